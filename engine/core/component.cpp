@@ -1,0 +1,62 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled)
+        RunEnable();
+    else
+        RunDisable();
+}
+
+void Component::RunAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    Awake();
+}
+
+void Component::RunEnable() {
+    if (enableDelivered_ || destroyRequested()) return;
+    enableDelivered_ = true;
+    if (!started_ && !startQueued_ && wantsUpdates()) {
+        startQueued_ = true;
+        gameObject_->scene()->QueueStart(this);
+    }
+    OnEnable();
+}
+
+void Component::RunDisable() {
+    if (!enableDelivered_) return;
+    enableDelivered_ = false;
+    StopAllRoutines();
+    OnDisable();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!isActiveAndEnabled()) return {};  // a routine would end at once with its owner
+    return Engine::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines().Stop(handle); }
+
+void Component::StopAllRoutines() {
+    if (Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Base of all behaviour on a game object. Override what you need; the engine calls them in
+// the frame order of frame_phase.h.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Archive;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    /// Runs OnEnable / OnDisable when the change is visible (the object is active).
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Type name under which the component is registered for scene files ("" if not).
+    virtual const char* typeName() const { return ""; }
+    /// Reads or writes the fields that scene files and the state dump carry.
+    virtual void Reflect(Archive& archive) {}
+
+    /// Starts `routine` on this component: it runs at once up to its first wait and ends
+    /// when this component is disabled or destroyed. Returns a handle for StopRoutine.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Convenience forwarding to the game object.
+    template <typename T>
+    T* GetComponent() const;
+    const std::string& name() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnGUI() {}
+    virtual void OnPostRender() {}
+
+    /// Components that do nothing per frame (Transform, colliders, renderers) say so, so the
+    /// update lists stay short.
+    virtual bool wantsUpdates() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran and OnDisable did not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace engine

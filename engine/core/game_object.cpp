@@ -1,0 +1,197 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+    return CreateIn(Engine::Current().scenes().activeScene(), std::move(name));
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
+    GameObject* go = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name))));
+    scene.AddRoot(go);
+    auto transform = std::make_unique<Transform>();
+    go->transform_ = transform.get();
+    go->AttachComponent(std::move(transform), true);
+    return go;
+}
+
+void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool awaken) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (raw->wantsUpdates()) scene_->RegisterBehaviour(raw);
+    if (awaken && activeInHierarchy()) {
+        raw->RunAwake();
+        if (raw->enabled_ && !raw->destroyRequested() && raw->gameObject_) raw->RunEnable();
+    }
+    return raw;
+}
+
+void GameObject::Awaken() {
+    if (!activeInHierarchy()) return;
+    // Awake of all first, then OnEnable, so references between siblings are usable.
+    std::vector<GameObject*> order;
+    VisitDepthFirst(false, [&](GameObject& go) {
+        order.push_back(&go);
+        return true;
+    });
+    for (GameObject* go : order)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->RunAwake();
+    for (GameObject* go : order)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->enabled_) c->RunEnable();
+        }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool isActive = activeInHierarchy();
+    if (wasActive != isActive) PropagateActivation(isActive);
+}
+
+void GameObject::PropagateActivation(bool becameActive) {
+    // Children whose own flag is off stay inactive either way.
+    if (!activeSelf_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (becameActive) {
+            c->RunAwake();
+            if (c->enabled_) c->RunEnable();
+        } else {
+            c->RunDisable();
+        }
+    }
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) child->gameObject()->PropagateActivation(becameActive);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) {
+            if (found) return;
+            root->VisitDepthFirst(false, [&](GameObject& go) {
+                if (go.name_ == name) found = &go;
+                return found == nullptr;
+            });
+        }
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
+        for (GameObject* root : scene.rootObjects())
+            root->VisitDepthFirst(false, [&](GameObject& go) {
+                if (go.tag_ == tag) out.push_back(&go);
+                return true;
+            });
+    });
+    return out;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) {
+            if (found) return;
+            root->VisitDepthFirst(false, [&](GameObject& go) {
+                if (go.tag_ == tag) found = &go;
+                return found == nullptr;
+            });
+        }
+    });
+    return found;
+}
+
+GameObject* GameObject::FindChildNamed(std::string_view name) {
+    GameObject* found = nullptr;
+    VisitDepthFirst(true, [&](GameObject& go) {
+        if (go.name_ == name) found = &go;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void GameObject::FindChildrenWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+    VisitDepthFirst(true, [&](GameObject& go) {
+        if (go.tag_ == tag) out.push_back(&go);
+        return true;
+    });
+}
+
+void GameObject::RemoveComponentNow(Component* component) {
+    if (component == transform_) return;  // a Transform goes only with its object
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == component; });
+    if (it == components_.end()) return;
+    component->RunDisable();
+    if (component->awoken_) component->OnDestroy();
+    component->StopAllRoutines();
+    scene_->Forget(component);
+    // Re-find: OnDestroy may have added components.
+    it = std::find_if(components_.begin(), components_.end(),
+                      [&](const auto& c) { return c.get() == component; });
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    owned->liveness()->object = nullptr;
+}
+
+void GameObject::DestroyNow() {
+    if (destroying_) return;
+    destroying_ = true;
+    MarkDestroyRequested();
+    if (activeInHierarchy())
+        for (auto& c : components_) c->RunDisable();
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) child->gameObject()->DestroyNow();
+    // Index loop: an OnDestroy may add components, which go with the object too.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->awoken_ && c != transform_) c->OnDestroy();
+        c->StopAllRoutines();
+        scene_->Forget(c);
+        c->liveness()->object = nullptr;
+    }
+    if (Transform* parent = transform_->parent()) parent->DetachChild(transform_);
+    liveness()->object = nullptr;
+    scene_->Forget(this);
+    components_.clear();
+    delete this;
+}
+
+void Destroy(Object* object) {
+    if (object) Engine::Current().RequestDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        go->DestroyNow();
+    else if (auto* c = dynamic_cast<Component*>(object))
+        c->gameObject()->RemoveComponentNow(c);
+}
+
+}  // namespace engine

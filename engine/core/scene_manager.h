@@ -1,0 +1,89 @@
+#pragma once
+// Which scenes are loaded: one active scene plus a persistent scene whose objects survive
+// scene changes. Scenes come from code-built builders (tests, the demo) or from a source
+// that reads scene files (registered by scene_file.cpp).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Progress of a background scene load.
+class AsyncOperation {
+public:
+    bool isDone() const { return state_ && state_->done; }
+    /// 0 until the scene is built, then 1.
+    float progress() const { return isDone() ? 1.0f : 0.0f; }
+
+private:
+    friend class SceneManager;
+    struct State {
+        bool done = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+class SceneManager {
+public:
+    /// Fills an empty scene; returns false when it cannot (the change is then abandoned).
+    using SceneBuilder = std::function<bool(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    /// A scene built by code under this name (case-sensitive).
+    void RegisterScene(std::string name, SceneBuilder builder);
+    /// Fallback for names without a registered builder (scene files).
+    void SetSceneSource(std::function<SceneBuilder(const std::string& name)> source);
+    bool HasScene(const std::string& name) const;
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    /// Persistent scene first, then the active one.
+    template <typename Visit>
+    void ForEachScene(Visit&& visit) {
+        visit(*persistent_);
+        visit(*active_);
+    }
+
+    /// Replaces the active scene when the current frame is presented. Unknown names log an
+    /// error and change nothing.
+    void LoadScene(const std::string& name);
+    /// Builds the scene over the following frames and then switches to it; the operation's
+    /// done flag is set once the new scene is active.
+    AsyncOperation LoadSceneAsync(const std::string& name);
+    /// Replaces the active scene at once (start-up, tests).
+    bool LoadSceneNow(const std::string& name);
+
+    /// Moves a root object (with its children) into the persistent scene.
+    void DontDestroyOnLoad(GameObject* object);
+
+    /// Called by the engine when the frame is presented.
+    void ApplyPendingChange();
+    bool hasPendingChange() const { return !pending_.empty(); }
+
+    /// Runs before a scene is unloaded (modules drop their references).
+    std::function<void(Scene&)> onSceneUnloading;
+
+private:
+    SceneBuilder FindBuilder(const std::string& name) const;
+
+    struct Pending {
+        std::string name;
+        std::shared_ptr<AsyncOperation::State> state;
+        int framesToWait = 0;
+    };
+
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::pair<std::string, SceneBuilder>> builders_;
+    std::function<SceneBuilder(const std::string&)> source_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/time.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void Time::BeginFrame(float dt) {
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frameCount_;
+    recent_[recentNext_] = dt;
+    recentNext_ = (recentNext_ + 1) % kSmoothingFrames;
+    if (recentCount_ < kSmoothingFrames) ++recentCount_;
+    float sum = 0.0f;
+    for (int i = 0; i < recentCount_; ++i) sum += recent_[i];
+    smoothDeltaTime_ = sum / static_cast<float>(recentCount_);
+}
+
+Time& Time::Current() { return Engine::Current().time(); }
+
+}  // namespace engine

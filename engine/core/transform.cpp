@@ -1,0 +1,152 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/archive.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 m = localMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+    glm::quat r = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    return r;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPosition(const glm::vec3& worldPosition) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(const glm::quat& worldRotation) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+}
+
+namespace {
+glm::vec3 ToDegrees(const glm::quat& q) {
+    glm::vec3 e = glm::degrees(glm::eulerAngles(q));
+    for (int i = 0; i < 3; ++i)
+        if (e[i] < 0.0f) e[i] += 360.0f;
+    return e;
+}
+glm::quat FromDegrees(const glm::vec3& degrees) {
+    // z, then x, then y applied to a vector: the usual order for flat objects turning in z.
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+}  // namespace
+
+glm::vec3 Transform::localEulerAngles() const { return ToDegrees(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromDegrees(degrees); }
+glm::vec3 Transform::eulerAngles() const { return ToDegrees(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromDegrees(degrees)); }
+
+void Transform::RotateZ(float degrees) {
+    localRotation_ = localRotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    glm::mat4 world = localToWorldMatrix();
+    GameObject* go = gameObject();
+    bool wasActive = go->activeInHierarchy();
+    if (parent && parent->gameObject()->scene() != go->scene()) {
+        if (parent_) {
+            parent_->DetachChild(this);
+            parent_ = nullptr;
+            go->scene()->AddRoot(go);
+        }
+        go->scene()->MoveRootTo(go, *parent->gameObject()->scene());
+    }
+    if (parent_)
+        parent_->DetachChild(this);
+    else
+        go->scene()->RemoveRoot(go);
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        go->scene()->AddRoot(go);
+    if (worldPositionStays) {
+        glm::mat4 local = parent_ ? parent_->worldToLocalMatrix() * world : world;
+        localPosition_ = glm::vec3(local[3]);
+        glm::vec3 sx(local[0]), sy(local[1]), sz(local[2]);
+        localScale_ = {glm::length(sx), glm::length(sy), glm::length(sz)};
+        if (glm::determinant(glm::mat3(local)) < 0.0f) localScale_.x = -localScale_.x;
+        glm::mat3 rot(sx / localScale_.x, sy / localScale_.y, sz / localScale_.z);
+        localRotation_ = glm::normalize(glm::quat_cast(rot));
+    }
+    if (wasActive != go->activeInHierarchy()) go->PropagateActivation(go->activeInHierarchy());
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        const auto& roots = gameObject()->scene()->rootObjects();
+        auto it = std::find(roots.begin(), roots.end(), gameObject());
+        return static_cast<int>(it - roots.begin());
+    }
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* c : children_)
+        if (c->gameObject()->name() == name) return c;
+    return nullptr;
+}
+
+void Transform::Reflect(Archive& a) {
+    a.Field("localPosition", localPosition_);
+    a.Field("localRotation", localRotation_);
+    a.Field("localScale", localScale_);
+}
+
+}  // namespace engine

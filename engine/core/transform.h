@@ -1,0 +1,73 @@
+#pragma once
+// Placement of a game object: local position, rotation and scale under an optional parent.
+// World values are computed on demand by walking up the parents (hierarchies are shallow).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    /// Product of the scales up the hierarchy (exact without rotated non-uniform parents).
+    glm::vec3 lossyScale() const;
+    void SetPosition(const glm::vec3& worldPosition);
+    void SetRotation(const glm::quat& worldRotation);
+
+    /// Euler angles in degrees (x, y, z); flat objects use z only.
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    /// Rotates by `degrees` about the local z axis (after the current rotation).
+    void RotateZ(float degrees);
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    /// Directions ignore position and scale.
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    Transform* parent() const { return parent_; }
+    /// Re-parents (null = scene root). With `worldPositionStays` the world placement is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_[index]; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform* ancestor) const;
+    /// Direct child with that name, or null.
+    Transform* Find(std::string_view name) const;
+
+    const char* typeName() const override { return "Transform"; }
+    void Reflect(Archive& archive) override;
+
+protected:
+    bool wantsUpdates() const override { return false; }
+
+private:
+    friend class GameObject;
+    void DetachChild(Transform* child);
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
