@@ -1,0 +1,70 @@
+#pragma once
+// Resources::Load by path relative to the assets root, without file ending and in any letter
+// case ("characters/Anton" and "Characters/Anton" are the same). Each asset type registers a
+// loader for its file endings; a missing or unreadable resource is null plus a warning.
+// Loaded assets are shared and cached; UnloadUnused drops those nothing else holds.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+/// Plain text file (.txt, .lang, ...).
+struct TextAsset {
+    std::string text;
+};
+/// Raw bytes (.bytes, .bin, and any ending asked for as bytes).
+struct BytesAsset {
+    std::vector<unsigned char> bytes;
+};
+
+class Resources {
+public:
+    using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
+
+    /// Where Load looks. Rebuilds the index of files.
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& root();
+
+    /// The asset at `path` (no ending, any case), or null with a warning.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
+    }
+
+    /// Registers how T is read from files with these endings (".png", ".wav", ...). A later
+    /// registration for the same type and ending replaces the earlier one.
+    template <typename T>
+    static void RegisterLoader(std::vector<std::string> endings,
+                               std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
+        RegisterAny(std::type_index(typeid(T)), std::move(endings),
+                    [loader = std::move(loader)](const std::filesystem::path& file) {
+                        return std::static_pointer_cast<void>(loader(file));
+                    });
+    }
+
+    /// The file that `path` resolves to for type T, or empty.
+    template <typename T>
+    static std::filesystem::path Resolve(std::string_view path) {
+        return ResolveAny(std::type_index(typeid(T)), path);
+    }
+
+    /// Relative paths (no ending, lower case) of every file under a folder, for listings.
+    static std::vector<std::string> List(std::string_view folder);
+
+    /// Drops cached assets that nothing outside the cache holds any more.
+    static void UnloadUnused();
+    /// Forgets every cached asset and loader (tests).
+    static void Reset();
+
+private:
+    static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+    static void RegisterAny(std::type_index type, std::vector<std::string> endings, AnyLoader loader);
+    static std::filesystem::path ResolveAny(std::type_index type, std::string_view path);
+};
+
+}  // namespace engine
