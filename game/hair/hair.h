@@ -1,0 +1,91 @@
+#pragma once
+// One strand of the customer's hair: a smooth curve through four control points in the
+// strand's own 2D space (root fixed at the origin), drawn by its ribbon. The strand has no
+// per-frame step: the character holder and the tools call its operations.
+#include <array>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+
+namespace salon {
+
+class CustomLineRenderer;
+class ShampooParticle;
+class Accessory;
+
+class Hair : public engine::Component {
+public:
+    CustomLineRenderer* customLineRenderer = nullptr;
+    int lengthOfLineRenderer = 0;
+    float length = 0.0f;
+    float curlFactor = 0.0f;
+    float frizzFactor = 0.0f;
+    float wetFactor = 0.0f;
+    float shampooFactor = 0.0f;
+    float shaveFactor = 0.0f;
+    float baseWidth = 0.0f;
+    bool isShaved = false;
+    int goDownFramesLeft = 0;
+    bool wasGrabbedLastFrame = false;
+    bool isBackHair = false;
+    std::array<glm::vec2, 4> p{};
+    engine::Color32 baseColor, centerColor1, centerColor2, tipColor;
+    engine::Color32 rootColor;
+    float colorOffsetTip = 0.0f;
+    float colorOffsetBase = 0.0f;
+    float maxLength = 0.0f;
+    engine::Ref<engine::GameObject> particleObject;
+    engine::Ref<engine::GameObject> dropParticleObject;
+    std::vector<engine::Ref<ShampooParticle>> shampooParticles;
+    std::vector<engine::Ref<Accessory>> accessories;
+    int bounceFrame = 0;
+    int growFrame = 0;
+    std::array<float, 4> distances{};
+    bool isBeard = false;
+    bool isMustache = false;
+
+    virtual void InstallInTarget(engine::GameObject* target, float _length, float width,
+                                 engine::Color32 hairBaseColor, engine::Color32 hairTipColor,
+                                 engine::Color32 center1, engine::Color32 center2,
+                                 engine::Color32 hairRootColor, int hairVariance, bool beard,
+                                 bool mustache);
+    virtual void InitialCalculations();
+    virtual void UpdatePositions();
+    virtual void updateCurlFactor();
+    virtual void UpdateColors();
+    virtual void PlayShampooParticle();
+    virtual void UpdateWetParticle();
+    virtual void UpdateHair();
+
+    void BounceHair();
+    void ResetHair();
+    void limitLength();
+    void ensureMinimumLength();
+    /// Point of the curve at t (extrapolated outside [0, 1]).
+    glm::vec2 LagrangeStep(float t) const;
+    void updateRootColor(float factor);
+
+    static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
+    static engine::Color32 offsetColor(engine::Color color, float colorOffset);
+
+    void PlayHairCutoffFromIndex(int index);
+    void playParticleSystemAtPosition(const glm::vec3& position);
+    void tryRemoveAccessoriesAboveIndex(int index);
+    void RemoveShampoo();
+
+    const char* typeName() const override { return "Hair"; }
+    void Reflect(engine::Archive& archive) override;
+
+protected:
+    bool wantsUpdates() const override { return false; }
+
+private:
+    engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
+    engine::Routine PopShampooBubble(engine::Ref<engine::GameObject> bubble);
+};
+
+}  // namespace salon
