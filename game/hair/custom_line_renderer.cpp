@@ -1,0 +1,132 @@
+#include "game/hair/custom_line_renderer.h"
+
+#include "engine/render/mesh.h"
+#include "game/core/shared_game_state.h"
+
+namespace salon {
+
+using engine::Color32;
+
+std::shared_ptr<engine::Material> CustomLineRenderer::mat;
+
+void CustomLineRenderer::Awake() {
+    vertexCount = SharedGameState::Instance().numberOfPointsPerHair;
+    m_Points.assign(vertexCount, CustomLineVertex{});
+    m_Mesh = std::make_shared<engine::Mesh>();
+    index = 0;
+    textureDy = 0.125f / static_cast<float>(vertexCount - 1);
+    vertices = std::make_shared<VertexArray>();
+    colors = std::make_shared<ColorArray>();
+    uv = std::make_shared<UVArray>();
+}
+
+void CustomLineRenderer::SetVertexCount(int /*aCount*/) {
+    const int n = vertexCount;
+    m_Mesh->SetVertices(VertexArray(2 * n, glm::vec3(0.0f)));
+    m_Indices.assign(6 * n, 0);
+    uv->assign(2 * n, glm::vec2(0.0f));
+    colors->assign(2 * n, Color32{});
+    for (int k = 0; k + 1 < n; ++k) {
+        int* t = &m_Indices[6 * k];
+        t[0] = 2 * k, t[1] = 2 * k + 1, t[2] = 2 * k + 2;
+        t[3] = 2 * k + 1, t[4] = 2 * k + 2, t[5] = 2 * k + 3;
+    }
+    for (int k = 0; k < n; ++k) {
+        float u = static_cast<float>(k) / static_cast<float>(n - 1);
+        (*uv)[2 * k] = {u, 0.0f};
+        (*uv)[2 * k + 1] = {u, 1.0f};
+        (*colors)[2 * k] = (*colors)[2 * k + 1] = m_Points[k].color;
+    }
+    m_Mesh->SetTriangles(m_Indices);
+    m_Mesh->SetColors32(*colors);
+    m_Mesh->SetUV(*uv);
+    *vertices = m_Mesh->vertices();
+    *uv = m_Mesh->uv();
+    *colors = m_Mesh->colors32();
+}
+
+void CustomLineRenderer::SetPosition(int aIndex, const glm::vec3& aPosition) {
+    if (aIndex < 0 || aIndex >= vertexCount) return;
+    m_Points[aIndex].position = aPosition;
+}
+
+void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
+    if (aIndex < 0 || aIndex >= vertexCount) return;
+    m_Points[aIndex].color = aColor;
+    (*colors)[indexOffset + 2 * aIndex] = aColor;
+    (*colors)[indexOffset + 2 * aIndex + 1] = aColor;
+}
+
+void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2, Color32 aEnd) {
+    const int a = vertexCount / 3;
+    const int b = (2 * vertexCount) / 3;
+    lerpFrom(aStart, aMiddle1, 0, a);
+    lerpFrom(aMiddle1, aMiddle2, a, b);
+    lerpFrom(aMiddle2, aEnd, b, vertexCount);
+}
+
+void CustomLineRenderer::lerpFrom(Color32 fromColor, Color32 toColor, int startIndex, int lastIndex) {
+    // A one-point piece would divide by zero; it takes the first colour.
+    const int span = lastIndex - startIndex - 1;
+    for (int i = startIndex; i < lastIndex; ++i) {
+        float t = span > 0 ? static_cast<float>(i - startIndex) / static_cast<float>(span) : 0.0f;
+        SetColor(i, Color32::Lerp(fromColor, toColor, t));
+    }
+}
+
+void CustomLineRenderer::updateCurls() {
+    const int f = index;
+    const int column = f % 32;
+    const int row = (f / 32) % 8;
+    const float u0 = static_cast<float>(column) / 32.0f;
+    const float v0 = 0.875f - 0.125f * static_cast<float>(row);
+    auto& t = *uv;
+    for (int i = 0; i < vertexCount; ++i) {
+        glm::vec2 c{u0, v0 + textureDy * static_cast<float>(i)};
+        int even = indexOffset + 2 * i;
+        t[even] = t[even + 1] = c;
+        t[flipped ? even + 1 : even].x = u0 + 1.0f / 32.0f;
+    }
+}
+
+void CustomLineRenderer::SetShavedFrame(int frame) {
+    auto& t = *uv;
+    if (isInvisible) {
+        for (int i = 0; i < 2 * vertexCount; ++i) t[indexOffset + i] = {0.0f, 0.0f};
+        return;
+    }
+    for (int j = 0; j < vertexCount; ++j) {
+        glm::vec2 c{static_cast<float>(frame + 1) / 32.0f,
+                    static_cast<float>(j) / (32.0f * static_cast<float>(vertexCount))};
+        int even = indexOffset + 2 * j;
+        t[even] = t[even + 1] = c;
+        t[flipped ? even : even + 1].x = static_cast<float>(frame) / 32.0f;
+    }
+}
+
+void CustomLineRenderer::UpdateMesh() {
+    const int n = vertexCount;
+    if (n < 2) return;
+    auto& v = *vertices;
+    auto side = [](const glm::vec3& d) {
+        glm::vec3 s(d.y, -d.x, 0.0f);
+        float len = glm::length(s);
+        return len > 0.0f ? s / len : glm::vec3(0.0f);
+    };
+    glm::vec3 previous(0.0f);
+    for (int i = 0; i + 1 < n; ++i) {
+        glm::vec3 normal = side(m_Points[i + 1].position - m_Points[i].position);
+        glm::vec3 m = previous + normal;
+        float len = glm::length(m);
+        m = len > 0.0f ? m / len : glm::vec3(0.0f);
+        const glm::vec3& point = m_Points[i].position;
+        v[indexOffset + 2 * i] = point - m * width;
+        v[indexOffset + 2 * i + 1] = point + m * width;
+        previous = normal;
+    }
+    const glm::vec3& last = m_Points[n - 1].position;
+    v[indexOffset + 2 * n - 2] = last - previous * width;
+    v[indexOffset + 2 * n - 1] = last + previous * width;
+}
+
+}  // namespace salon
