@@ -1,0 +1,81 @@
+#include "game/hair/hair_save_data.h"
+
+#include "game/hair/hair.h"
+
+namespace salon {
+namespace {
+// Factors are stored as hundredths, truncated, in one byte (so 2.6 wraps to 4).
+std::uint8_t Hundredths(float value) {
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(value * 100.0f) & 0xFF);
+}
+}  // namespace
+
+glm::vec2 HairSaveData::ReadVector2(BinaryReader& reader) {
+    float x = reader.ReadSingle();
+    float y = reader.ReadSingle();
+    return {x, y};
+}
+
+void HairSaveData::WriteVector2(BinaryWriter& writer, glm::vec2 v) {
+    writer.WriteSingle(v.x);
+    writer.WriteSingle(v.y);
+}
+
+engine::Color32 HairSaveData::ReadColor32(BinaryReader& reader) {
+    engine::Color32 c;
+    c.r = reader.ReadByte();
+    c.g = reader.ReadByte();
+    c.b = reader.ReadByte();
+    c.a = reader.ReadByte();
+    return c;
+}
+
+void HairSaveData::WriteColor32(BinaryWriter& writer, engine::Color32 c) {
+    writer.WriteByte(c.r);
+    writer.WriteByte(c.g);
+    writer.WriteByte(c.b);
+    writer.WriteByte(c.a);
+}
+
+std::optional<HairSaveData> HairSaveData::ReadFromBinary(BinaryReader& reader) {
+    HairSaveData d;
+    d.name = reader.ReadString();
+    d.curlFactor = reader.ReadByte() / 100.0f;
+    d.frizzFactor = reader.ReadByte() / 100.0f;
+    d.length = reader.ReadByte() / 100.0f;
+    d.isShaved = reader.ReadByte() != 0;
+    for (auto& point : d.p) point = ReadVector2(reader);
+    for (engine::Color32* c : {&d.baseColor, &d.tipColor, &d.centerColor1, &d.centerColor2}) {
+        *c = ReadColor32(reader);
+        c->a = 255;
+    }
+    if (reader.failed()) return std::nullopt;
+    return d;
+}
+
+void HairSaveData::WriteToBinary(BinaryWriter& writer) const {
+    writer.WriteString(name);
+    writer.WriteByte(Hundredths(curlFactor));
+    writer.WriteByte(Hundredths(frizzFactor));
+    writer.WriteByte(Hundredths(length));
+    writer.WriteByte(isShaved ? 1 : 0);
+    for (const auto& point : p) WriteVector2(writer, point);
+    for (engine::Color32 c : {baseColor, tipColor, centerColor1, centerColor2}) WriteColor32(writer, c);
+}
+
+HairSaveData HairSaveData::FromHair(const Hair& hair, const std::string& objectName) {
+    HairSaveData d;
+    d.name = objectName;
+    d.length = hair.length;
+    d.p = hair.p;
+    d.baseColor = hair.baseColor;
+    d.tipColor = hair.tipColor;
+    d.centerColor1 = hair.centerColor1;
+    d.centerColor2 = hair.centerColor2;
+    d.frizzFactor = hair.frizzFactor;
+    d.curlFactor = hair.curlFactor;
+    d.isShaved = hair.isShaved;
+    return d;
+}
+
+}  // namespace salon
