@@ -2,9 +2,11 @@
 // A mesh on the CPU side: vertex arrays, triangles, bone weights and bind poses. The renderer
 // uploads an attribute again only when its version changed, so handing over the same array
 // each frame costs one upload of that array and nothing else. No GL here: meshes are built
-// and tested headless.
+// and tested headless. Meshes that are drawn live in a shared_ptr: the GPU copy notices
+// through a weak handle when its mesh is gone.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct BoneWeight {
     float weight0 = 1.0f;
 };
 
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     enum Attribute : std::uint32_t {
         kPositions = 1 << 0,

@@ -1,0 +1,51 @@
+#pragma once
+// One linked GLSL program of the built-in shader in one feature combination (alpha test,
+// lit, skinned), with the uniform locations the device sets on every draw and the list of
+// the other uniforms, which come from the material by name.
+#include <GL/glcorearb.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/shader.h"
+
+namespace engine {
+
+/// Fixed vertex attribute slots shared by every program and every mesh.
+enum VertexSlot : GLuint { kSlotPosition = 0, kSlotColor = 1, kSlotUV = 2, kSlotNormal = 3, kSlotBone = 4 };
+
+struct ProgramFeatures {
+    bool alphaTest = false;
+    bool lit = false;
+    bool skinned = false;
+    int index() const { return (alphaTest ? 1 : 0) | (lit ? 2 : 0) | (skinned ? 4 : 0); }
+    static constexpr int kCount = 8;
+};
+
+class GpuProgram {
+public:
+    /// Null with the compiler's message logged when compiling or linking fails.
+    static std::unique_ptr<GpuProgram> Build(ProgramFeatures features);
+    ~GpuProgram();
+
+    struct MaterialUniform {
+        std::string name;
+        ShaderPropertyType type;
+        GLint location;
+    };
+
+    GLuint id() const { return id_; }
+    GLint objectToWorld = -1;
+    GLint matrixVP = -1;
+    GLint mainTex = -1;
+    GLint boneTex = -1;
+    /// Everything else the program reads: _Color, _Cutoff, _LightDir, ...
+    std::vector<MaterialUniform> materialUniforms;
+
+private:
+    GpuProgram() = default;
+    GLuint id_ = 0;
+};
+
+}  // namespace engine

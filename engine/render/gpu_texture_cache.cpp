@@ -1,0 +1,140 @@
+#include "engine/render/gpu_texture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+
+GpuTextureCache::GpuTextureCache(RenderStats& stats) : stats_(stats) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuTextureCache::~GpuTextureCache() {
+    for (auto& [texture, e] : entries_) Release(e);
+    glDeleteTextures(1, &white_);
+}
+
+void GpuTextureCache::Release(Entry& e) {
+    if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
+    if (e.depth) glDeleteRenderbuffers(1, &e.depth);
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    e.framebuffer = e.depth = e.texture = 0;
+}
+
+GpuTextureCache::Entry& GpuTextureCache::Find(const Texture& texture) {
+    Entry& e = entries_[&texture];
+    if (e.owner.expired()) {
+        // New, or a new texture at the address of one that is gone.
+        Release(e);
+        e = Entry{};
+        e.owner = texture.weak_from_this();
+    }
+    return e;
+}
+
+void GpuTextureCache::ApplySampler(Entry& e, const Texture& texture, bool mipmaps) {
+    if (e.samplerSet && e.filter == texture.filterMode && e.wrap == texture.wrapMode) return;
+    e.samplerSet = true;
+    e.filter = texture.filterMode;
+    e.wrap = texture.wrapMode;
+    const bool point = texture.filterMode == FilterMode::Point;
+    GLint mag = point ? GL_NEAREST : GL_LINEAR;
+    GLint min = mipmaps ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST) : mag;
+    GLint wrap = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GpuTextureCache::Upload(Entry& e, const Texture2D& texture) {
+    if (!e.texture) glGenTextures(1, &e.texture);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    if (e.version == texture.version()) return;
+    e.version = texture.version();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const void* pixels = texture.GetPixels32().data();
+    if (e.width == texture.width() && e.height == texture.height()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        e.width = texture.width();
+        e.height = texture.height();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    ++stats_.textureUploads;
+}
+
+void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
+    if (e.texture || e.failed) return;
+    // May happen in the middle of drawing into another target: put its framebuffer back.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    e.width = target.width();
+    e.height = target.height();
+    glGenTextures(1, &e.texture);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ApplySampler(e, target, false);
+    glGenFramebuffers(1, &e.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
+    if (target.depth() > 0) {
+        glGenRenderbuffers(1, &e.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, e.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, target.depth() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              e.width, e.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("RenderTexture '" + target.name + "': framebuffer incomplete; nothing is drawn into it");
+        Release(e);
+        e.failed = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+}
+
+void GpuTextureCache::Bind(const Texture* texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture) {
+        glBindTexture(GL_TEXTURE_2D, white_);
+        return;
+    }
+    Entry& e = Find(*texture);
+    if (const auto* t2d = dynamic_cast<const Texture2D*>(texture)) {
+        Upload(e, *t2d);
+        ApplySampler(e, *texture, t2d->mipmaps());
+    } else if (const auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
+        MakeTarget(e, *rt);
+        glBindTexture(GL_TEXTURE_2D, e.texture ? e.texture : white_);
+        if (e.texture) ApplySampler(e, *texture, false);
+    }
+}
+
+GLuint GpuTextureCache::Framebuffer(const RenderTexture& target) {
+    Entry& e = Find(target);
+    if (!e.texture) {
+        glActiveTexture(GL_TEXTURE0);
+        MakeTarget(e, target);
+    }
+    return e.framebuffer;
+}
+
+void GpuTextureCache::Prune() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired()) {
+            Release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The GPU copies of textures: a Texture2D is uploaded when its version changes (Apply), a
+// RenderTexture gets its colour texture, depth buffer and framebuffer on first use. Null
+// textures bind as opaque white. Entries follow their texture through a weak handle and are
+// freed by Prune once it is gone.
+#include <GL/glcorearb.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/render_stats.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class RenderTexture;
+class Texture2D;
+
+class GpuTextureCache {
+public:
+    explicit GpuTextureCache(RenderStats& stats);
+    ~GpuTextureCache();
+    GpuTextureCache(const GpuTextureCache&) = delete;
+    GpuTextureCache& operator=(const GpuTextureCache&) = delete;
+
+    /// Binds the texture (white when null) to a texture unit.
+    void Bind(const Texture* texture, int unit);
+    /// The framebuffer that draws into `target`; 0 (logged once) when GL refuses it.
+    GLuint Framebuffer(const RenderTexture& target);
+    void Prune();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> owner;
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        GLuint depth = 0;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        FilterMode filter = FilterMode::Bilinear;
+        TextureWrapMode wrap = TextureWrapMode::Clamp;
+        bool samplerSet = false;
+        bool failed = false;
+    };
+
+    Entry& Find(const Texture& texture);
+    void Upload(Entry& e, const Texture2D& texture);
+    void MakeTarget(Entry& e, const RenderTexture& target);
+    void ApplySampler(Entry& e, const Texture& texture, bool mipmaps);
+    static void Release(Entry& e);
+
+    RenderStats& stats_;
+    std::unordered_map<const Texture*, Entry> entries_;
+    GLuint white_ = 0;
+};
+
+}  // namespace engine

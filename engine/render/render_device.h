@@ -1,0 +1,78 @@
+#pragma once
+// Everything that talks to GL on behalf of the render module: targets, clears, the built-in
+// programs, the mesh / texture / bone caches and one draw call per mesh. Made once the GL
+// context is current; game code reaches it only through RenderModule.
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/gpu_mesh_cache.h"
+#include "engine/render/gpu_program.h"
+#include "engine/render/gpu_texture_cache.h"
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class RenderTexture;
+
+class RenderDevice {
+public:
+    RenderDevice();
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// Draws into `target` (null: the back buffer) within `viewport` (x, y, width, height in
+    /// pixels of the target, from the lower left). False when the target cannot be drawn into.
+    bool SetTarget(const RenderTexture* target, const glm::ivec4& viewport);
+    /// Clears the viewport of the current target.
+    void Clear(bool color, bool depth, Color clearColor);
+    /// World to clip space for the draws that follow.
+    void SetViewProjection(const glm::mat4& viewProjection) { viewProjection_ = viewProjection; }
+
+    /// One draw call of the whole mesh. `skin`, when given, holds one matrix per bone
+    /// (bone.localToWorld * bindpose); vertices then follow their bone and objectToWorld is
+    /// not used. False when nothing was drawn (empty mesh, broken program).
+    bool Draw(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
+              const std::vector<glm::mat4>* skin = nullptr);
+
+    /// Pixels of `source` (null: the back buffer), bottom row first, into `out`.
+    void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
+                    std::vector<Color32>& out);
+
+    /// Forgets the GL state it remembers; call after someone else drew (Dear ImGui).
+    void InvalidateState();
+    /// Frees GPU copies of meshes and textures that no longer exist.
+    void CollectGarbage();
+
+    RenderStats& stats() { return stats_; }
+    GpuMeshCache& meshes() { return meshes_; }
+
+private:
+    struct DrawState {
+        int program = -1;
+        int blend = -1;
+        int zWrite = -1;
+        int zTest = -1;
+    };
+
+    GpuProgram* Program(ProgramFeatures features);
+    void ApplyState(const class Shader& shader);
+    void UploadBones(const std::vector<glm::mat4>& skin);
+    void SetMaterialUniforms(const GpuProgram& program, const Material& material);
+
+    RenderStats stats_;
+    GpuMeshCache meshes_;
+    GpuTextureCache textures_;
+    std::unique_ptr<GpuProgram> programs_[ProgramFeatures::kCount];
+    bool programFailed_[ProgramFeatures::kCount] = {};
+    GLuint boneTexture_ = 0;
+    int boneCapacity_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    DrawState state_;
+};
+
+}  // namespace engine
