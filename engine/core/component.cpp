@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -49,14 +50,19 @@ void Component::RunDisable() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!isActiveAndEnabled()) return {};  // a routine would end at once with its owner
+    if (!isActiveAndEnabled()) {
+        // It would end at once with its owner.
+        Log::Warning("routine not started: " + std::string(gameObject_ ? gameObject_->name() : "?") +
+                     " is inactive or the component disabled");
+        return {};
+    }
     return Engine::Current().routines().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines().Stop(handle); }
 
 void Component::StopAllRoutines() {
-    if (Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);
+    if (startedRoutines_ && Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);
 }
 
 }  // namespace engine

@@ -31,7 +31,9 @@ public:
     virtual void Reflect(Archive& archive) {}
 
     /// Starts `routine` on this component: it runs at once up to its first wait and ends
-    /// when this component is disabled or destroyed. Returns a handle for StopRoutine.
+    /// when this component is disabled or destroyed or its object deactivated. Returns a
+    /// handle for StopRoutine; an empty one (and a warning) when the component is not active
+    /// and enabled.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -56,13 +58,15 @@ protected:
     virtual void OnPostRender() {}
 
     /// Components that do nothing per frame (Transform, colliders, renderers) say so, so the
-    /// update lists stay short.
+    /// update lists stay short. They get no Start, Update, LateUpdate, OnGUI, OnPostRender or
+    /// OnApplicationPause. Must be the same for the component's whole life.
     virtual bool wantsUpdates() const { return true; }
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    friend class RoutineScheduler;
 
     void RunAwake();
     void RunEnable();
@@ -74,6 +78,7 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable did not yet
     bool started_ = false;
     bool startQueued_ = false;
+    bool startedRoutines_ = false;  // spares the scheduler a search when none ever ran
 };
 
 }  // namespace engine

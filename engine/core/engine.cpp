@@ -104,7 +104,9 @@ void Engine::ForEachLiveBehaviour(Call&& call) {
         const std::size_t count = scene.behaviours_.size();
         for (std::size_t i = 0; i < count && i < scene.behaviours_.size(); ++i) {
             Component* c = scene.behaviours_[i];
-            if (c && c->started_ && !c->destroyRequested() && c->isActiveAndEnabled()) call(*c);
+            if (c && c->started_ && c->enabled_ && !c->destroyRequested() &&
+                c->gameObject_->liveInHierarchy())
+                call(*c);
         }
     });
 }
@@ -126,6 +128,11 @@ void Engine::DispatchOnPostRender() {
 
 void Engine::RequestDestroy(Object* object) {
     if (!object || object->destroyRequested()) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Warning("a Transform cannot be destroyed alone; destroy its game object: " +
+                     t->gameObject()->name());
+        return;
+    }
     object->MarkDestroyRequested();
     pendingDestroys_.emplace_back(object);
 }
@@ -148,6 +155,7 @@ void Engine::RunDestroyPhase() {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;  // minimized and unfocused both report a pause
     paused_ = paused;
     ForEachLiveBehaviour([paused](Component& c) { c.OnApplicationPause(paused); });
     applicationPauseChanged.Raise(paused);

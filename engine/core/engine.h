@@ -52,11 +52,13 @@ public:
         return nullptr;
     }
 
-    /// Queues a destroy for the Destroy phase of this (or, between frames, the next) frame.
+    /// Queues a destroy for the Destroy phase of this frame (or of the next one, when asked
+    /// after it). See engine::Destroy.
     void RequestDestroy(Object* object);
 
-    /// Minimized or unfocused (true) and back (false): OnApplicationPause of every component
-    /// on an active object, then the event.
+    /// Minimized or unfocused (true) and back (false): OnApplicationPause of every started,
+    /// enabled component on an active object, then the event. Repeating the current state
+    /// does nothing.
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
     Event<bool> applicationPauseChanged;

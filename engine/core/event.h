@@ -34,11 +34,12 @@ public:
         });
     }
 
-    bool HasSubscribers() const { return !std::atomic_load(&handlers_)->empty(); }
-    std::size_t SubscriberCount() const { return std::atomic_load(&handlers_)->size(); }
+    bool HasSubscribers() const { return !handlers_.load()->empty(); }
+    std::size_t SubscriberCount() const { return handlers_.load()->size(); }
 
+    /// Calls the handlers subscribed when the raise began, in subscription order.
     void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = std::atomic_load(&handlers_);
+        std::shared_ptr<const List> snapshot = handlers_.load();
         for (const Entry& e : *snapshot) e.handler(args...);
     }
 
@@ -55,16 +56,17 @@ private:
 
     template <typename Edit>
     void Replace(Edit edit) {
-        std::shared_ptr<const List> expected = std::atomic_load(&handlers_);
+        std::shared_ptr<const List> expected = handlers_.load();
         for (;;) {
             auto next = std::make_shared<List>(*expected);
             edit(*next);
-            std::shared_ptr<const List> desired = std::move(next);
-            if (std::atomic_compare_exchange_weak(&handlers_, &expected, desired)) return;
+            // On failure `expected` becomes the list another thread just stored; edit that.
+            if (handlers_.compare_exchange_weak(expected, std::shared_ptr<const List>(std::move(next))))
+                return;
         }
     }
 
-    std::shared_ptr<const List> handlers_;
+    std::atomic<std::shared_ptr<const List>> handlers_;
     std::atomic<SubscriptionId> nextId_{0};
 };
 

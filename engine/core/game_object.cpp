@@ -1,12 +1,29 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+namespace {
+/// First object in the loaded scenes, hierarchy order, active only, that `match` accepts.
+template <typename Match>
+GameObject* FindFirstActive(Match&& match) {
+    GameObject* found = nullptr;
+    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) {
+            if (found) return;
+            root->VisitDepthFirst(false, [&](GameObject& go) {
+                if (match(go)) found = &go;
+                return found == nullptr;
+            });
+        }
+    });
+    return found;
+}
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
 
@@ -33,10 +50,20 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::liveInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject* go = t->gameObject();
+        if (!go->activeSelf_ || go->destroyRequested()) return false;
+    }
+    return true;
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool awaken) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    // Added from an OnDestroy of this object: it only goes down with it.
+    if (destroying_) return raw;
     if (raw->wantsUpdates()) scene_->RegisterBehaviour(raw);
     if (awaken && activeInHierarchy()) {
         raw->RunAwake();
@@ -71,8 +98,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActivation(bool becameActive) {
-    // Children whose own flag is off stay inactive either way.
-    if (!activeSelf_) return;
+    // Index loop: an OnEnable may add components, which then are already awake and enabled.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (becameActive) {
@@ -82,22 +108,18 @@ void GameObject::PropagateActivation(bool becameActive) {
             c->RunDisable();
         }
     }
+    // Children whose own flag is off stay inactive either way.
     std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject()->PropagateActivation(becameActive);
+    for (Transform* child : children)
+        if (child->gameObject()->activeSelf_) child->gameObject()->PropagateActivation(becameActive);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    GameObject* found = nullptr;
-    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
-        for (GameObject* root : scene.rootObjects()) {
-            if (found) return;
-            root->VisitDepthFirst(false, [&](GameObject& go) {
-                if (go.name_ == name) found = &go;
-                return found == nullptr;
-            });
-        }
-    });
-    return found;
+    return FindFirstActive([name](const GameObject& go) { return go.name_ == name; });
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return FindFirstActive([tag](const GameObject& go) { return go.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
@@ -110,20 +132,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
             });
     });
     return out;
-}
-
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
-        for (GameObject* root : scene.rootObjects()) {
-            if (found) return;
-            root->VisitDepthFirst(false, [&](GameObject& go) {
-                if (go.tag_ == tag) found = &go;
-                return found == nullptr;
-            });
-        }
-    });
-    return found;
 }
 
 GameObject* GameObject::FindChildNamed(std::string_view name) {
@@ -143,7 +151,11 @@ void GameObject::FindChildrenWithTag(std::string_view tag, std::vector<GameObjec
 }
 
 void GameObject::RemoveComponentNow(Component* component) {
-    if (component == transform_) return;  // a Transform goes only with its object
+    if (destroying_) return;  // goes with the object
+    if (component == transform_) {
+        Log::Warning("a Transform cannot be destroyed alone; destroy its game object: " + name_);
+        return;
+    }
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
@@ -159,14 +171,30 @@ void GameObject::RemoveComponentNow(Component* component) {
     owned->liveness()->object = nullptr;
 }
 
+void GameObject::DestroyChildrenNow() {
+    // Through handles, and until none is left: an OnDestroy below may destroy or reparent
+    // siblings, or parent a new child here.
+    for (;;) {
+        std::vector<Ref<GameObject>> children;
+        for (Transform* child : transform_->children())
+            if (!child->gameObject()->destroying_) children.emplace_back(child->gameObject());
+        if (children.empty()) break;
+        for (const Ref<GameObject>& child : children)
+            if (GameObject* go = child.get(); go && go->transform_->parent() == transform_)
+                go->DestroyNow();
+    }
+    // What is left is being destroyed further up the stack; it must not come back here.
+    for (Transform* child : transform_->children_) child->parent_ = nullptr;
+    transform_->children_.clear();
+}
+
 void GameObject::DestroyNow() {
     if (destroying_) return;
     destroying_ = true;
     MarkDestroyRequested();
     if (activeInHierarchy())
-        for (auto& c : components_) c->RunDisable();
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject()->DestroyNow();
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunDisable();
+    DestroyChildrenNow();
     // Index loop: an OnDestroy may add components, which go with the object too.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();

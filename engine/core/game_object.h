@@ -59,11 +59,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
         return nullptr;
     }
+    /// Components whose destroy was requested are no longer found, here and below.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
         return out;
     }
     /// Depth-first, this object first. Inactive objects only with `includeInactive`.
@@ -115,8 +116,11 @@ private:
     friend void DestroyImmediate(Object* object);
     GameObject(Scene& scene, std::string name);
 
+    /// Active and not waiting for a destroy, up the whole hierarchy.
+    bool liveInHierarchy() const;
     void PropagateActivation(bool becameActive);
     void DestroyNow();
+    void DestroyChildrenNow();
     void RemoveComponentNow(Component* component);
 
     std::string name_;
@@ -125,6 +129,7 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // index in the scene's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
@@ -135,9 +140,13 @@ T* Component::GetComponent() const {
 }
 
 /// Destroys a game object (with its children) or a component at the end of this frame's
-/// update phase. Safe to call from anywhere, also twice.
+/// update phase; until then it gets no more Update, LateUpdate or OnGUI and GetComponent
+/// no longer finds it. Requests made after the Destroy phase take effect in the next frame.
+/// Safe to call from anywhere, also twice. A Transform goes only with its object.
 void Destroy(Object* object);
-/// Destroys at once; for tools and tests, never from inside a component's own callback.
+/// Destroys at once; for tools and tests, never from inside a component's own callback
+/// (a routine of that component may if it touches no member afterwards; it ends at its
+/// next wait).
 void DestroyImmediate(Object* object);
 
 }  // namespace engine

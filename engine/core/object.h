@@ -1,8 +1,10 @@
 #pragma once
 // Base of everything the game can destroy (game objects and components), and the weak handle
 // `Ref<T>` that reads as null once its target is gone.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
+#include <type_traits>
 
 namespace engine {
 

@@ -32,18 +32,29 @@ Routine::~Routine() {
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> waiting) {
     auto& scheduler = Engine::Current().routines();
     auto& parent = ControlOf(waiting);
-    RoutineHandle started = scheduler.Start(parent.owner, std::move(child));
-    auto childControl = started.lock();
+    auto childControl = scheduler.Start(parent.owner, std::move(child)).lock();
+    // The child may have stopped this routine (say, by destroying the component): stay
+    // suspended so that Resume ends it.
+    if (parent.stopRequested) return true;
     if (!childControl || childControl->done) return false;  // finished at once: go on
     parent.wait = detail::WaitKind::Routine;
-    childControl->parent = &parent;
+    parent.awaited = std::move(childControl);
+    ++parent.awaited->waiterCount;
     return true;
 }
 
-void RoutineHandle::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
+bool RoutineHandle::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
     auto& parent = ControlOf(waiting);
+    if (parent.stopRequested) return true;
+    if (!target || target->done) return false;
+    if (target.get() == &parent) {
+        Log::Warning("a routine cannot wait for itself; it goes on");
+        return false;
+    }
     parent.wait = detail::WaitKind::Routine;
-    target->parent = &parent;
+    parent.awaited = target;
+    ++target->waiterCount;
+    return true;
 }
 
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> waiting) {
@@ -64,6 +75,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     std::shared_ptr<detail::RoutineControl> control = handle.promise().control;
     control->handle = handle;
     control->owner = owner;
+    if (owner) owner->startedRoutines_ = true;
     routines_.push_back(control);
     RoutineHandle result(control);
     Resume(*control);
@@ -76,10 +88,13 @@ void RoutineScheduler::Resume(detail::RoutineControl& c) {
     c.running = true;
     c.handle.resume();
     c.running = false;
-    if (c.handle.done() || c.stopRequested) Finish(c);
+    if (c.stopRequested)
+        Finish(c, false);
+    else if (c.handle.done())
+        Finish(c, true);
 }
 
-void RoutineScheduler::Finish(detail::RoutineControl& c) {
+void RoutineScheduler::Finish(detail::RoutineControl& c, bool wakeWaiters) {
     if (c.done) return;
     if (c.running) {
         // Stopped from inside itself: destroy once it has suspended (Resume comes back here).
@@ -88,58 +103,61 @@ void RoutineScheduler::Finish(detail::RoutineControl& c) {
     }
     c.done = true;
     c.condition = nullptr;
-    if (c.wait == detail::WaitKind::Routine) {
-        for (auto& other : routines_)
-            if (other->parent == &c) other->parent = nullptr;
+    if (c.awaited) {
+        --c.awaited->waiterCount;
+        c.awaited.reset();
     }
     auto h = c.handle;
     c.handle = {};
     if (h) h.destroy();
     needsCompaction_ = true;
-    if (detail::RoutineControl* parent = c.parent) {
-        c.parent = nullptr;
-        if (!parent->done && parent->wait == detail::WaitKind::Routine) Resume(*parent);
+    if (wakeWaiters) WakeWaitersOf(c);
+}
+
+void RoutineScheduler::WakeWaitersOf(detail::RoutineControl& c) {
+    // Index loop: a woken routine may start others. Controls stay put until Compact.
+    for (std::size_t i = 0; i < routines_.size() && c.waiterCount > 0; ++i) {
+        detail::RoutineControl& waiter = *routines_[i];
+        if (waiter.done || waiter.awaited.get() != &c) continue;
+        waiter.awaited.reset();
+        --c.waiterCount;
+        Resume(waiter);
     }
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    if (auto c = handle.lock()) {
-        c->parent = nullptr;  // a stopped routine does not wake its waiter
-        Finish(*c);
-    }
+    if (auto c = handle.lock()) Finish(*c, false);
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    // Index loop: finishing may start nothing, but keep it robust against growth.
+    // Index loop: a routine's locals may start routines as they are destroyed.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         auto& c = *routines_[i];
-        if (c.owner == owner && !c.done) {
-            c.parent = nullptr;
-            Finish(c);
-        }
+        if (c.owner == owner && !c.done) Finish(c, false);
     }
 }
 
 void RoutineScheduler::StopAll() {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        routines_[i]->parent = nullptr;
-        Finish(*routines_[i]);
-    }
+    for (std::size_t i = 0; i < routines_.size(); ++i) Finish(*routines_[i], false);
     Compact();
 }
 
 bool RoutineScheduler::Due(const detail::RoutineControl& c, double time,
                            std::uint64_t frame) const {
+    // Game time adds up float frame times; without the slack a wait of exactly n frames
+    // could slip by one.
+    constexpr double kTimeSlack = 1e-6;
     if (c.done || c.running || c.frameAtWait >= frame) return false;
     switch (c.wait) {
         case detail::WaitKind::NextFrame: return true;
-        case detail::WaitKind::Seconds: return time >= c.wakeTime;
+        case detail::WaitKind::Seconds: return time + kTimeSlack >= c.wakeTime;
         case detail::WaitKind::Condition: return !c.condition || c.condition();
         default: return false;
     }
 }
 
 void RoutineScheduler::RunFramePhase(double time, std::uint64_t frame) {
+    // Routines started while this runs have already run to their first wait.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto& c = *routines_[i];

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -27,8 +28,9 @@ struct RoutineControl {
     double wakeTime = 0.0;
     std::uint64_t frameAtWait = 0;
     std::function<bool()> condition;
-    RoutineControl* parent = nullptr;  // routine waiting for this one to finish
-    bool running = false;              // inside resume right now
+    std::shared_ptr<RoutineControl> awaited;  // the routine this one waits for (WaitKind::Routine)
+    int waiterCount = 0;                      // routines whose `awaited` is this one
+    bool running = false;                     // inside resume right now
     bool done = false;
     bool stopRequested = false;
 };
@@ -52,7 +54,7 @@ public:
     ~Routine();
 
     /// `co_await Other()` inside a routine starts Other on the same component and waits for
-    /// it to finish.
+    /// it to finish (it goes on at once if Other finishes without waiting).
     struct Awaiter {
         Routine& child;
         bool await_ready() const noexcept { return false; }
@@ -84,11 +86,13 @@ public:
     }
     std::shared_ptr<detail::RoutineControl> lock() const { return control_.lock(); }
 
-    /// `co_await handle` waits for an already started routine to finish.
+    /// `co_await handle` waits for an already started routine to finish; the waiter resumes
+    /// right when it does. A routine that is stopped instead never wakes its waiters.
+    /// Several routines may wait for the same one.
     struct Awaiter {
         std::shared_ptr<detail::RoutineControl> target;
-        bool await_ready() const noexcept { return !target || target->done; }
-        void await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<Routine::promise_type> waiting);
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() const { return Awaiter{control_.lock()}; }
@@ -110,7 +114,8 @@ struct WaitAwaiter {
 
 /// Resumes in the routine phase of the next frame.
 inline detail::WaitAwaiter WaitForNextFrame() { return {detail::WaitKind::NextFrame}; }
-/// Resumes in the routine phase of the first later frame at least `seconds` of game time on.
+/// Resumes in the routine phase of the first later frame at least `seconds` of game time on
+/// (with dt 0.1, a wait of 0.5 started in frame n resumes in frame n + 5).
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
     return {detail::WaitKind::Seconds, seconds};
 }
@@ -145,7 +150,9 @@ private:
     friend struct detail::WaitAwaiter;
 
     void Resume(detail::RoutineControl& control);
-    void Finish(detail::RoutineControl& control);
+    /// Ends a routine; only one that ran to its end wakes the routines waiting for it.
+    void Finish(detail::RoutineControl& control, bool wakeWaiters);
+    void WakeWaitersOf(detail::RoutineControl& control);
     void Compact();
     bool Due(const detail::RoutineControl& c, double time, std::uint64_t frame) const;
 

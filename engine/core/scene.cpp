@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/game_object.h"
 
@@ -15,19 +16,26 @@ std::size_t Scene::objectCount() const {
 }
 
 void Scene::Clear() {
-    // Roots first, each taking its children; copy because destroying edits the list.
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) root->DestroyNow();
+    clearing_ = true;
+    // Through handles and until no root is left: an OnDestroy may destroy other roots or
+    // create new objects here.
+    while (!roots_.empty()) {
+        std::vector<Ref<GameObject>> roots(roots_.begin(), roots_.end());
+        roots_.clear();
+        for (const Ref<GameObject>& root : roots)
+            if (GameObject* go = root.get()) go->DestroyNow();
+    }
     objects_.clear();
-    roots_.clear();
     behaviours_.clear();
     startQueue_.clear();
     needsCompaction_ = false;
+    clearing_ = false;
 }
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
     raw->scene_ = this;
+    raw->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
     return raw;
 }
@@ -41,28 +49,29 @@ void Scene::RegisterBehaviour(Component* component) { behaviours_.push_back(comp
 void Scene::QueueStart(Component* component) { startQueue_.push_back(component); }
 
 void Scene::Forget(GameObject* object) {
-    for (auto& o : objects_)
-        if (o.get() == object) {
-            o.release();  // the caller is deleting it
-            needsCompaction_ = true;
-            break;
-        }
-    RemoveRoot(object);
+    assert(objects_[object->sceneSlot_].get() == object);
+    objects_[object->sceneSlot_].release();  // the caller is deleting it
+    needsCompaction_ = true;
+    if (!object->transform()->parent()) RemoveRoot(object);
 }
 
 void Scene::Forget(Component* component) {
-    for (auto& c : behaviours_)
-        if (c == component) {
-            c = nullptr;
-            needsCompaction_ = true;
-        }
-    for (auto& c : startQueue_)
-        if (c == component) c = nullptr;
+    if (clearing_) return;
+    if (component->wantsUpdates())
+        for (auto& c : behaviours_)
+            if (c == component) {
+                c = nullptr;
+                needsCompaction_ = true;
+            }
+    if (component->startQueued_)
+        for (auto& c : startQueue_)
+            if (c == component) c = nullptr;
 }
 
 void Scene::Compact() {
     if (!needsCompaction_) return;
     std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
     std::erase(behaviours_, nullptr);
     needsCompaction_ = false;
 }
@@ -72,12 +81,10 @@ void Scene::MoveRootTo(GameObject* root, Scene& target) {
     RemoveRoot(root);
     target.AddRoot(root);
     root->VisitDepthFirst(true, [&](GameObject& go) {
-        for (auto& o : objects_)
-            if (o.get() == &go) {
-                target.objects_.push_back(std::move(o));
-                needsCompaction_ = true;
-                break;
-            }
+        std::unique_ptr<GameObject>& slot = objects_[go.sceneSlot_];
+        go.sceneSlot_ = target.objects_.size();
+        target.objects_.push_back(std::move(slot));
+        needsCompaction_ = true;
         go.scene_ = &target;
         for (const auto& c : go.components()) {
             for (auto& b : behaviours_)

@@ -49,6 +49,7 @@ private:
     std::vector<Component*> behaviours_;  // update order; null = destroyed
     std::vector<Component*> startQueue_;
     bool needsCompaction_ = false;
+    bool clearing_ = false;  // every list is dropped at the end, so nothing is unlinked
 };
 
 }  // namespace engine

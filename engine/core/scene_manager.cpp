@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -13,6 +14,8 @@ SceneManager::~SceneManager() {
     active_->Clear();
     persistent_->Clear();
 }
+
+SceneManager& SceneManager::Current() { return Engine::Current().scenes(); }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     for (auto& [n, b] : builders_)

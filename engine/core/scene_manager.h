@@ -36,6 +36,9 @@ public:
     SceneManager();
     ~SceneManager();
 
+    /// The scene manager of the current engine.
+    static SceneManager& Current();
+
     /// A scene built by code under this name (case-sensitive).
     void RegisterScene(std::string name, SceneBuilder builder);
     /// Fallback for names without a registered builder (scene files).

@@ -1,10 +1,12 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/archive.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -48,14 +50,29 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
 }
 
 namespace {
+// Euler angles apply z first, then x, then y (R = Ry · Rx · Rz): a flat object turning in z
+// reads back its z angle unchanged.
 glm::vec3 ToDegrees(const glm::quat& q) {
-    glm::vec3 e = glm::degrees(glm::eulerAngles(q));
-    for (int i = 0; i < 3; ++i)
+    glm::mat3 m = glm::mat3_cast(q);  // m[column][row]
+    float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    glm::vec3 e;
+    e.x = std::asin(sx);
+    if (std::abs(sx) < 0.9999f) {
+        e.y = std::atan2(m[2][0], m[2][2]);
+        e.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: y and z turn about the same axis, so z takes none.
+        e.y = std::atan2(-m[0][2], m[0][0]);
+        e.z = 0.0f;
+    }
+    e = glm::degrees(e);
+    for (int i = 0; i < 3; ++i) {
         if (e[i] < 0.0f) e[i] += 360.0f;
+        if (e[i] >= 360.0f) e[i] -= 360.0f;
+    }
     return e;
 }
 glm::quat FromDegrees(const glm::vec3& degrees) {
-    // z, then x, then y applied to a vector: the usual order for flat objects turning in z.
     glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
@@ -87,9 +104,24 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
 
 void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
 
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("child index " + std::to_string(index) + " out of range under " +
+                   gameObject()->name());
+        return nullptr;
+    }
+    return children_[index];
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Warning("cannot parent " + gameObject()->name() + " under itself or its child " +
+                     parent->gameObject()->name());
+        return;
+    }
     glm::mat4 world = localToWorldMatrix();
+    glm::quat worldRotation = rotation();
     GameObject* go = gameObject();
     bool wasActive = go->activeInHierarchy();
     if (parent && parent->gameObject()->scene() != go->scene()) {
@@ -115,8 +147,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         glm::vec3 sx(local[0]), sy(local[1]), sz(local[2]);
         localScale_ = {glm::length(sx), glm::length(sy), glm::length(sz)};
         if (glm::determinant(glm::mat3(local)) < 0.0f) localScale_.x = -localScale_.x;
-        glm::mat3 rot(sx / localScale_.x, sy / localScale_.y, sz / localScale_.z);
-        localRotation_ = glm::normalize(glm::quat_cast(rot));
+        // A zero scale leaves no axis to read the rotation from; take it from the rotations.
+        if (std::abs(localScale_.x * localScale_.y * localScale_.z) > 1e-12f) {
+            glm::mat3 rot(sx / localScale_.x, sy / localScale_.y, sz / localScale_.z);
+            localRotation_ = glm::normalize(glm::quat_cast(rot));
+        } else {
+            localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+        }
     }
     if (wasActive != go->activeInHierarchy()) go->PropagateActivation(go->activeInHierarchy());
 }

@@ -3,6 +3,7 @@
 // World values are computed on demand by walking up the parents (hierarchies are shallow).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -43,10 +44,14 @@ public:
     glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
 
     Transform* parent() const { return parent_; }
-    /// Re-parents (null = scene root). With `worldPositionStays` the world placement is kept.
+    /// Re-parents (null = scene root), as the last child. With `worldPositionStays` the world
+    /// placement is kept (exactly for parents without shear), else the local values are. A
+    /// parent in another scene moves this object there. Parenting under itself or one of its
+    /// children is refused with a warning.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_[index]; }
+    /// Null (and an error in the log) when `index` is out of range.
+    Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform* ancestor) const;
