@@ -3,6 +3,11 @@
 // case ("characters/Anton" and "Characters/Anton" are the same). Each asset type registers a
 // loader for its file endings; a missing or unreadable resource is null plus a warning.
 // Loaded assets are shared and cached; UnloadUnused drops those nothing else holds.
+//
+// Several files may share a path with different endings ("Hair/Atlas.png" and
+// "Hair/Atlas.json"): Load<T> takes the one whose ending has a loader for T. Built in: TextAsset
+// (.txt .lang .json .csv), BytesAsset (.bytes .bin .txt, then any file), JsonAsset (.json,
+// json_asset.h) and Prefab (.json, prefab.h). Main thread only.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +17,10 @@
 #include <vector>
 
 namespace engine {
+
+class GameObject;
+class Transform;
+struct Prefab;
 
 /// Plain text file (.txt, .lang, ...).
 struct TextAsset {
@@ -37,7 +46,8 @@ public:
     }
 
     /// Registers how T is read from files with these endings (".png", ".wav", ...). A later
-    /// registration for the same type and ending replaces the earlier one.
+    /// registration for the same type and ending replaces the earlier one. The ending "*"
+    /// takes any file and is tried after the named ones; endings are tried in the order given.
     template <typename T>
     static void RegisterLoader(std::vector<std::string> endings,
                                std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
@@ -58,7 +68,8 @@ public:
 
     /// Drops cached assets that nothing outside the cache holds any more.
     static void UnloadUnused();
-    /// Forgets every cached asset and loader (tests).
+    /// Forgets the root, every cached asset and every registered loader; the built-in loaders
+    /// come back on the next use (tests).
     static void Reset();
 
 private:

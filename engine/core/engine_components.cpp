@@ -1,0 +1,11 @@
+#include "engine/core/engine_components.h"
+
+#include "engine/physics/physics_components.h"
+
+namespace engine {
+
+// Each module that has components adds its RegisterXComponents() call here (Transform needs
+// none: every node carries one under "transform").
+void RegisterEngineComponents() { RegisterPhysicsComponents(); }
+
+}  // namespace engine

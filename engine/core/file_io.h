@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file reads and the atomic write that settings and saved files rely on. Nothing here
+// throws; failures come back as empty results or false (callers log what it meant to them).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+/// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+std::optional<std::vector<unsigned char>> ReadFileBytes(const std::filesystem::path& file);
+
+/// Parses a JSON file. On failure returns nothing and, when `error` is given, says why
+/// ("cannot read", or the parser's message).
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
+                                           std::string* error = nullptr);
+
+/// Replaces `file` with `content` so that a crash leaves either the old or the new file,
+/// never a torn one: a temporary file in the same folder is written, flushed to disk and
+/// renamed over the target. On failure the temporary file is removed and `error` (when
+/// given) says what went wrong.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
+                         std::string* error = nullptr);
+
+}  // namespace engine

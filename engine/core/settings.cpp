@@ -1,0 +1,134 @@
+#include "engine/core/settings.h"
+
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+struct Store {
+    std::mutex mutex;
+    std::optional<nlohmann::json> values;  // an object; empty until first use
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+bool IsWellFormed(const nlohmann::json& doc) {
+    if (!doc.is_object()) return false;
+    for (const auto& [key, value] : doc.items())
+        if (!value.is_number() && !value.is_string()) return false;
+    return true;
+}
+
+// Keeps the damaged file for a look later instead of overwriting it on the next Save.
+void SetAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(file, aside, ec);
+        if (ec)
+            Log::Error("settings file damaged and cannot be moved aside: " + ec.message());
+        else
+            Log::Warning("settings file damaged, kept as " + aside.string() + "; using defaults");
+        return;
+    }
+}
+
+nlohmann::json ReadFromDisk() {
+    std::filesystem::path file = Settings::FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nlohmann::json::object();
+    std::optional<nlohmann::json> doc = ReadJsonFile(file);
+    if (doc && IsWellFormed(*doc)) return *doc;
+    SetAside(file);
+    return nlohmann::json::object();
+}
+
+// Runs `use` on the loaded values under the lock.
+template <typename Use>
+auto WithValues(Use&& use) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.values) store.values = ReadFromDisk();
+    return use(*store.values);
+}
+
+const nlohmann::json* Find(const nlohmann::json& values, std::string_view key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int Settings::GetInt(std::string_view key, int defaultValue) {
+    return WithValues([&](const nlohmann::json& values) {
+        const nlohmann::json* v = Find(values, key);
+        return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+    });
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+    WithValues([&](nlohmann::json& values) { values[std::string(key)] = value; });
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue) {
+    return WithValues([&](const nlohmann::json& values) {
+        const nlohmann::json* v = Find(values, key);
+        return v && v->is_number() ? v->get<float>() : defaultValue;
+    });
+}
+
+void Settings::SetFloat(std::string_view key, float value) {
+    WithValues([&](nlohmann::json& values) { values[std::string(key)] = value; });
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+    return WithValues([&](const nlohmann::json& values) {
+        const nlohmann::json* v = Find(values, key);
+        return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+    });
+}
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+    WithValues([&](nlohmann::json& values) { values[std::string(key)] = std::string(value); });
+}
+
+bool Settings::HasKey(std::string_view key) {
+    return WithValues([&](const nlohmann::json& values) { return Find(values, key) != nullptr; });
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    WithValues([&](nlohmann::json& values) { values.erase(std::string(key)); });
+}
+
+bool Settings::Save() {
+    return WithValues([](const nlohmann::json& values) {
+        std::string error;
+        if (WriteFileAtomically(FilePath(), values.dump(2) + "\n", &error)) return true;
+        Log::Error("settings not saved: " + error);
+        return false;
+    });
+}
+
+void Settings::Reset() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.values.reset();
+}
+
+std::filesystem::path Settings::FilePath() { return DataFolder::Path() / "settings.json"; }
+
+}  // namespace engine
