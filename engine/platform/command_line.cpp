@@ -1,0 +1,152 @@
+#include "engine/platform/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// Large enough for any display, small enough that a typo does not ask for a huge window.
+constexpr int kMaxWindowSide = 16384;
+
+bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParsePositiveInt(std::string_view text, int max, int& out) {
+    std::uint64_t value = 0;
+    if (!ParseUnsigned(text, value) || value == 0 || value > static_cast<std::uint64_t>(max))
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    return x != std::string_view::npos && ParsePositiveInt(text.substr(0, x), kMaxWindowSide, width) &&
+           ParsePositiveInt(text.substr(x + 1), kMaxWindowSide, height);
+}
+
+bool ParseSeconds(std::string_view text, float& out) {
+    // from_chars for floats wants the whole text to be a number; "0.016" and "1e-2" both pass.
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
+           std::isfinite(out) && out > 0.0f && out <= 1.0f;
+}
+
+struct Option {
+    const char* name;
+    /// Placeholder shown in --help; null for a flag without a value.
+    const char* value;
+    /// What a bad value must look like, for the error line.
+    const char* expects;
+    const char* help;
+    bool (*apply)(CommandLine& cl, std::string_view value);
+};
+
+const Option kOptions[] = {
+    {"--headless", nullptr, nullptr, "run without a display or sound (offscreen video, dummy audio)",
+     [](CommandLine& cl, std::string_view) { return cl.headless = true; }},
+    {"--fullscreen", nullptr, nullptr, "start full screen (F11 toggles)",
+     [](CommandLine& cl, std::string_view) { return cl.fullscreen = true; }},
+    {"--windowed", nullptr, nullptr, "start in a window (the default)",
+     [](CommandLine& cl, std::string_view) { return !(cl.fullscreen = false); }},
+    {"--size", "WxH", "a size such as 1280x800", "window size in pixels (default 1280x800)",
+     [](CommandLine& cl, std::string_view v) { return ParseSize(v, cl.width, cl.height); }},
+    {"--frames", "N", "a positive whole number",
+     "stop after N frames (headless default 1, windowed default until closed)",
+     [](CommandLine& cl, std::string_view v) { return ParseUnsigned(v, cl.frames) && cl.frames > 0; }},
+    {"--script", "FILE", "a file name", "play input from a JSON-lines replay file",
+     [](CommandLine& cl, std::string_view v) { cl.script = v; return !v.empty(); }},
+    {"--screenshot", "PATH", "a file name", "write a PNG of the last frame",
+     [](CommandLine& cl, std::string_view v) { cl.screenshot = v; return !v.empty(); }},
+    {"--dump-state", "PATH", "a file name", "write the JSON state of the scenes at exit",
+     [](CommandLine& cl, std::string_view v) { cl.dumpState = v; return !v.empty(); }},
+    {"--scene", "NAME", "a scene name", "start in this scene",
+     [](CommandLine& cl, std::string_view v) { cl.scene = v; return !v.empty(); }},
+    {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
+     [](CommandLine& cl, std::string_view v) { cl.assets = v; return !v.empty(); }},
+    {"--seed", "N", "a whole number", "seed of the random generator (reproducible runs)",
+     [](CommandLine& cl, std::string_view v) {
+         std::uint64_t seed = 0;
+         if (!ParseUnsigned(v, seed)) return false;
+         cl.seed = seed;
+         return true;
+     }},
+    {"--fixed-dt", "S", "seconds above 0 and at most 1", "fixed frame time in seconds (reproducible runs)",
+     [](CommandLine& cl, std::string_view v) { return ParseSeconds(v, cl.fixedDt); }},
+    {"--help", nullptr, nullptr, "show this list and exit",
+     [](CommandLine& cl, std::string_view) { return cl.help = true; }},
+};
+
+const Option* FindOption(std::string_view name) {
+    for (const Option& o : kOptions)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("--")) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        const Option* option = FindOption(name);
+        if (!option) {
+            error = "unknown option: " + std::string(arg) + " (see --help)";
+            return std::nullopt;
+        }
+        std::string_view value;
+        if (option->value) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                error = std::string(name) + " needs a value: " + option->value;
+                return std::nullopt;
+            }
+        } else if (inlineValue) {
+            error = std::string(name) + " takes no value";
+            return std::nullopt;
+        }
+        if (!option->apply(cl, value)) {
+            error = "bad value for " + std::string(name) + ": '" + std::string(value) +
+                    "' (expected " + option->expects + ")";
+            return std::nullopt;
+        }
+        framesGiven |= option->apply == FindOption("--frames")->apply;
+    }
+    if (cl.headless && !framesGiven) cl.frames = 1;
+    return cl;
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args, error);
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = "usage: strandsalon [options]\n";
+    for (const Option& o : kOptions) {
+        std::string left = std::string("  ") + o.name;
+        if (o.value) left += std::string(" ") + o.value;
+        if (left.size() < 22) left.resize(22, ' ');
+        text += left + " " + o.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace engine
