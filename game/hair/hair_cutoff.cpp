@@ -1,0 +1,80 @@
+#include "game/hair/hair_cutoff.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/tween/tween.h"
+#include "game/hair/custom_line_renderer.h"
+
+namespace salon {
+
+void HairCutoff::StartAnimating() {
+    if (!lineRenderer) return;
+    indexOffset = lineRenderer->indexOffset;
+    engine::Transform* strand = lineRenderer->transform();
+    transform()->SetPosition(strand->position());
+    transform()->SetRotation(strand->rotation());
+    BuildMesh();
+
+    auto& random = engine::Random::Current();
+    const float r1 = random.value();
+    const float r2 = random.value();
+    const float r3 = random.value();
+    const glm::vec3 from = transform()->position();
+    const float dx = 0.1f * r2 - 0.05f;
+    engine::Tween::MoveAlongPath(
+        gameObject(),
+        {{from.x + dx, from.y + 0.01f * r1, from.z}, {from.x + dx, from.y - kFallHeight, from.z}},
+        {.time = kFallTime,
+         .easeType = engine::EaseType::EaseOutQuad,
+         .name = "MoveHair",
+         .onComplete = [this] { RemoveMe(); }});
+    engine::Tween::RotateBy(
+        gameObject(), {0.0f, 0.0f, r3 - 0.5f},
+        {.time = kTurnTime, .easeType = engine::EaseType::EaseInQuad, .isLocal = true});
+}
+
+namespace {
+template <typename T>
+std::vector<T> Slice(const std::shared_ptr<std::vector<T>>& array, int first, int count) {
+    if (count <= 0) return {};
+    return std::vector<T>(array->begin() + first, array->begin() + first + count);
+}
+}  // namespace
+
+void HairCutoff::BuildMesh() {
+    const CustomLineRenderer& ribbon = *lineRenderer;
+    const int first = indexOffset + std::max(0, startIndex);
+    // A start beyond the ribbon (or arrays shorter than it) gives an empty piece, never a
+    // read outside the shared arrays.
+    int count = 2 * ribbon.vertexCount - std::max(0, startIndex);
+    const auto available = [&](const auto& array) {
+        return array ? static_cast<int>(array->size()) - first : 0;
+    };
+    count = std::min(
+        {count, available(ribbon.vertices), available(ribbon.colors), available(ribbon.uv)});
+
+    const std::vector<glm::vec3> vertices = Slice(ribbon.vertices, first, count);
+    const std::vector<engine::Color32> colors = Slice(ribbon.colors, first, count);
+    const std::vector<glm::vec2> uv = Slice(ribbon.uv, first, count);
+    std::vector<int> triangles;
+    triangles.reserve(std::max(0, count - 2) * 3);
+    for (int i = 0; i + 2 < count; ++i) triangles.insert(triangles.end(), {i, i + 1, i + 2});
+
+    _mesh = std::make_shared<engine::Mesh>();
+    _mesh->name = "HairCutoff";
+    _mesh->SetVertices(vertices);
+    _mesh->SetColors32(colors);
+    _mesh->SetUV(uv);
+    _mesh->SetTriangles(triangles);
+}
+
+void HairCutoff::RemoveMe() {
+    _mesh.reset();
+    engine::Destroy(gameObject());
+}
+
+}  // namespace salon

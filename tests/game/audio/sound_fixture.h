@@ -1,0 +1,85 @@
+#pragma once
+// An engine with the null audio device (clips end with the frame clock) and a throw-away
+// assets root where a test writes the silent clips it plays.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/resources.h"
+#include "engine/tween/tween.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/shared_game_state.h"
+
+namespace salon::testing {
+
+class SoundTest : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 0.05f;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("strand_sounds_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Sounds");
+        SharedGameState::ResetForTests();
+        SoundManager::ResetForTests();
+        eng = std::make_unique<engine::Engine>();
+        engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
+        engine::Tween::Install(*eng);
+        engine::Resources::SetRoot(root);
+    }
+    void TearDown() override {
+        eng.reset();
+        SoundManager::ResetForTests();
+        SharedGameState::ResetForTests();
+        engine::Resources::Reset();
+        std::filesystem::remove_all(root);
+    }
+
+    /// A silent mono clip "Sounds/<name>" of that many seconds.
+    void WriteClip(const std::string& name, float seconds) {
+        const std::uint32_t frames = static_cast<std::uint32_t>(seconds * 44100.0f);
+        std::ofstream out(root / "Sounds" / (name + ".wav"), std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + frames * 2);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);  // PCM
+        u16(1);  // mono
+        u32(44100);
+        u32(44100 * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(frames * 2);
+        const std::vector<char> silence(frames * 2, 0);
+        out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+        out.close();
+        engine::Resources::SetRoot(root);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng->Step(kDt);
+    }
+
+    static std::string ClipOf(const engine::AudioSource* source) {
+        return source && source->clip() ? source->clip()->name() : "";
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace salon::testing
