@@ -1,11 +1,15 @@
 #include "engine/core/engine_components.h"
 
 #include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 
 namespace engine {
 
 // Each module that has components adds its RegisterXComponents() call here (Transform needs
 // none: every node carries one under "transform").
-void RegisterEngineComponents() { RegisterPhysicsComponents(); }
+void RegisterEngineComponents() {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+}
 
 }  // namespace engine

@@ -133,8 +133,8 @@ std::shared_ptr<Material> Material::LoadJSON(const std::filesystem::path& file) 
     m->name = file.stem().string();
     glm::vec4 c = JsonVec4(j.value("color", nlohmann::json()), glm::vec4(1.0f));
     m->color = {c.x, c.y, c.z, c.w};
-    if (j.contains("mainTexture") && j["mainTexture"].is_string())
-        m->mainTexture = Resources::Load<Texture>(j["mainTexture"].get<std::string>());
+    if (j.contains("texture") && j["texture"].is_string())
+        m->mainTexture = Resources::Load<Texture>(j["texture"].get<std::string>());
     if (j.contains("renderQueue") && j["renderQueue"].is_number_integer())
         m->SetRenderQueue(j["renderQueue"].get<int>());
     if (auto f = j.find("floats"); f != j.end() && f->is_object())

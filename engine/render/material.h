@@ -4,9 +4,11 @@
 // its own copy on first access so a change touches that renderer alone.
 //
 // Material files (".mat", JSON), loaded with Resources::Load<Material>:
-//   {"shader": "Unlit/Transparent", "color": [1, 1, 1, 0.5], "mainTexture": "textures/hair",
+//   {"shader": "Unlit/Transparent", "color": [1, 1, 1, 0.5], "texture": "Hair/HairAtlas",
 //    "renderQueue": 3100, "floats": {"_Cutoff": 0.3}, "colors": {"_Tint": [1, 0, 0, 1]},
 //    "vectors": {"_LightDir": [0, -1, -1, 0]}}
+// Only "shader" and "color" are needed; "texture" is a resource path of a .png, and an
+// unknown shader name falls back to "Unlit/Opaque" with a warning.
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>

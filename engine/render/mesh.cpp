@@ -21,17 +21,17 @@ std::uint64_t Mesh::version(Attribute a) const {
 }
 
 void Mesh::SetVertices(const std::vector<glm::vec3>& v) {
-    vertices_.assign(v.begin(), v.end());
+    if (&v != &vertices_) vertices_.assign(v.begin(), v.end());
     Touch(kPositions);
 }
 
 void Mesh::SetNormals(const std::vector<glm::vec3>& n) {
-    normals_.assign(n.begin(), n.end());
+    if (&n != &normals_) normals_.assign(n.begin(), n.end());
     Touch(kNormals);
 }
 
 void Mesh::SetColors32(const std::vector<Color32>& c) {
-    colors32_.assign(c.begin(), c.end());
+    if (&c != &colors32_) colors32_.assign(c.begin(), c.end());
     Touch(kColors);
 }
 
@@ -42,22 +42,22 @@ void Mesh::SetColors(const std::vector<Color>& c) {
 }
 
 void Mesh::SetUV(const std::vector<glm::vec2>& uv) {
-    uv_.assign(uv.begin(), uv.end());
+    if (&uv != &uv_) uv_.assign(uv.begin(), uv.end());
     Touch(kUV);
 }
 
 void Mesh::SetTriangles(const std::vector<int>& t) {
-    triangles_.assign(t.begin(), t.end());
+    if (&t != &triangles_) triangles_.assign(t.begin(), t.end());
     Touch(kTriangles);
 }
 
 void Mesh::SetBoneWeights(const std::vector<BoneWeight>& w) {
-    boneWeights_.assign(w.begin(), w.end());
+    if (&w != &boneWeights_) boneWeights_.assign(w.begin(), w.end());
     Touch(kBones);
 }
 
 void Mesh::SetBindposes(const std::vector<glm::mat4>& b) {
-    bindposes_.assign(b.begin(), b.end());
+    if (&b != &bindposes_) bindposes_.assign(b.begin(), b.end());
     Touch(kBones);
 }
 

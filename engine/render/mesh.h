@@ -46,6 +46,8 @@ public:
     const std::vector<glm::mat4>& bindposes() const { return bindposes_; }
     const Bounds& bounds() const { return bounds_; }
 
+    /// Each setter marks its attribute changed. Handing a mesh its own array
+    /// (SetVertices(vertices())) is allowed and only marks it, so it is sent to the GPU again.
     void SetVertices(const std::vector<glm::vec3>& v);
     void SetNormals(const std::vector<glm::vec3>& n);
     void SetColors32(const std::vector<Color32>& c);

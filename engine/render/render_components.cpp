@@ -1,0 +1,24 @@
+#include "engine/render/render_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_file.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    Texture2D::RegisterLoader();
+    RegisterMeshLoader();
+    Material::RegisterLoader();
+}
+
+}  // namespace engine
