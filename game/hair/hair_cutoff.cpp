@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/hair/custom_line_renderer.h"
 
@@ -70,10 +72,18 @@ void HairCutoff::BuildMesh() {
     _mesh->SetColors32(colors);
     _mesh->SetUV(uv);
     _mesh->SetTriangles(triangles);
+    auto* renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+    if (CustomLineRenderer::mat) renderer->SetSharedMaterial(CustomLineRenderer::mat);
+    gameObject()->AddComponent<engine::MeshFilter>()->SetMesh(_mesh);
 }
 
 void HairCutoff::RemoveMe() {
     _mesh.reset();
+    if (auto* filter = GetComponent<engine::MeshFilter>()) {
+        filter->SetMesh(nullptr);
+        engine::Destroy(filter);
+    }
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) engine::Destroy(renderer);
     engine::Destroy(gameObject());
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/hair/custom_line_renderer.h"
 #include "strand_fixture.h"
@@ -68,6 +70,9 @@ TEST_F(HairCutoffTest, PieceCopiesTheRibbonFromTheCutPointToTheTip) {
             EXPECT_EQ(mesh.triangles().back(), c.vertices - 1);
         }
         EXPECT_EQ(piece->transform()->position(), hair->transform()->position());
+        ASSERT_NE(piece->GetComponent<engine::MeshFilter>(), nullptr);
+        EXPECT_EQ(piece->GetComponent<engine::MeshFilter>()->mesh(), piece->mesh());
+        EXPECT_NE(piece->GetComponent<engine::MeshRenderer>(), nullptr);
         engine::DestroyImmediate(piece->gameObject());
         engine::DestroyImmediate(hair->gameObject());
     }
