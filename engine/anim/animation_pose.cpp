@@ -55,6 +55,8 @@ bool AnimationPose::Resolve(Target& target, Transform* root) const {
     return true;
 }
 
+Transform* AnimationPose::target(int index) const { return targets_[index].transform.get(); }
+
 int AnimationPose::TargetFor(std::string_view path, Transform* root) {
     for (std::size_t i = 0; i < targets_.size(); ++i)
         if (targets_[i].path == path) return static_cast<int>(i);

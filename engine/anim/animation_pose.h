@@ -26,7 +26,7 @@ public:
     /// Looks again for targets that were destroyed or not there yet.
     void Refresh(Transform* root);
     /// The target's object, or null when it is missing.
-    Transform* target(int index) const { return targets_[index].transform.get(); }
+    Transform* target(int index) const;
 
     /// One frame: Begin, then per layer from the highest BeginLayer, AddWeight of each of its
     /// states, AddValues of each, EndLayer; then Apply.

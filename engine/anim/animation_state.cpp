@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/transform.h"
 
@@ -63,6 +64,39 @@ bool AnimationState::AtEnd() const {
     // Float frame times add up a hair short; ten steps of 0.1 s end a 1 s clip.
     constexpr float kTolerance = 1e-5f;
     return speed >= 0.0f ? time >= length() - kTolerance : time <= kTolerance;
+}
+
+float AnimationState::SecondsLeftInPlay() const {
+    const float len = length();
+    if (speed == 0.0f) return std::numeric_limits<float>::infinity();
+    if (len <= 0.0f) return 0.0f;
+    float clipLeft = 0.0f;
+    switch (wrapMode) {
+        case WrapMode::Loop: {
+            const float t = SampleTime();
+            clipLeft = speed > 0.0f ? len - t : t;
+            break;
+        }
+        case WrapMode::PingPong: {
+            // One play-through is there and back.
+            float t = std::fmod(time, 2.0f * len);
+            if (t < 0.0f) t += 2.0f * len;
+            clipLeft = speed > 0.0f ? 2.0f * len - t : t;
+            break;
+        }
+        case WrapMode::Once:
+        case WrapMode::ClampForever:
+            clipLeft = speed > 0.0f ? len - time : time;
+            break;
+    }
+    return std::max(clipLeft, 0.0f) / std::abs(speed);
+}
+
+bool AnimationState::WrappedInLastStep() const {
+    const float len = length();
+    if (len <= 0.0f || wrapMode == WrapMode::Once || wrapMode == WrapMode::ClampForever) return false;
+    const float cycle = wrapMode == WrapMode::PingPong ? 2.0f * len : len;
+    return std::floor(time / cycle) != std::floor(previousTime_ / cycle);
 }
 
 void AnimationState::FadeTo(float target, float seconds, bool stopWhenFaded) {

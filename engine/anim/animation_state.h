@@ -51,6 +51,11 @@ private:
     float SampleTime() const;
     /// At or past the end in the direction of `speed` (for clips that end).
     bool AtEnd() const;
+    /// Seconds of frame time until the current play-through ends (a loop's current cycle);
+    /// 0 once a clip that ends is at its end, infinite at speed 0.
+    float SecondsLeftInPlay() const;
+    /// A looping clip began a new cycle in the last advance.
+    bool WrappedInLastStep() const;
     /// Moves `weight` towards `target` so that it arrives in `seconds`.
     void FadeTo(float target, float seconds, bool stopWhenFaded);
 

@@ -1,5 +1,6 @@
 #include "engine/core/engine_components.h"
 
+#include "engine/anim/anim_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterAnimComponents();
 }
 
 }  // namespace engine
