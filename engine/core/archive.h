@@ -36,6 +36,8 @@ public:
     virtual void Field(const char* name, std::vector<float>& value) = 0;
     /// A reference to another object of the same file (or null).
     virtual void ObjectField(const char* name, Object*& value) = 0;
+    /// A list of references (a skinned mesh's bones); entries that resolve to nothing are null.
+    virtual void ObjectListField(const char* name, std::vector<Object*>& values) = 0;
 
     template <typename E>
         requires std::is_enum_v<E>
@@ -45,12 +47,34 @@ public:
         if (isReading()) value = static_cast<E>(v);
     }
 
+    /// A reference to a game object fills a component field with the object's first
+    /// component of that type, so {"ref": 7} serves a Transform field.
     template <typename T>
     void Field(const char* name, Ref<T>& ref) {
         Object* raw = ref.get();
         ObjectField(name, raw);
-        if (isReading()) ref = Ref<T>(dynamic_cast<T*>(raw));
+        if (isReading()) ref = Ref<T>(As<T>(raw));
     }
+
+    template <typename T>
+    void Field(const char* name, std::vector<Ref<T>>& refs) {
+        std::vector<Object*> raw;
+        raw.reserve(refs.size());
+        for (const Ref<T>& r : refs) raw.push_back(r.get());
+        ObjectListField(name, raw);
+        if (!isReading()) return;
+        refs.clear();
+        for (Object* o : raw) refs.emplace_back(As<T>(o));
+    }
+
+private:
+    template <typename T>
+    static T* As(Object* raw) {
+        if (auto* t = dynamic_cast<T*>(raw)) return t;
+        return dynamic_cast<T*>(FirstComponentWhere(raw, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
+    }
+    /// When `target` is a game object, its first component `accepts` takes; else null.
+    static Object* FirstComponentWhere(Object* target, bool (*accepts)(Object*));
 };
 
 }  // namespace engine

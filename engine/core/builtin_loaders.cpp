@@ -3,6 +3,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json_asset.h"
 #include "engine/core/log.h"
+#include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ std::shared_ptr<JsonAsset> LoadJson(const std::filesystem::path& file) {
     return std::make_shared<JsonAsset>(JsonAsset{std::move(*doc)});
 }
 
+std::shared_ptr<Prefab> LoadPrefab(const std::filesystem::path& file) {
+    std::shared_ptr<JsonAsset> doc = LoadJson(file);
+    return doc ? Prefab::FromJson(doc->json, file.lexically_relative(Resources::root()).generic_string()) : nullptr;
+}
+
 }  // namespace
 
 void RegisterBuiltinLoaders() {
@@ -33,6 +39,7 @@ void RegisterBuiltinLoaders() {
             return bytes ? std::make_shared<BytesAsset>(BytesAsset{std::move(*bytes)}) : nullptr;
         });
     Resources::RegisterLoader<JsonAsset>({".json"}, LoadJson);
+    Resources::RegisterLoader<Prefab>({".json"}, LoadPrefab);
 }
 
 }  // namespace engine

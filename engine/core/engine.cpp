@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_file.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ Engine::Engine(EngineConfig config) : random_(config.seed), screen_(config.scree
     gCurrent = this;
     pendingDestroys_.reserve(64);
     destroyBatch_.reserve(64);
+    scenes_.SetSceneSource(SceneFileBuilder);
     scenes_.onSceneUnloading = [this](Scene& scene) {
         for (auto& m : modules_) m->OnSceneUnloading(scene);
     };

@@ -74,18 +74,19 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 
 void GameObject::Awaken() {
     if (!activeInHierarchy()) return;
-    // Awake of all first, then OnEnable, so references between siblings are usable.
-    std::vector<GameObject*> order;
+    // Awake of all first, then OnEnable, so references between siblings are usable. Through
+    // handles: an Awake may destroy objects of the tree (a duplicate singleton, say).
+    std::vector<Ref<GameObject>> order;
     VisitDepthFirst(false, [&](GameObject& go) {
-        order.push_back(&go);
+        order.emplace_back(&go);
         return true;
     });
-    for (GameObject* go : order)
-        for (std::size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->RunAwake();
-    for (GameObject* go : order)
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component* c = go->components_[i].get();
-            if (c->enabled_) c->RunEnable();
+    for (const Ref<GameObject>& ref : order)
+        for (std::size_t i = 0; ref && i < ref->components_.size(); ++i) ref->components_[i]->RunAwake();
+    for (const Ref<GameObject>& ref : order)
+        for (std::size_t i = 0; ref && i < ref->components_.size(); ++i) {
+            Component* c = ref->components_[i].get();
+            if (c->enabled_ && c->awoken_ && ref->activeInHierarchy()) c->RunEnable();
         }
 }
 

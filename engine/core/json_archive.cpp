@@ -159,6 +159,18 @@ void JsonReadArchive::ObjectField(const char* name, Object*& value) {
     value = it->is_null() ? nullptr : resolve_(*it, name);
 }
 
+void JsonReadArchive::ObjectListField(const char* name, std::vector<Object*>& values) {
+    if (!resolve_ || !fields_.is_object()) return;
+    auto it = fields_.find(name);
+    if (it == fields_.end()) return;
+    if (!it->is_array()) {
+        Log::Warning("field '" + std::string(name) + "' of " + context_ + " is not a list");
+        return;
+    }
+    values.clear();
+    for (const json& entry : *it) values.push_back(entry.is_null() ? nullptr : resolve_(entry, name));
+}
+
 JsonWriteArchive::JsonWriteArchive(Referrer refer) : refer_(std::move(refer)) {}
 
 void JsonWriteArchive::Field(const char* name, bool& value) { fields_[name] = ToJson(value); }
@@ -178,8 +190,16 @@ void JsonWriteArchive::Field(const char* name, std::vector<float>& value) {
     fields_[name] = ToJson(value);
 }
 
-void JsonWriteArchive::ObjectField(const char* name, Object*& value) {
-    fields_[name] = value && refer_ ? refer_(*value) : json(nullptr);
+json JsonWriteArchive::Refer(Object* target) const {
+    return target && refer_ ? refer_(*target) : json(nullptr);
+}
+
+void JsonWriteArchive::ObjectField(const char* name, Object*& value) { fields_[name] = Refer(value); }
+
+void JsonWriteArchive::ObjectListField(const char* name, std::vector<Object*>& values) {
+    json out = json::array();
+    for (Object* o : values) out.push_back(Refer(o));
+    fields_[name] = std::move(out);
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ public:
     void Field(const char* name, std::vector<std::string>& value) override;
     void Field(const char* name, std::vector<float>& value) override;
     void ObjectField(const char* name, Object*& value) override;
+    void ObjectListField(const char* name, std::vector<Object*>& values) override;
     using Archive::Field;
 
 private:
@@ -55,7 +56,7 @@ private:
 /// Writes fields into a JSON object.
 class JsonWriteArchive final : public Archive {
 public:
-    /// How a reference is written; null targets are written as null without asking.
+    /// How a reference is written; null targets (and no referrer) are written as null.
     using Referrer = std::function<nlohmann::json(Object& target)>;
 
     explicit JsonWriteArchive(Referrer refer);
@@ -77,9 +78,12 @@ public:
     void Field(const char* name, std::vector<std::string>& value) override;
     void Field(const char* name, std::vector<float>& value) override;
     void ObjectField(const char* name, Object*& value) override;
+    void ObjectListField(const char* name, std::vector<Object*>& values) override;
     using Archive::Field;
 
 private:
+    nlohmann::json Refer(Object* target) const;
+
     nlohmann::json fields_ = nlohmann::json::object();
     Referrer refer_;
 };

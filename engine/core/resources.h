@@ -63,6 +63,11 @@ public:
         return ResolveAny(std::type_index(typeid(T)), path);
     }
 
+    /// Loads the prefab at `path` and instantiates it (prefab.h); null with a warning when
+    /// there is none. Returns the root, awake.
+    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+    static GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
+
     /// Relative paths (no ending, lower case) of every file under a folder, for listings.
     static std::vector<std::string> List(std::string_view folder);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which scenes are loaded: one active scene plus a persistent scene whose objects survive
 // scene changes. Scenes come from code-built builders (tests, the demo) or from a source
-// that reads scene files (registered by scene_file.cpp).
+// that reads scene files (the engine installs SceneFileBuilder of scene_file.h).
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,0 +1,260 @@
+#include "engine/core/object_tree_reader.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json_archive.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Deep enough for any real nesting; a prefab that contains itself stops here.
+constexpr int kMaxPrefabDepth = 16;
+
+const json& EmptyObject() {
+    static const json empty = json::object();
+    return empty;
+}
+
+std::string Brief(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string source, int prefabDepth)
+    : scene_(scene), source_(std::move(source)), prefabDepth_(prefabDepth) {}
+
+std::string ObjectTreeReader::Named(std::string_view name) const {
+    std::string out;
+    out.append("'").append(name).append("' in ").append(source_);
+    return out;
+}
+
+std::string ObjectTreeReader::Where(const GameObject& go) const {
+    return Named(go.name());
+}
+
+std::string ObjectTreeReader::Where(const json& node) const {
+    auto name = node.find("name");
+    return Named(name != node.end() && name->is_string() ? name->get_ref<const std::string&>()
+                                                         : "?");
+}
+
+GameObject* ObjectTreeReader::Build(const json& node, Transform* parent) {
+    if (!node.is_object()) {
+        Log::Warning("not an object node in " + source_ + ": " + Brief(node));
+        return nullptr;
+    }
+    GameObject* go =
+        node.contains("prefab") ? BuildPrefabInstance(node, parent) : CreateObject(parent);
+    if (!go) return nullptr;
+    ApplyObjectFields(*go, node);
+    RegisterId(*go, node);
+    AddComponents(*go, node);
+    if (auto children = node.find("children"); children != node.end()) {
+        if (!children->is_array()) {
+            Log::Warning("\"children\" of " + Where(*go) + " is not a list");
+        } else {
+            for (const json& child : *children) Build(child, go->transform());
+        }
+    }
+    return go;
+}
+
+GameObject* ObjectTreeReader::CreateObject(Transform* parent) {
+    GameObject* go = GameObject::CreateIn(scene_, "GameObject");
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* ObjectTreeReader::BuildPrefabInstance(const json& node, Transform* parent) {
+    const json& path = node["prefab"];
+    if (!path.is_string()) {
+        Log::Warning("\"prefab\" of " + Where(node) + " is not a resource path: " + Brief(path));
+        return nullptr;
+    }
+    if (prefabDepth_ >= kMaxPrefabDepth) {
+        Log::Warning("prefab " + path.get<std::string>() +
+                     " nested too deep (does it contain itself?) at " + Where(node));
+        return nullptr;
+    }
+    std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(path.get<std::string>());
+    if (!prefab) {
+        Log::Warning("missing prefab " + path.get<std::string>() + " for " + Where(node));
+        return nullptr;
+    }
+    // The prefab's ids are its own; its fields are filled now, its Awake waits for ours.
+    ObjectTreeReader inner(scene_, prefab->source, prefabDepth_ + 1);
+    GameObject* root = inner.Build(prefab->root, parent);
+    inner.Finish();
+    return root;
+}
+
+void ObjectTreeReader::RegisterId(GameObject& go, const json& node) {
+    auto id = node.find("id");
+    if (id == node.end()) return;
+    if (!id->is_number_integer()) {
+        Log::Warning("\"id\" of " + Where(go) + " is not an integer: " + Brief(*id));
+        return;
+    }
+    if (!ids_.try_emplace(id->get<std::int64_t>(), &go).second)
+        Log::Warning("id " + Brief(*id) + " used twice in " + source_ + "; " + Where(go) +
+                     " keeps none");
+}
+
+void ObjectTreeReader::ApplyObjectFields(GameObject& go, const json& node) {
+    const std::string context = Where(node);
+    JsonReadArchive values(node, context);
+    std::string name = go.name(), tag = go.tag();
+    int layer = go.layer();
+    bool active = go.activeSelf();
+    values.Field("name", name);
+    values.Field("tag", tag);
+    values.Field("layer", layer);
+    values.Field("active", active);
+    if (layer < 0 || layer > 31)
+        Log::Warning("layer " + std::to_string(layer) + " out of 0..31 at " + context);
+    go.SetName(std::move(name));
+    go.SetTag(std::move(tag));
+    go.SetLayer(layer);
+    go.SetActive(active);
+    if (auto transform = node.find("transform"); transform != node.end()) {
+        if (transform->is_object())
+            ApplyTransform(go, *transform);
+        else
+            Log::Warning("\"transform\" of " + Where(go) + " is not an object");
+    }
+}
+
+void ObjectTreeReader::ApplyTransform(GameObject& go, const json& transform) {
+    Transform& t = *go.transform();
+    JsonReadArchive values(transform, "the transform of " + Where(go));
+    glm::vec3 position = t.localPosition(), scale = t.localScale();
+    glm::quat rotation = t.localRotation();
+    values.Field("position", position);
+    values.Field("rotation", rotation);
+    values.Field("scale", scale);
+    t.SetLocalPosition(position);
+    if (glm::length(rotation) > 1e-6f)
+        t.SetLocalRotation(glm::normalize(rotation));
+    else
+        Log::Warning("zero rotation in the transform of " + Where(go));
+    t.SetLocalScale(scale);
+    if (transform.contains("euler")) {
+        glm::vec3 euler = t.localEulerAngles();
+        values.Field("euler", euler);
+        t.SetLocalEulerAngles(euler);
+    }
+}
+
+void ObjectTreeReader::AddComponents(GameObject& go, const json& node) {
+    auto list = node.find("components");
+    if (list == node.end()) return;
+    if (!list->is_array()) {
+        Log::Warning("\"components\" of " + Where(go) + " is not a list");
+        return;
+    }
+    for (const json& entry : *list) AddComponent(go, entry);
+}
+
+void ObjectTreeReader::AddComponent(GameObject& go, const json& entry) {
+    auto type = entry.is_object() ? entry.find("type") : entry.end();
+    if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+        Log::Warning("component without a type on " + Where(go) + ": " + Brief(entry));
+        return;
+    }
+    const std::string typeName = type->get<std::string>();
+    std::string context = typeName + " on " + Where(go);
+    Component* component = nullptr;
+    if (typeName == "Transform") {
+        component = go.transform();
+    } else if (auto made = ComponentRegistry::Create(typeName)) {
+        component = go.AttachComponent(std::move(made), false);
+    } else {
+        Log::Warning("unknown component type '" + typeName + "' on " + Where(go));
+        return;
+    }
+    JsonReadArchive flags(entry, context);
+    bool enabled = true;
+    flags.Field("enabled", enabled);
+    if (component != go.transform()) component->SetEnabled(enabled);
+    const json* fields = &EmptyObject();
+    if (auto f = entry.find("fields"); f != entry.end()) {
+        if (f->is_object())
+            fields = &*f;
+        else
+            Log::Warning("\"fields\" of " + context + " is not an object");
+    }
+    pending_.push_back({component, fields, std::move(context)});
+}
+
+void ObjectTreeReader::Finish() {
+    // Values first for all, so a reference pass never sees a half-read component.
+    for (const PendingComponent& p : pending_)
+        if (Component* c = p.component.get()) {
+            JsonReadArchive values(*p.fields, p.context);
+            c->Reflect(values);
+        }
+    for (const PendingComponent& p : pending_)
+        if (Component* c = p.component.get()) {
+            JsonReadArchive references(*p.fields, p.context,
+                                       [&](const json& reference, const char* field) {
+                                           return Resolve(reference, p.context, field);
+                                       });
+            c->Reflect(references);
+        }
+    pending_.clear();
+}
+
+Object* ObjectTreeReader::Resolve(const json& reference, const std::string& context,
+                                  const char* field) {
+    const std::string where = "field '" + std::string(field) + "' of " + context;
+    if (reference.is_object()) {
+        if (auto instance = reference.find("instance");
+            instance != reference.end() && instance->is_number_unsigned()) {
+            auto it = outside_.find(instance->get<std::uint64_t>());
+            if (it != outside_.end() && it->second) return it->second.get();
+            Log::Warning(where + " points at an object that is gone");
+            return nullptr;
+        }
+        if (auto ref = reference.find("ref"); ref != reference.end() && ref->is_number_integer()) {
+            auto it = ids_.find(ref->get<std::int64_t>());
+            GameObject* go = it == ids_.end() ? nullptr : it->second.get();
+            if (!go) {
+                Log::Warning(where + " refers to unknown id " + Brief(*ref));
+                return nullptr;
+            }
+            return reference.contains("component") ? ResolveComponent(*go, reference, where, field)
+                                                   : go;
+        }
+    }
+    Log::Warning(where + " is not a reference: " + Brief(reference));
+    return nullptr;
+}
+
+Object* ObjectTreeReader::ResolveComponent(GameObject& go, const json& reference,
+                                           const std::string& where, const char* field) {
+    const json& type = reference["component"];
+    const json index = reference.value("index", json(0));
+    if (!type.is_string() || !index.is_number_integer()) {
+        Log::Warning(where + " is not a reference: " + Brief(reference));
+        return nullptr;
+    }
+    int wanted = index.get<int>();
+    for (const auto& c : go.components())
+        if (ComponentRegistry::ReadableNameOf(*c) == type.get_ref<const std::string&>() &&
+            wanted-- == 0)
+            return c.get();
+    Log::Warning(where + ": '" + go.name() + "' has no " + type.get<std::string>() +
+                 (index.get<int>() > 0 ? " number " + Brief(index) : std::string()));
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Builds game objects from nodes of the scene-file format into a scene; scene files, prefabs
+// and clones all go through here.
+//
+//   NODE = {"id": 7, "name": "HeadCollider", "tag": "Untagged", "layer": 0, "active": true,
+//           "transform": {"position": [x,y,z], "rotation": [x,y,z,w] or "euler": [x,y,z] (degrees),
+//                         "scale": [x,y,z]},
+//           "components": [{"type": "BoxCollider", "enabled": true, "fields": {...}}],
+//           "children": [NODE, ...]}
+//     or {"prefab": "Characters/Anton", ...}: an instance of that prefab; the keys beside
+//        "prefab" override the instance root's (name, tag, layer, active, each transform key)
+//        and add components and children to it.
+//
+// A reference in a field is {"ref": <id>} (the object) or {"ref": <id>, "component": "Type"}
+// (plus "index": n for the n-th of that type). Ids are local to one file: a nested prefab has
+// its own. Whatever is wrong (unknown component type, a field of the wrong form, an unknown
+// id, a missing prefab) is a warning naming the file and the object, and the rest loads.
+//
+// Use: Build every top node, then Finish, then Awaken() each built root, so that Awake and
+// OnEnable see filled fields and resolved references.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+class ObjectTreeReader {
+  public:
+    /// `source` names the file in warnings. `prefabDepth` counts the prefabs this file is
+    /// nested in (a prefab that contains itself stops at a fixed depth).
+    ObjectTreeReader(Scene& scene, std::string source, int prefabDepth = 0);
+
+    /// Builds `node` and everything below it under `parent` (null: a root of the scene; a
+    /// parent in another scene takes the object there). Components are attached without Awake.
+    /// Null (with a warning) for a node that cannot be built. `node` must outlive Finish.
+    GameObject* Build(const nlohmann::json& node, Transform* parent);
+
+    /// Fills the fields of every component built so far, then resolves the references between
+    /// them; ids that name no object become null with a warning.
+    void Finish();
+
+    /// Objects outside the tree that {"instance": <instanceId>} means (a clone keeps pointing
+    /// at what its original pointed at outside itself).
+    void SetOutsideObjects(std::unordered_map<std::uint64_t, Ref<Object>> objects) {
+        outside_ = std::move(objects);
+    }
+
+  private:
+    struct PendingComponent {
+        Ref<Component> component;
+        const nlohmann::json* fields;
+        std::string context;
+    };
+
+    GameObject* CreateObject(Transform* parent);
+    GameObject* BuildPrefabInstance(const nlohmann::json& node, Transform* parent);
+    void RegisterId(GameObject& go, const nlohmann::json& node);
+    void ApplyObjectFields(GameObject& go, const nlohmann::json& node);
+    void ApplyTransform(GameObject& go, const nlohmann::json& transform);
+    void AddComponents(GameObject& go, const nlohmann::json& node);
+    void AddComponent(GameObject& go, const nlohmann::json& entry);
+    Object* Resolve(const nlohmann::json& reference, const std::string& context, const char* field);
+    Object* ResolveComponent(GameObject& go, const nlohmann::json& reference,
+                             const std::string& context, const char* field);
+    /// "'Name' in Scenes/Salon.json" for warnings.
+    std::string Named(std::string_view name) const;
+    std::string Where(const GameObject& go) const;
+    std::string Where(const nlohmann::json& node) const;
+
+    Scene& scene_;
+    std::string source_;
+    int prefabDepth_;
+    std::unordered_map<std::int64_t, Ref<GameObject>> ids_;
+    std::unordered_map<std::uint64_t, Ref<Object>> outside_;
+    std::vector<PendingComponent> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// A readable JSON picture of what is loaded, for `--dump-state` and the end-to-end tests.
+//
+//   {"scene": "Salon",
+//    "objects": [NODE, ...]}
+//
+// NODE is the scene-file node (object_tree_reader.h) of every object, active or not, with
+// its local transform and the Reflect fields of every component (unregistered ones under
+// their C++ name), plus:
+//   "path": "Character/Head/HeadCollider", "activeInHierarchy": bool,
+//   "world": {"position": [x,y,z], "rotation": [x,y,z,w], "scale": [x,y,z]}.
+// Ids count 1, 2, ... depth-first in each scene, so two dumps of the same run compare
+// equal. References inside the scene are {"ref": id} (with "component"); references into
+// another scene are {"scene": name, "path": "A/B"} (with "component").
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+nlohmann::json DumpSceneState(const Scene& scene);
+
+/// {"frame": n, "time": seconds, "scenes": [persistent scene, active scene]} of the current
+/// engine.
+nlohmann::json DumpEngineState();
+
+/// Writes DumpEngineState to `file` (atomically, indented). False, with an error in the log
+/// and in `error` when given, if it cannot.
+bool WriteStateDump(const std::filesystem::path& file, std::string* error = nullptr);
+
+/// "Root/Child/Grandchild".
+std::string HierarchyPath(const GameObject& go);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Registered components with one field of each kind, for the scene-file, prefab, clone and
+// dump tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/archive.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+
+namespace engine::test {
+
+/// Remembers what its fields held when Awake and OnEnable ran.
+class Holder : public Component {
+  public:
+    int count = 0;
+    float speed = 1.0f;
+    std::string label;
+    glm::vec3 offset{0.0f};
+    Color32 tint{255, 255, 255, 255};
+    Ref<GameObject> target;
+    Ref<Transform> anchor;
+    Ref<Holder> peer;
+    std::vector<Ref<Transform>> bones;
+
+    int countAtAwake = -1;
+    bool targetAtAwake = false;
+    bool awoken = false;
+    bool awokenAtEnable = false;
+
+    void Reflect(Archive& a) override {
+        a.Field("count", count);
+        a.Field("speed", speed);
+        a.Field("label", label);
+        a.Field("offset", offset);
+        a.Field("tint", tint);
+        a.Field("target", target);
+        a.Field("anchor", anchor);
+        a.Field("peer", peer);
+        a.Field("bones", bones);
+    }
+
+  protected:
+    void Awake() override {
+        countAtAwake = count;
+        targetAtAwake = static_cast<bool>(target);
+        awoken = true;
+    }
+    void OnEnable() override { awokenAtEnable = awoken; }
+    bool wantsUpdates() const override { return false; }
+};
+
+/// Registered too, to tell component references apart by type.
+class Marker : public Component {
+  public:
+    int value = 0;
+    void Reflect(Archive& a) override { a.Field("value", value); }
+};
+
+inline void RegisterTestComponents() {
+    ComponentRegistry::Register<Holder>("Holder");
+    ComponentRegistry::Register<Marker>("Marker");
+}
+
+}  // namespace engine::test
