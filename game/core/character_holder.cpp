@@ -1,0 +1,240 @@
+#include "game/core/character_holder.h"
+
+#include <algorithm>
+
+#include "engine/core/archive.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh.h"
+#include "game/core/finger_utils.h"
+#include "game/core/game_object_utils.h"
+#include "game/core/mesh_merger.h"
+#include "game/core/shared_game_state.h"
+#include "game/hair/hair.h"
+#include "game/hair/hair_info.h"
+#include "game/tools/tool_blowdry.h"
+#include "game/tools/tool_curl.h"
+#include "game/tools/tool_frizz.h"
+#include "game/tools/tool_grow.h"
+#include "game/tools/tool_implementation.h"
+#include "game/tools/tool_paint.h"
+#include "game/tools/tool_razor.h"
+#include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_shave.h"
+#include "game/tools/tool_shower.h"
+#include "game/tools/tool_straighten.h"
+#include "game/tools/tool_towel.h"
+
+namespace salon {
+
+namespace {
+engine::Color32 Opaque(engine::Color32 c) {
+    c.a = 255;
+    return c;
+}
+}  // namespace
+
+CharacterHolder::CharacterHolder() = default;
+CharacterHolder::~CharacterHolder() = default;
+
+void CharacterHolder::SetupHair() {
+    if (!character) return;
+    AddHairsWithTag("Hair1", 1.3f, false, false);
+    AddHairsWithTag("Beard1", 1.0f, true, false);
+    AddHairsWithTag("Mustache", 0.5f, true, true);
+
+    MergeStrands();
+
+    DeactivateChildrenOfName(character.get(), "HeadHairGroup");
+    for (Hair* hair : hairs) {
+        hair->UpdatePositions();
+        hair->customLineRenderer->index = 0;
+        hair->customLineRenderer->updateCurls();
+        hair->InitialCalculations();
+    }
+    ReloadData();
+}
+
+void CharacterHolder::AddHairsWithTag(const std::string& transformTag, float maxLength,
+                                      bool isBeard, bool isMustache) {
+    std::vector<engine::GameObject*> tagged;
+    GameObjectUtils::findChildrenWithTag(transformTag, character.get(), tagged);
+    for (engine::GameObject* go : tagged) {
+        const HairInfo* info = go->GetComponent<HairInfo>();
+        if (!info) {
+            engine::Log::Warning("hair object without HairInfo: " + go->name());
+            continue;
+        }
+        engine::Transform* t = go->transform();
+        Hair* hair = go->AddComponent<Hair>();
+        hair->InstallInTarget(go, maxLength, t->localScale().x * 1.3f, Opaque(info->baseColor),
+                              Opaque(info->tipColor), Opaque(info->centerColor1),
+                              Opaque(info->centerColor2), Opaque(info->rootColor),
+                              info->hairVariance, isBeard, isMustache);
+        hair->isBackHair = info->isBackHair;
+        hairShafts.push_back(hair);
+        // The scale only carried the ribbon's width.
+        t->SetLocalScale(glm::vec3(1.0f));
+    }
+}
+
+void CharacterHolder::MergeStrands() {
+    auto* merger = gameObject()->AddComponent<MeshMerger>();
+    mergedMesh = merger->Merge(hairShafts, gameObject()->name());
+    engine::DestroyImmediate(merger);
+
+    vertices = std::make_shared<VertexArray>(mergedMesh->vertices());
+    uv = std::make_shared<UVArray>(mergedMesh->uv());
+    colors = std::make_shared<ColorArray>(mergedMesh->colors32());
+    hairs = std::move(hairShafts);
+    hairShafts.clear();
+    hairCount = static_cast<int>(hairs.size());
+
+    const int n = SharedGameState::Instance().numberOfPointsPerHair;
+    for (int k = 0; k < hairCount; ++k) {
+        CustomLineRenderer* ribbon = hairs[k]->customLineRenderer;
+        ribbon->m_Mesh = mergedMesh;
+        ribbon->indexOffset = 2 * n * k;
+        ribbon->vertices = vertices;
+        ribbon->colors = colors;
+        ribbon->uv = uv;
+    }
+}
+
+void CharacterHolder::DeactivateChildrenOfName(engine::GameObject* current,
+                                               const std::string& name) {
+    if (!current) return;
+    if (current->name() == name) current->SetActive(false);
+    for (engine::Transform* child : current->transform()->children())
+        DeactivateChildrenOfName(child->gameObject(), name);
+}
+
+void CharacterHolder::InitilizeToolImplementations() {
+    toolImplementations[kCurl] = std::make_unique<ToolCurl>();
+    toolImplementations[kStraighten] = std::make_unique<ToolStraighten>();
+    toolImplementations[kFrizz] = std::make_unique<ToolFrizz>();
+    toolImplementations[kBlowDry] = std::make_unique<ToolBlowdry>();
+    toolImplementations[kShampoo] = std::make_unique<ToolShampoo>();
+    toolImplementations[kGrow] = std::make_unique<ToolGrow>();
+    toolImplementations[kShave] = std::make_unique<ToolShave>();
+    toolImplementations[kTowel] = std::make_unique<ToolTowel>();
+    toolImplementations[kColor] = std::make_unique<ToolPaint>();
+    toolImplementations[kShower] = std::make_unique<ToolShower>();
+    toolImplementations[kRazor] = std::make_unique<ToolRazor>();
+    for (int tool = 1; tool < kToolCount; ++tool) {
+        ToolImplementation* behaviour = toolImplementations[tool].get();
+        if (!behaviour) continue;
+        behaviour->Initialize();
+        behaviour->c = this;
+    }
+}
+
+void CharacterHolder::ReloadData() {
+    if (!mergedMesh) return;
+    mergedMesh->SetVertices(*vertices);
+    mergedMesh->SetUV(*uv);
+    mergedMesh->SetColors32(*colors);
+}
+
+void CharacterHolder::Start() {
+    if (ignoreAll) return;
+    toolChangeSubscription_ = SharedGameState::Instance().ChangedActiveTool.Subscribe(
+        [this](ActiveTool oldTool) { OnChangedActiveTool(oldTool); });
+    InitilizeToolImplementations();
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
+        interactiveTools.emplace_back(go);
+    headCollider = engine::GameObject::Find("HeadCollider");
+}
+
+void CharacterHolder::DropStrandsOfLostCharacter() {
+    if (character || hairs.empty()) return;
+    hairs.clear();
+    hairCount = 0;
+}
+
+Hair* CharacterHolder::StrandAt(float s) const {
+    int index = std::min(static_cast<int>(s * static_cast<float>(hairCount)), hairCount - 1);
+    return hairs[std::max(index, 0)];
+}
+
+void CharacterHolder::Update() {
+    if (ignoreAll) return;
+    DropStrandsOfLostCharacter();
+    if (hairCount > 0) {
+        auto& random = engine::Random::Current();
+        if (random.value() > 0.8f) StrandAt(random.value())->UpdateWetParticle();
+        if (random.value() > 0.9f) StrandAt(random.value())->PlayShampooParticle();
+    }
+
+    engine::Input* input = engine::Input::Current();
+    if (input && input->primaryPointerHeld()) return;
+    lastMousePosition.reset();
+    if (hairUpdates > 0) {
+        for (Hair* hair : hairs) hair->UpdateHair();
+        --hairUpdates;
+        if (mergedMesh) mergedMesh->SetVertices(*vertices);
+    }
+}
+
+void CharacterHolder::HandleInput(int currentFinger) {
+    DropStrandsOfLostCharacter();
+    dt = engine::Time::Current().smoothDeltaTime();
+    engine::Input* input = engine::Input::Current();
+    if (!input) return;
+    glm::vec3 position = FingerUtils::GetWorldPos(input->GetFingerPosition(currentFinger));
+    // A tool never acts on the first frame of a touch: a tap only records where it was.
+    if (!lastMousePosition) {
+        lastMousePosition.emplace(position);
+        return;
+    }
+    const ActiveTool tool = SharedGameState::Instance().activeTool();
+    if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
+        toolImplementations[tool]->Action(position, lastMousePosition->p, dt);
+    if (mergedMesh) {
+        mergedMesh->SetVertices(*vertices);
+        mergedMesh->SetColors32(*colors);
+        mergedMesh->SetUV(*uv);
+    }
+    lastMousePosition->p = position;
+}
+
+void CharacterHolder::touchUp() {
+    for (Hair* hair : hairs) hair->wasGrabbedLastFrame = false;
+    const ActiveTool tool = SharedGameState::Instance().activeTool();
+    if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
+        toolImplementations[tool]->SetActive(false);
+}
+
+void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {
+    if (oldTool >= 1 && oldTool < kToolCount && toolImplementations[oldTool])
+        toolImplementations[oldTool]->SetActive(false);
+}
+
+void CharacterHolder::UnsubscribeToolChanges() {
+    if (toolChangeSubscription_ == 0) return;
+    SharedGameState::Instance().ChangedActiveTool.Unsubscribe(toolChangeSubscription_);
+    toolChangeSubscription_ = 0;
+}
+
+void CharacterHolder::OnDisable() {
+    UnsubscribeToolChanges();
+}
+
+void CharacterHolder::OnDestroy() {
+    UnsubscribeToolChanges();
+    vertices.reset();
+    colors.reset();
+    uv.reset();
+    mergedMesh.reset();
+}
+
+void CharacterHolder::Reflect(engine::Archive& a) {
+    a.Field("ignoreAll", ignoreAll);
+    a.Field("character", character);
+    a.Field("hairCount", hairCount);
+    a.Field("hairUpdates", hairUpdates);
+}
+
+}  // namespace salon

@@ -1,0 +1,22 @@
+#pragma once
+// Development aid until the tools table exists: number keys pick the tool in hand
+// (1 comb, 6 scissors, 0 none), and the F3 overlay shows which one it is.
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/core/active_tool.h"
+
+namespace salon {
+
+class DevelopmentToolKeys : public engine::Component {
+  public:
+    /// The overlay's line for the tool in hand, "tool: 6 scissors".
+    static std::string OverlayLine(ActiveTool tool);
+
+    const char* typeName() const override { return "DevelopmentToolKeys"; }
+
+  protected:
+    void Update() override;
+};
+
+}  // namespace salon

@@ -1,0 +1,17 @@
+#pragma once
+// Turns multi-touch off while it is enabled, so a second finger cannot disturb a scene.
+#include "engine/core/component.h"
+
+namespace salon {
+
+class MultitouchDisabler : public engine::Component {
+  public:
+    const char* typeName() const override { return "MultitouchDisabler"; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool wantsUpdates() const override { return false; }
+};
+
+}  // namespace salon

@@ -1,0 +1,27 @@
+#include "game/core/salon_components.h"
+
+#include "engine/core/component_registry.h"
+#include "game/core/character_holder.h"
+#include "game/core/development_tool_keys.h"
+#include "game/core/multitouch_disabler.h"
+#include "game/core/touch_handler.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair.h"
+#include "game/hair/hair_info.h"
+#include "game/hair/save_hair.h"
+
+namespace salon {
+
+void RegisterSalonComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<HairInfo>("HairInfo");
+    ComponentRegistry::Register<Hair>("Hair");
+    ComponentRegistry::Register<CustomLineRenderer>("CustomLineRenderer");
+    ComponentRegistry::Register<SaveHair>("SaveHair");
+    ComponentRegistry::Register<CharacterHolder>("CharacterHolder");
+    ComponentRegistry::Register<TouchHandler>("TouchHandler");
+    ComponentRegistry::Register<MultitouchDisabler>("MultitouchDisabler");
+    ComponentRegistry::Register<DevelopmentToolKeys>("DevelopmentToolKeys");
+}
+
+}  // namespace salon

@@ -1,0 +1,204 @@
+#include "game/core/character_holder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/salon_fixture.h"
+
+using namespace salon;
+using salon::testing::RecordingTool;
+using salon::testing::SalonTest;
+
+namespace {
+constexpr int kN = 18;
+}
+
+TEST_F(SalonTest, StrandsAreMergedIntoOneMeshInTagOrder) {
+    CharacterHolder* holder = MakeHolder(3, 2, true);
+    ASSERT_EQ(holder->hairCount, 6);
+    const char* expected[] = {"Hair0", "Hair1", "Hair2", "Beard0", "Beard1", "Mustache"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(holder->hairs[k]->gameObject()->name(), expected[k]);
+    EXPECT_TRUE(holder->hairs[5]->isBeard && holder->hairs[5]->isMustache);
+    EXPECT_TRUE(holder->hairs[3]->isBeard && !holder->hairs[3]->isMustache);
+    EXPECT_FLOAT_EQ(holder->hairs[0]->length, 1.3f);
+    EXPECT_FLOAT_EQ(holder->hairs[3]->length, 1.0f);
+    EXPECT_FLOAT_EQ(holder->hairs[5]->length, 0.5f);
+
+    const engine::Mesh& mesh = *holder->mergedMesh;
+    EXPECT_EQ(mesh.name, "SetupScene");
+    ASSERT_EQ(mesh.vertexCount(), 6 * 2 * kN);
+    EXPECT_EQ(mesh.vertices(), *holder->vertices);
+    EXPECT_EQ(mesh.colors32(), *holder->colors);
+    EXPECT_EQ(mesh.uv(), *holder->uv);
+    ASSERT_EQ(mesh.bindposes().size(), 6u);
+    for (const glm::mat4& pose : mesh.bindposes()) EXPECT_EQ(pose, glm::mat4(1.0f));
+    for (int v = 0; v < mesh.vertexCount(); ++v) {
+        EXPECT_EQ(mesh.boneWeights()[v].boneIndex0, v / (2 * kN)) << v;
+        EXPECT_FLOAT_EQ(mesh.boneWeights()[v].weight0, 1.0f);
+    }
+
+    for (int k = 0; k < 6; ++k) {
+        Hair* hair = holder->hairs[k];
+        CustomLineRenderer* ribbon = hair->customLineRenderer;
+        EXPECT_EQ(ribbon->indexOffset, 2 * kN * k);
+        EXPECT_EQ(ribbon->m_Mesh, holder->mergedMesh);
+        EXPECT_EQ(ribbon->vertices, holder->vertices);
+        EXPECT_EQ(ribbon->colors, holder->colors);
+        EXPECT_EQ(ribbon->uv, holder->uv);
+        // The local x scale carried the width and is then reset.
+        EXPECT_FLOAT_EQ(ribbon->width, 0.02f * 1.3f);
+        EXPECT_EQ(hair->transform()->localScale(), glm::vec3(1.0f));
+        // Strand k's slice holds its own ribbon, in its own local space: a straight strand
+        // along +y has its even vertices at -width and its odd ones at +width.
+        for (int i = 0; i < kN; ++i) {
+            const glm::vec3 point = ribbon->m_Points[i].position;
+            EXPECT_NEAR(mesh.vertices()[2 * kN * k + 2 * i].x, point.x - ribbon->width, 1e-5f);
+            EXPECT_NEAR(mesh.vertices()[2 * kN * k + 2 * i + 1].x, point.x + ribbon->width, 1e-5f);
+            EXPECT_EQ(mesh.colors32()[2 * kN * k + 2 * i], ribbon->m_Points[i].color);
+        }
+        // Triangles point into the strand's own slice.
+        EXPECT_EQ(mesh.triangles()[6 * kN * k], 2 * kN * k);
+        EXPECT_EQ(mesh.triangles()[6 * kN * k + 5], 2 * kN * k + 3);
+    }
+    // Authoring colours come in with their alpha forced opaque.
+    EXPECT_EQ(holder->hairs[0]->rootColor, (engine::Color32{60, 40, 20, 255}));
+}
+
+TEST_F(SalonTest, ACharacterWithoutBeardYieldsOnlyHeadStrands) {
+    CharacterHolder* holder = MakeHolder(4);
+    EXPECT_EQ(holder->hairCount, 4);
+    EXPECT_EQ(holder->mergedMesh->vertexCount(), 4 * 2 * kN);
+}
+
+TEST_F(SalonTest, TheModelsOwnHairGroupIsSwitchedOff) {
+    engine::GameObject* setup = engine::GameObject::Create("SetupScene");
+    auto* holder = setup->AddComponent<CharacterHolder>();
+    engine::GameObject* model = MakeCharacter(1);
+    engine::GameObject* group = engine::GameObject::Create("HeadHairGroup");
+    group->transform()->SetParent(model->transform(), false);
+    holder->character = model;
+    holder->SetupHair();
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_TRUE(model->activeSelf());
+}
+
+// Touch frames are driven by hand here; the router's own tests cover who calls HandleInput.
+class HolderTouchTest : public SalonTest {
+  protected:
+    void SetUp() override {
+        SalonTest::SetUp();
+        holder = MakeHolder(3);
+        Step();  // Start: the table of behaviours exists from here on
+        comb = Install(holder, kComb);
+    }
+    void Press(glm::vec2 at) {
+        input->InjectFingerDown(0, at);
+        Step();
+    }
+    void Drag(glm::vec2 to) {
+        input->InjectFingerMove(0, to);
+        Step();
+        holder->HandleInput(0);
+    }
+    void Release(glm::vec2 at) {
+        input->InjectFingerUp(0, at);
+        holder->touchUp();
+        Step();
+    }
+
+    CharacterHolder* holder = nullptr;
+    RecordingTool* comb = nullptr;
+};
+
+TEST_F(HolderTouchTest, TheFirstFrameOfATouchOnlyRecordsThePosition) {
+    const std::vector<glm::vec3> before = *holder->vertices;
+    Press(ScreenOf({0.1f, 1.5f, 0}));
+    holder->HandleInput(0);
+    EXPECT_TRUE(comb->actions.empty());
+    EXPECT_EQ(*holder->vertices, before);
+    ASSERT_TRUE(holder->lastMousePosition);
+    EXPECT_NEAR(holder->lastMousePosition->p.x, 0.1f, 1e-4f);
+
+    Drag(ScreenOf({0.3f, 1.5f, 0}));
+    ASSERT_EQ(comb->actions.size(), 1u);
+    EXPECT_NEAR(comb->actions[0].first.x, 0.3f, 1e-4f);
+    EXPECT_NEAR(comb->actions[0].second.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(comb->actions[0].first.z, 0.0f, 1e-5f);
+
+    // A new touch starts over with a recording frame.
+    Release(ScreenOf({0.3f, 1.5f, 0}));
+    EXPECT_FALSE(holder->lastMousePosition);
+    Press(ScreenOf({0.2f, 1.5f, 0}));
+    holder->HandleInput(0);
+    EXPECT_EQ(comb->actions.size(), 1u);
+}
+
+TEST_F(HolderTouchTest, StrandsSettleForExactlyTenFramesAfterAStrokeAndNotWhileHeld) {
+    // The stroke asks for ten settling frames; each strand counts the UpdateHair calls it
+    // gets through growth frames (one 0.005 step per call), with far more than ten pending.
+    comb->onAction = [](RecordingTool& tool) {
+        for (Hair* hair : tool.c->hairs) hair->growFrame = 100;
+        tool.c->hairUpdates = 10;
+    };
+    auto updatesOf = [](const Hair* hair) { return 100 - hair->growFrame; };
+    Press(ScreenOf({0.1f, 1.5f, 0}));
+    holder->HandleInput(0);
+    Drag(ScreenOf({0.2f, 1.4f, 0}));
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();  // the finger stays down: no settling, however many frames are asked for
+        EXPECT_EQ(updatesOf(holder->hairs[1]), 0);
+        EXPECT_EQ(holder->hairUpdates, 10);
+    }
+
+    Release(ScreenOf({0.2f, 1.4f, 0}));  // this frame's update already sees the finger up
+    for (int frame = 1; frame <= 15; ++frame) {
+        for (const Hair* hair : holder->hairs)
+            ASSERT_EQ(updatesOf(hair), std::min(frame, 10)) << frame;
+        EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+        Step();
+    }
+    EXPECT_EQ(holder->hairUpdates, 0);
+    EXPECT_NEAR(holder->hairs[0]->length, 1.3f + 10 * 0.005f, 1e-5f);
+}
+
+TEST_F(HolderTouchTest, EndingATouchDeactivatesTheToolAndLetsGoOfTheStrands) {
+    for (Hair* hair : holder->hairs) hair->wasGrabbedLastFrame = true;
+    holder->touchUp();
+    EXPECT_EQ(comb->deactivations, 1);
+    for (Hair* hair : holder->hairs) EXPECT_FALSE(hair->wasGrabbedLastFrame);
+}
+
+TEST_F(HolderTouchTest, ChangingToolsDeactivatesTheOldBehaviourOnly) {
+    RecordingTool* scissors = Install(holder, kCut);
+    auto& state = SharedGameState::Instance();
+    state.setActiveTool(kCut);  // from the comb
+    EXPECT_EQ(comb->deactivations, 1);
+    state.setActiveTool(kComb);  // from the scissors
+    EXPECT_EQ(scissors->deactivations, 1);
+    state.setActiveTool(kNoTool);
+    state.setActiveTool(kCut);  // from no tool: nothing to deactivate
+    EXPECT_EQ(comb->deactivations, 2);
+    EXPECT_EQ(scissors->deactivations, 1);
+}
+
+TEST_F(HolderTouchTest, TheToolTableHoldsOneBehaviourPerToolButNoneForNoTool) {
+    CharacterHolder* fresh = MakeHolder(1);
+    Step();
+    EXPECT_EQ(fresh->toolImplementations[kNoTool], nullptr);
+    for (int tool : {kCurl, kStraighten, kColor, kShower, kBlowDry, kGrow, kFrizz, kShave, kShampoo,
+                     kTowel, kRazor}) {
+        ASSERT_NE(fresh->toolImplementations[tool], nullptr) << tool;
+        EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh);
+    }
+}
+
+TEST_F(HolderTouchTest, ARenderOnlyHolderDoesNoPerFrameWork) {
+    CharacterHolder* still = MakeHolder(2);
+    still->ignoreAll = true;
+    still->hairUpdates = 5;
+    for (Hair* hair : still->hairs) hair->goDownFramesLeft = 5;
+    Step(3);
+    EXPECT_EQ(still->hairUpdates, 5);
+    EXPECT_EQ(still->toolImplementations[kCurl], nullptr);
+}

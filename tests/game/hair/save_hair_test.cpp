@@ -1,0 +1,165 @@
+#include "game/hair/save_hair.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/mesh.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair_save_data.h"
+#include "game/salon_fixture.h"
+
+using namespace salon;
+using salon::testing::SalonTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+HairSaveData Record(const std::string& name, float curl, float y) {
+    HairSaveData d;
+    d.name = name;
+    d.curlFactor = curl;
+    d.length = 0.8f;
+    d.p = {glm::vec2{0, 0}, {y, 0.2f}, {y, 0.4f}, {y, 0.6f}};
+    d.baseColor = {10, 20, 30, 0};
+    d.tipColor = {40, 50, 60, 0};
+    d.centerColor1 = {70, 80, 90, 0};
+    d.centerColor2 = {100, 110, 120, 0};
+    return d;
+}
+
+std::vector<unsigned char> Encode(const std::vector<HairSaveData>& records) {
+    BinaryWriter w;
+    for (const auto& r : records) r.WriteToBinary(w);
+    return w.bytes();
+}
+
+// A holder with four head strands "Hair0".."Hair3", a preset folder and a data folder of
+// its own.
+class PresetTest : public SalonTest {
+  protected:
+    void SetUp() override {
+        SalonTest::SetUp();
+        root = fs::temp_directory_path() / ("salon_presets_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "assets" / "HairCuts");
+        engine::Resources::SetRoot(root / "assets");
+        engine::DataFolder::SetOverride(root / "data");
+        holder = MakeHolder(4);
+        for (Hair* hair : holder->hairs) installed.push_back(hair->p);
+    }
+    void TearDown() override {
+        engine::Resources::Reset();
+        engine::DataFolder::SetOverride({});
+        SalonTest::TearDown();
+        fs::remove_all(root);
+    }
+    void WritePreset(const std::string& name, const std::vector<unsigned char>& bytes) {
+        std::ofstream(root / "assets" / "HairCuts" / (name + ".bytes"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        engine::Resources::SetRoot(root / "assets");  // re-index the new file
+    }
+    Hair* Strand(int i) { return holder->hairs[i]; }
+    bool Untouched(int i) {
+        return Strand(i)->p == installed[i] && !Strand(i)->customLineRenderer->flipped;
+    }
+
+    fs::path root;
+    CharacterHolder* holder = nullptr;
+    std::vector<std::array<glm::vec2, 4>> installed;
+};
+
+}  // namespace
+
+TEST_F(PresetTest, WholeRecordsApplyToTheirNamedStrandsWithAlternatingFlip) {
+    // Out of model order, one name the model lacks, curl above the cap.
+    WritePreset("mixed", Encode({Record("Hair2", 1.0f, 0.1f), Record("Nobody", 0.1f, 0.1f),
+                                 Record("Hair0", 0.5f, -0.1f)}));
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, "mixed");
+
+    Hair* first = Strand(2);
+    EXPECT_FLOAT_EQ(first->curlFactor, 0.96f);
+    EXPECT_TRUE(first->customLineRenderer->flipped);
+    EXPECT_FLOAT_EQ(first->length, 0.8f);
+    EXPECT_EQ(first->baseColor, (engine::Color32{10, 20, 30, 255}));
+    // Every control segment is a quarter of the length, in the stored direction.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(glm::distance(first->p[i], first->p[i + 1]), 0.2f, 1e-5f) << i;
+    EXPECT_GT(first->p[3].x, 0.0f);
+    EXPECT_EQ(first->customLineRenderer->index, static_cast<int>(0.96f * 63));
+
+    Hair* second = Strand(0);
+    EXPECT_FALSE(second->customLineRenderer->flipped);  // the unknown name did not count
+    EXPECT_FLOAT_EQ(second->curlFactor, 0.5f);
+    EXPECT_LT(second->p[3].x, 0.0f);
+
+    EXPECT_TRUE(Untouched(1));
+    EXPECT_TRUE(Untouched(3));
+    EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+    EXPECT_EQ(holder->mergedMesh->uv(), *holder->uv);
+    EXPECT_EQ(holder->mergedMesh->colors32(), *holder->colors);
+}
+
+// Cut points inside the second of two 58-byte records.
+class TornPresetTest : public PresetTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TornPresetTest, AppliesOnlyTheWholeRecordsBeforeTheTear) {
+    std::vector<unsigned char> bytes =
+        Encode({Record("Hair0", 0.2f, 0.1f), Record("Hair1", 0.2f, 0.1f)});
+    ASSERT_EQ(bytes.size(), 116u);
+    WritePreset("torn", std::vector<unsigned char>(bytes.begin(), bytes.begin() + 58 + GetParam()));
+    engine::LogCapture log;
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, "torn");
+    EXPECT_TRUE(log.Contains("torn", engine::LogLevel::Error));
+    EXPECT_FLOAT_EQ(Strand(0)->curlFactor, 0.2f);
+    EXPECT_TRUE(Strand(0)->customLineRenderer->flipped);
+    EXPECT_TRUE(Untouched(1));
+    EXPECT_FLOAT_EQ(Strand(1)->curlFactor, 0.0f);
+    EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+}
+
+INSTANTIATE_TEST_SUITE_P(CutPoints, TornPresetTest, ::testing::Values(1, 6, 20, 57));
+
+TEST_F(PresetTest, AMissingPresetLeavesTheHairAsInstalledAndSaysWhich) {
+    engine::LogCapture log;
+    holder->mergedMesh->SetVertices({});
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, "no_such_cut");
+    EXPECT_TRUE(log.Contains("no_such_cut", engine::LogLevel::Error));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Untouched(i)) << i;
+    EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+}
+
+TEST_F(PresetTest, TheSaverWritesTheSalonHairInThePresetFormat) {
+    Strand(1)->curlFactor = 0.5f;
+    Strand(3)->isShaved = true;
+    ASSERT_TRUE(SaveHair::SaveHaircut());
+    const fs::path file = root / "data" / "hair.txt";
+    EXPECT_EQ(SaveHair::SaveFilePath(), file);
+    auto bytes = engine::ReadFileBytes(file);
+    ASSERT_TRUE(bytes);
+    BinaryReader reader(*bytes);
+    for (int i = 0; i < 4; ++i) {
+        auto record = HairSaveData::ReadFromBinary(reader);
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(record->name, "Hair" + std::to_string(i));
+        EXPECT_EQ(record->p, Strand(i)->p);
+        EXPECT_EQ(record->isShaved, i == 3);
+    }
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(PresetTest, WithoutASalonHolderTheSaverKeepsTheOldFile) {
+    ASSERT_TRUE(engine::WriteFileAtomically(SaveHair::SaveFilePath(), "old"));
+    holder->gameObject()->SetName("Elsewhere");
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveHair::SaveHaircut());
+    EXPECT_TRUE(log.Contains("SetupScene", engine::LogLevel::Error));
+    EXPECT_EQ(engine::ReadFileText(root / "data" / "hair.txt"), "old");
+}
