@@ -1,7 +1,10 @@
 #include "engine/platform/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -37,6 +40,58 @@ bool ParseSeconds(std::string_view text, float& out) {
            std::isfinite(out) && out > 0.0f && out <= 1.0f;
 }
 
+// Scene names become resource paths ("Scenes/" + name): no folders, no dots.
+bool IsSceneName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+}
+
+std::string LowerEnding(const std::filesystem::path& path) {
+    std::string ending = path.extension().string();
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending;
+}
+
+// An output file must go into a folder that exists and must not be a folder itself.
+bool CheckOutputPath(const char* option, const std::string& value, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(value);
+    const fs::path parent = path.parent_path();
+    if (fs::is_directory(path, ec)) {
+        error = std::string(option) + ": '" + value + "' is a folder, not a file";
+        return false;
+    }
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+        error = std::string(option) + ": no folder '" + parent.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+// The files and folders named on the command line, once every option is read.
+bool CheckPaths(const CommandLine& cl, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!cl.script.empty() && !fs::is_regular_file(cl.script, ec)) {
+        error = "--script: no file '" + cl.script + "'";
+        return false;
+    }
+    if (!cl.assets.empty() && !fs::is_directory(cl.assets, ec)) {
+        error = "--assets: no folder '" + cl.assets + "'";
+        return false;
+    }
+    if (!cl.screenshot.empty()) {
+        if (LowerEnding(cl.screenshot) != ".png") {
+            error = "--screenshot: '" + cl.screenshot + "' must end in .png";
+            return false;
+        }
+        if (!CheckOutputPath("--screenshot", cl.screenshot, error)) return false;
+    }
+    return cl.dumpState.empty() || CheckOutputPath("--dump-state", cl.dumpState, error);
+}
+
 struct Option {
     const char* name;
     /// Placeholder shown in --help; null for a flag without a value.
@@ -65,8 +120,9 @@ const Option kOptions[] = {
      [](CommandLine& cl, std::string_view v) { cl.screenshot = v; return !v.empty(); }},
     {"--dump-state", "PATH", "a file name", "write the JSON state of the scenes at exit",
      [](CommandLine& cl, std::string_view v) { cl.dumpState = v; return !v.empty(); }},
-    {"--scene", "NAME", "a scene name", "start in this scene",
-     [](CommandLine& cl, std::string_view v) { cl.scene = v; return !v.empty(); }},
+    {"--scene", "NAME", "a scene name of letters, digits, _ and -",
+     "start in this scene (default: the game's first scene)",
+     [](CommandLine& cl, std::string_view v) { cl.scene = v; return IsSceneName(v); }},
     {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
      [](CommandLine& cl, std::string_view v) { cl.assets = v; return !v.empty(); }},
     {"--seed", "N", "a whole number", "seed of the random generator (reproducible runs)",
@@ -111,7 +167,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (option->value) {
             if (inlineValue) {
                 value = *inlineValue;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                // "--screenshot --headless" forgot the file name; it does not mean a file
+                // called "--headless".
                 value = args[++i];
             } else {
                 error = std::string(name) + " needs a value: " + option->value;
@@ -126,9 +184,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                     "' (expected " + option->expects + ")";
             return std::nullopt;
         }
-        framesGiven |= option->apply == FindOption("--frames")->apply;
+        framesGiven |= name == "--frames";
     }
     if (cl.headless && !framesGiven) cl.frames = 1;
+    if (!CheckPaths(cl, error)) return std::nullopt;
     return cl;
 }
 

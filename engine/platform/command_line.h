@@ -5,8 +5,11 @@
 //   auto options = CommandLine::Parse({"--headless", "--frames", "5"}, error);
 //   if (!options) { fprintf(stderr, "%s\n", error.c_str()); return 2; }
 //
-// Every option takes its value as the next argument or after '=' ("--frames=5"). The table in
-// command_line.cpp is the one list of options: the parser and --help both read it.
+// Every option takes its value as the next argument or after '=' ("--frames=5"); a next
+// argument starting with "--" is not taken as a value. The table in command_line.cpp is the
+// one list of options: the parser and --help both read it. Paths are checked here too:
+// --script must be a file, --assets a folder, --screenshot a .png and --dump-state a file,
+// each output in a folder that exists. Nothing here runs a shell or opens a file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,10 +33,11 @@ struct CommandLine {
     std::string screenshot;
     /// JSON state dump of the scenes at exit.
     std::string dumpState;
-    /// Scene to start in; empty = the application's default.
+    /// Scene to start in (letters, digits, _ and -); empty = the application's default.
     std::string scene;
-    /// Assets root; empty = <exe dir>/../assets.
+    /// Assets root; empty = Application::DefaultAssetsRoot().
     std::string assets;
+    /// Seed of the random generator; none = a new one each run (logged).
     std::optional<std::uint64_t> seed;
     /// Seconds per frame instead of the measured frame time; 0 = measured.
     float fixedDt = 0.0f;

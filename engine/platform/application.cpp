@@ -1,0 +1,173 @@
+#include "engine/platform/application.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/input/input_replay.h"
+#include "engine/platform/gui.h"
+#include "engine/platform/gui_gl_renderer.h"
+#include "engine/platform/platform_events.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_context.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFirstFrameTime = 1.0f / 60.0f;
+
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+/// SDL for the lifetime of a run.
+class SdlSession {
+public:
+    explicit SdlSession(bool headless) {
+        if (headless) {
+            // Over the environment too: a headless run must never open a real display or
+            // sound card.
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        }
+        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!ok_)
+            Log::Error(std::string("SDL could not start its video: ") + SDL_GetError() +
+                       (headless ? "" : " (no display? try --headless)"));
+    }
+    ~SdlSession() {
+        SDL_Quit();
+        SDL_ResetHints();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+std::uint64_t ChooseSeed(const CommandLine& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+/// Frame times from the wall clock, or the fixed one.
+class FrameClock {
+public:
+    explicit FrameClock(float fixedDt) : fixedDt_(fixedDt), last_(SDL_GetPerformanceCounter()) {}
+    float Next() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last_) / SDL_GetPerformanceFrequency();
+        last_ = now;
+        if (fixedDt_ > 0.0f) return fixedDt_;
+        if (first_) {
+            first_ = false;
+            return kFirstFrameTime;
+        }
+        return std::clamp(static_cast<float>(seconds), 0.0f, Application::kMaxFrameTime);
+    }
+    /// Time spent away (minimized) is not a frame.
+    void Skip() { last_ = SDL_GetPerformanceCounter(); }
+
+private:
+    float fixedDt_;
+    Uint64 last_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+std::filesystem::path Application::DefaultAssetsRoot() {
+    const std::filesystem::path program = ProgramFolder();
+    if (program.empty()) return {};
+    const std::filesystem::path candidates[] = {
+        program / ".." / "assets",
+        program / ".." / "share" / "strandsalon" / "assets",
+        program / "assets",
+    };
+    std::error_code ec;
+    for (const auto& candidate : candidates)
+        if (std::filesystem::is_directory(candidate, ec))
+            return std::filesystem::weakly_canonical(candidate, ec);
+    return {};
+}
+
+int Application::Run() {
+    InputReplay replay;
+    if (!options_.script.empty() && !replay.LoadFile(options_.script)) {
+        Log::Error(replay.error());
+        return kExitUsage;
+    }
+    std::filesystem::path assets = options_.assets.empty() ? DefaultAssetsRoot()
+                                                           : std::filesystem::path(options_.assets);
+    if (assets.empty()) Log::Warning("no assets folder beside the program; give one with --assets DIR");
+
+    SdlSession sdl(options_.headless);
+    if (!sdl.ok()) return kExitFailure;
+    auto gl = GlContext::Create({.width = options_.width,
+                                 .height = options_.height,
+                                 .hidden = options_.headless,
+                                 .resizable = true,
+                                 .vsync = true});
+    if (!gl) return kExitFailure;
+    Window window(gl->window());
+    if (options_.fullscreen) window.SetFullscreen(true);
+
+    const std::uint64_t seed = ChooseSeed(options_);
+    Log::Info("seed " + std::to_string(seed) + " (repeat a run with --seed)");
+    EngineConfig config;
+    config.seed = seed;
+    config.screen.width = options_.width;
+    config.screen.height = options_.height;
+    Engine engine(config);
+
+    Resources::SetRoot(assets);
+    Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
+    Input& input = Input::Install(engine);
+    Gui& gui = Gui::Install(engine);
+    gui.SetRenderer(std::make_unique<GuiGlRenderer>());
+    PlatformEvents events(engine, input, &window);
+    events.onToggleFullscreen = [&window] { window.ToggleFullscreen(); };
+    events.onToggleOverlay = [&gui] { gui.ToggleOverlay(); };
+    if (!replay.events().empty()) replay.Play(input);
+    if (onSetup) onSetup(engine);
+
+    const std::string scene = options_.scene.empty() ? defaultScene : options_.scene;
+    if (!scene.empty()) {
+        if (!engine.scenes().HasScene(scene)) {
+            Log::Error("no scene named " + scene);
+            return kExitUsage;
+        }
+        engine.scenes().LoadSceneNow(scene);
+    }
+
+    FrameClock clock(options_.fixedDt);
+    std::uint64_t frame = 0;
+    auto running = [&] {
+        return !events.quitRequested() && !engine.quitRequested() &&
+               (options_.frames == 0 || frame < options_.frames);
+    };
+    while (running()) {
+        if (events.minimized() && !options_.headless) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            events.Pump();
+            clock.Skip();
+            continue;
+        }
+        engine.Step(clock.Next());
+        ++frame;
+        gl->SwapBuffers();
+    }
+    return kExitOk;
+}
+
+}  // namespace engine

@@ -1,0 +1,298 @@
+#include "engine/platform/gui.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct Gui::Layer {
+    int depth;
+    /// First use in this frame; equal depths keep the order they were first used in.
+    int order;
+    ImDrawList list;
+    bool used = false;
+    explicit Layer(int d) : depth(d), order(0), list(ImGui::GetDrawListSharedData()) {}
+};
+
+namespace {
+
+constexpr float kButtonRounding = 6.0f;
+
+ImU32 Tinted(ImVec4 c, Color tint) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(c.x * tint.r, c.y * tint.g, c.z * tint.b, c.w * tint.a));
+}
+
+}  // namespace
+
+Gui& Gui::Install(Engine& engine) {
+    if (Gui* existing = engine.GetModule<Gui>()) return *existing;
+    return *static_cast<Gui*>(engine.AddModule(std::make_unique<Gui>(engine)));
+}
+
+Gui* Gui::Current() { return Engine::HasCurrent() ? Engine::Current().GetModule<Gui>() : nullptr; }
+
+Gui::Gui(Engine& engine)
+    : engine_(engine), context_(ImGui::CreateContext()), composed_(std::make_unique<ImDrawData>()) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    // Nothing of the GUI's layout is kept between runs.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // A renderer builds the atlas into its texture; without one it still needs glyphs to
+    // lay out text.
+    io.Fonts->Build();
+}
+
+Gui::~Gui() {
+    ImGui::SetCurrentContext(context_);
+    layers_.clear();
+    renderer_.reset();
+    ImGui::DestroyContext(context_);
+}
+
+void Gui::SetRenderer(std::unique_ptr<GuiRenderer> renderer) {
+    ImGui::SetCurrentContext(context_);
+    renderer_ = std::move(renderer);
+}
+
+void Gui::BeforePhase(FramePhase phase) {
+    if (phase == FramePhase::GUI) BeginFrame();
+}
+
+void Gui::AfterPhase(FramePhase phase) {
+    if (phase == FramePhase::GUI) EndFrame();
+}
+
+void Gui::BeginFrame() {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    const Screen& screen = engine_.screen();
+    io.DisplaySize = ImVec2(static_cast<float>(std::max(screen.width, 1)),
+                            static_cast<float>(std::max(screen.height, 1)));
+    // ImGui refuses a zero step.
+    io.DeltaTime = std::max(engine_.time().deltaTime(), 1e-4f);
+    FeedPointer();
+    if (renderer_) renderer_->NewFrame();
+    ImGui::NewFrame();
+
+    for (auto& layer : layers_) {
+        layer->used = false;
+        layer->list._ResetForNewFrame();
+        layer->list.PushClipRectFullScreen();
+        layer->list.PushTextureID(io.Fonts->TexID);
+    }
+    previousButtons_.swap(buttons_);
+    buttons_.clear();
+    depth_ = 0;
+    color_ = Color::White();
+    if (countDrawCalls_) {
+        const std::uint64_t now = countDrawCalls_();
+        lastFrameDrawCalls_ = now - drawCallsAtFrameStart_;
+        drawCallsAtFrameStart_ = now;
+    }
+    inFrame_ = true;
+}
+
+void Gui::FeedPointer() {
+    ImGuiIO& io = ImGui::GetIO();
+    Input* input = engine_.GetModule<Input>();
+    if (!input) {
+        pressed_ = released_ = held_ = false;
+        io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        io.MouseDown[0] = false;
+        return;
+    }
+    const glm::vec2 p = input->pointerPosition();
+    pointerX_ = p.x;
+    pointerY_ = static_cast<float>(engine_.screen().height) - 1.0f - p.y;
+    pressed_ = input->primaryPointerPressed();
+    released_ = input->primaryPointerReleased();
+    held_ = input->primaryPointerHeld();
+    if (pressed_) {
+        pressX_ = pointerX_;
+        pressY_ = pointerY_;
+    }
+    io.MousePos = ImVec2(pointerX_, pointerY_);
+    io.MouseDown[0] = held_;
+}
+
+void Gui::EndFrame() {
+    inFrame_ = false;
+    if (overlayVisible_) DrawOverlayWindow();
+    ImGui::Render();
+
+    // Back to front: higher depths first, equal depths in the order they were first used.
+    std::vector<Layer*> drawn;
+    for (auto& layer : layers_)
+        if (layer->used) drawn.push_back(layer.get());
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Layer* a, const Layer* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->order < b->order;
+    });
+    composedLists_.clear();
+    for (Layer* layer : drawn) composedLists_.push_back(&layer->list);
+    const ImDrawData* windows = ImGui::GetDrawData();
+    for (int i = 0; windows && i < windows->CmdListsCount; ++i)
+        composedLists_.push_back(windows->CmdLists[i]);
+
+    ImDrawData& data = *composed_;
+    data.Clear();
+    data.Valid = true;
+    data.CmdLists = composedLists_.data();
+    data.CmdListsCount = static_cast<int>(composedLists_.size());
+    for (const ImDrawList* list : composedLists_) {
+        data.TotalVtxCount += list->VtxBuffer.Size;
+        data.TotalIdxCount += list->IdxBuffer.Size;
+    }
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImGui::GetIO().DisplaySize;
+    data.FramebufferScale = ImVec2(1, 1);
+    if (renderer_) renderer_->Draw(data);
+}
+
+const ImDrawData& Gui::drawData() const { return *composed_; }
+
+ImDrawList& Gui::LayerList() {
+    auto it = std::find_if(layers_.begin(), layers_.end(),
+                           [this](const auto& l) { return l->depth == depth_; });
+    if (it == layers_.end()) {
+        ImGui::SetCurrentContext(context_);
+        layers_.push_back(std::make_unique<Layer>(depth_));
+        Layer& fresh = *layers_.back();
+        fresh.list._ResetForNewFrame();
+        fresh.list.PushClipRectFullScreen();
+        fresh.list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        it = layers_.end() - 1;
+    }
+    Layer& layer = **it;
+    if (!layer.used) {
+        layer.used = true;
+        layer.order = static_cast<int>(std::count_if(
+            layers_.begin(), layers_.end(), [](const auto& l) { return l->used; }));
+    }
+    return layer.list;
+}
+
+bool Gui::Covered(float x, float y) const {
+    return std::any_of(previousButtons_.begin(), previousButtons_.end(), [&](const ButtonArea& b) {
+        return b.depth < depth_ && b.rect.Contains(x, y);
+    });
+}
+
+bool Gui::ButtonNow(const GuiRect& rect, std::string_view label) {
+    buttons_.push_back({rect, depth_});
+    const bool pressedHere = rect.Contains(pressX_, pressY_) && !Covered(pressX_, pressY_);
+    const bool over = rect.Contains(pointerX_, pointerY_) && !Covered(pointerX_, pointerY_);
+    const bool clicked = released_ && pressedHere && over;
+
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImGuiCol look = held_ && pressedHere && over ? ImGuiCol_ButtonActive
+                          : over                       ? ImGuiCol_ButtonHovered
+                                                       : ImGuiCol_Button;
+    ImDrawList& list = LayerList();
+    const ImVec2 min(rect.x, rect.y), max(rect.x + rect.width, rect.y + rect.height);
+    list.AddRectFilled(min, max, Tinted(style.Colors[look], color_), kButtonRounding);
+    const std::string text(label);
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at(rect.x + (rect.width - size.x) * 0.5f, rect.y + (rect.height - size.y) * 0.5f);
+    list.AddText(at, Tinted(style.Colors[ImGuiCol_Text], color_), text.c_str());
+    return clicked;
+}
+
+void Gui::LabelNow(const GuiRect& rect, std::string_view text) {
+    const std::string copy(text);
+    LayerList().AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(rect.x, rect.y),
+                        Tinted(ImGui::GetStyle().Colors[ImGuiCol_Text], color_), copy.c_str(),
+                        nullptr, std::max(rect.width, 1.0f));
+}
+
+void Gui::DrawTextureNow(const GuiRect& rect, const Texture* texture) {
+    const ImVec2 min(rect.x, rect.y), max(rect.x + rect.width, rect.y + rect.height);
+    const ImU32 tint = Tinted(ImVec4(1, 1, 1, 1), color_);
+    if (!texture) {
+        LayerList().AddRectFilled(min, max, tint);
+        return;
+    }
+    void* id = resolveTexture_ ? resolveTexture_(*texture) : nullptr;
+    if (!id) {
+        if (!warnedTexture_) Log::Warning("Gui: a texture cannot be drawn without a renderer");
+        warnedTexture_ = true;
+        return;
+    }
+    // Texture rows run from the bottom; the rect runs from the top.
+    LayerList().AddImage(id, min, max, ImVec2(0, 1), ImVec2(1, 0), tint);
+}
+
+void Gui::DrawOverlayWindow() {
+    ImGui::SetNextWindowPos(ImVec2(8, 8));
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("##frame_time_overlay", nullptr, flags))
+        for (const std::string& line : OverlayText()) ImGui::TextUnformatted(line.c_str());
+    ImGui::End();
+}
+
+std::vector<std::string> Gui::OverlayText() const {
+    const float dt = engine_.time().smoothDeltaTime();
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "frame %.2f ms  %.1f fps", dt * 1000.0f,
+                  dt > 0.0f ? 1.0f / dt : 0.0f);
+    std::vector<std::string> lines{frame, "draw calls " + std::to_string(lastFrameDrawCalls_)};
+    for (const auto& [key, text] : overlayLines_) lines.push_back(key + ": " + text);
+    return lines;
+}
+
+bool Gui::Button(const GuiRect& rect, std::string_view label) {
+    Gui* gui = Current();
+    return gui && gui->inFrame_ && gui->ButtonNow(rect, label);
+}
+
+void Gui::Label(const GuiRect& rect, std::string_view text) {
+    if (Gui* gui = Current(); gui && gui->inFrame_) gui->LabelNow(rect, text);
+}
+
+void Gui::DrawTexture(const GuiRect& rect, const Texture* texture) {
+    if (Gui* gui = Current(); gui && gui->inFrame_) gui->DrawTextureNow(rect, texture);
+}
+
+void Gui::SetDepth(int depth) {
+    if (Gui* gui = Current()) gui->depth_ = depth;
+}
+
+int Gui::depth() {
+    Gui* gui = Current();
+    return gui ? gui->depth_ : 0;
+}
+
+void Gui::SetColor(Color color) {
+    if (Gui* gui = Current()) gui->color_ = color;
+}
+
+Color Gui::color() {
+    Gui* gui = Current();
+    return gui ? gui->color_ : Color::White();
+}
+
+void Gui::SetOverlayLine(std::string_view key, std::string_view text) {
+    Gui* gui = Current();
+    if (!gui) return;
+    auto& lines = gui->overlayLines_;
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == key; });
+    if (text.empty()) {
+        if (it != lines.end()) lines.erase(it);
+    } else if (it != lines.end()) {
+        it->second = text;
+    } else {
+        lines.emplace_back(key, text);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// Immediate-mode drawing over the finished frame, through Dear ImGui: buttons, labels and
+// textures placed by rectangle from OnGUI, plus the frame-time overlay (F3).
+//
+//   void DebugPanel::OnGUI() {
+//       Gui::SetDepth(-10);                       // in front of depth 0
+//       Gui::Label({10, 10, 300, 20}, "customer: Anton");
+//       if (Gui::Button({10, 40, 120, 40}, "Reload")) Reload();
+//   }
+//
+// Rectangles are pixels from the UPPER left (x, y, width, height), as screen layouts are
+// written; input positions elsewhere in the engine are from the lower left. Calls outside
+// the GUI phase, or with no Gui installed, draw nothing and return false.
+//
+// Depth orders whole layers: a lower depth is drawn in front and gets the pointer first
+// (a button is not clicked where a button of a lower depth covered the point in the previous
+// frame). Depth and colour are reset to 0 and white at the start of each GUI phase and
+// otherwise stay as last set, so an OnGUI that changes them sets them at its top.
+//
+// Buttons follow finger 0 (the mouse's left button): a click is a lift inside the button
+// of a touch that went down inside it. Nothing here needs a window; drawing needs a renderer
+// (SetRenderer), which the application gives when it has a GL context.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/frame_phase.h"
+
+struct ImDrawData;
+struct ImDrawList;
+struct ImGuiContext;
+
+namespace engine {
+
+class Engine;
+class Texture;
+
+/// Pixels from the upper left of the screen.
+struct GuiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(float px, float py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
+};
+
+/// Draws ImGui's draw data (the OpenGL backend in the application, nothing in tests).
+class GuiRenderer {
+public:
+    virtual ~GuiRenderer() = default;
+    /// Before ImGui's frame begins (the backend makes its font texture here).
+    virtual void NewFrame() = 0;
+    virtual void Draw(ImDrawData& data) = 0;
+};
+
+class Gui final : public EngineModule {
+public:
+    /// What a texture is to the renderer (a GL texture name for the OpenGL backend); null
+    /// when it cannot be drawn.
+    using TextureResolver = std::function<void*(const Texture&)>;
+    /// Draw calls of the frame so far, for the overlay.
+    using DrawCallCounter = std::function<std::uint64_t()>;
+
+    /// The engine's Gui, added on first call.
+    static Gui& Install(Engine& engine);
+    /// The current engine's Gui, or null.
+    static Gui* Current();
+
+    explicit Gui(Engine& engine);
+    ~Gui() override;
+    Gui(const Gui&) = delete;
+    Gui& operator=(const Gui&) = delete;
+
+    // The immediate-mode calls, for OnGUI.
+    /// True in the frame the button is clicked.
+    static bool Button(const GuiRect& rect, std::string_view label);
+    /// Text from the rect's upper left, wrapped at its width.
+    static void Label(const GuiRect& rect, std::string_view text);
+    /// The texture stretched over the rect, tinted by the colour; null draws the colour alone
+    /// (full-screen flashes).
+    static void DrawTexture(const GuiRect& rect, const Texture* texture);
+    static void SetDepth(int depth);
+    static int depth();
+    /// Multiplies everything drawn after it.
+    static void SetColor(Color color);
+    static Color color();
+
+    /// A line of the frame-time overlay under `key`, in the order keys first appeared; empty
+    /// text removes it. Any time, not only in OnGUI.
+    static void SetOverlayLine(std::string_view key, std::string_view text);
+
+    bool overlayVisible() const { return overlayVisible_; }
+    void SetOverlayVisible(bool visible) { overlayVisible_ = visible; }
+    void ToggleOverlay() { overlayVisible_ = !overlayVisible_; }
+    /// The overlay's lines: smoothed frame time and fps, draw calls, then the keyed lines.
+    std::vector<std::string> OverlayText() const;
+
+    void SetRenderer(std::unique_ptr<GuiRenderer> renderer);
+    void SetTextureResolver(TextureResolver resolver) { resolveTexture_ = std::move(resolver); }
+    void SetDrawCallCounter(DrawCallCounter counter) { countDrawCalls_ = std::move(counter); }
+
+    /// The frame's layers as they are drawn, back to front, and the ImGui windows (the
+    /// overlay) after them. Valid after the GUI phase until the next one.
+    const ImDrawData& drawData() const;
+
+    void BeforePhase(FramePhase phase) override;
+    void AfterPhase(FramePhase phase) override;
+
+private:
+    struct Layer;
+    struct ButtonArea {
+        GuiRect rect;
+        int depth;
+    };
+
+    void BeginFrame();
+    void EndFrame();
+    void FeedPointer();
+    void DrawOverlayWindow();
+    ImDrawList& LayerList();
+    bool Covered(float x, float y) const;
+    bool ButtonNow(const GuiRect& rect, std::string_view label);
+    void LabelNow(const GuiRect& rect, std::string_view text);
+    void DrawTextureNow(const GuiRect& rect, const Texture* texture);
+
+    Engine& engine_;
+    ImGuiContext* context_;
+    std::unique_ptr<GuiRenderer> renderer_;
+    TextureResolver resolveTexture_;
+    DrawCallCounter countDrawCalls_;
+    std::vector<std::unique_ptr<Layer>> layers_;
+    std::unique_ptr<ImDrawData> composed_;
+    std::vector<ImDrawList*> composedLists_;
+    std::vector<std::pair<std::string, std::string>> overlayLines_;
+    std::vector<ButtonArea> buttons_;
+    std::vector<ButtonArea> previousButtons_;
+    /// Upper-left pixels of finger 0 now and where its current touch went down.
+    float pointerX_ = -1, pointerY_ = -1;
+    float pressX_ = -1, pressY_ = -1;
+    bool pressed_ = false, released_ = false, held_ = false;
+    int depth_ = 0;
+    Color color_ = Color::White();
+    std::uint64_t drawCallsAtFrameStart_ = 0;
+    std::uint64_t lastFrameDrawCalls_ = 0;
+    bool inFrame_ = false;
+    bool overlayVisible_ = false;
+    bool warnedTexture_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/platform/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+using namespace engine;
+
+namespace {
+
+/// Counts its updates and the frames finger 0 was held in.
+class FrameCounter : public Component {
+public:
+    FrameCounter(int* updates, int* held) : updates_(updates), held_(held) {}
+
+protected:
+    void Update() override {
+        ++*updates_;
+        if (Input::Current()->primaryPointerHeld()) ++*held_;
+    }
+
+private:
+    int* updates_;
+    int* held_;
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+    Application Make(CommandLine options) {
+        options.headless = true;
+        options.width = 320;
+        options.height = 200;
+        options.fixedDt = 0.02f;
+        options.seed = 7;
+        Application app(std::move(options));
+        app.defaultScene = "Counter";
+        app.onSetup = [this](Engine& engine) {
+            engine.scenes().RegisterScene("Counter", [this](Scene&) {
+                GameObject::Create("counter")->AddComponent<FrameCounter>(&updates, &held);
+                return true;
+            });
+        };
+        return app;
+    }
+    std::filesystem::path WriteScript(const std::string& text) {
+        const auto path = std::filesystem::path(testing::TempDir()) / "application_test.jsonl";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    int updates = 0;
+    int held = 0;
+};
+
+TEST_F(ApplicationTest, HeadlessRunStepsTheGivenFramesAndExitsZero) {
+    CommandLine options;
+    options.frames = 4;
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(updates, 4);
+    EXPECT_FALSE(Engine::HasCurrent());
+}
+
+TEST_F(ApplicationTest, ScriptDrivesTheInputFrameByFrame) {
+    CommandLine options;
+    options.frames = 5;
+    options.script = WriteScript(
+        "# finger 0 held over frames 2 to 3\n"
+        "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 10}\n"
+        "{\"frame\": 4, \"event\": \"up\", \"x\": 10, \"y\": 10}\n");
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(held, 2);
+}
+
+TEST_F(ApplicationTest, BadScriptLineIsAUsageErrorNamingTheLine) {
+    CommandLine options;
+    options.script = WriteScript("{\"frame\": 1, \"event\": \"down\", \"x\": 1, \"y\": 1}\n"
+                                 "{\"frame\": 2, \"event\": \"pinch\"}\n");
+    LogCapture log;
+    EXPECT_EQ(Make(options).Run(), Application::kExitUsage);
+    EXPECT_TRUE(log.Contains("application_test.jsonl line 2: \"event\" must be one of",
+                             LogLevel::Error));
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(ApplicationTest, UnknownSceneIsAUsageError) {
+    CommandLine options;
+    options.scene = "Nowhere";
+    LogCapture log;
+    EXPECT_EQ(Make(options).Run(), Application::kExitUsage);
+    EXPECT_TRUE(log.Contains("no scene named Nowhere", LogLevel::Error));
+}
+
+TEST_F(ApplicationTest, TheGameCanEndARunWithoutAFrameCount) {
+    CommandLine options;
+    options.frames = 0;
+    options.script = WriteScript("{\"frame\": 3, \"event\": \"down\", \"x\": 1, \"y\": 1}\n");
+    Application app = Make(options);
+    app.onSetup = [setup = app.onSetup](Engine& engine) {
+        setup(engine);
+        Input::Current()->fingerDown.Subscribe([&engine](int, glm::vec2) { engine.RequestQuit(); });
+    };
+    EXPECT_EQ(app.Run(), Application::kExitOk);
+    EXPECT_EQ(updates, 3);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "engine/platform/platform_events.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's event queue without a window: pushed events come back out of the engine's input
+// phase. Screen coordinates are pixels here, with a 640 x 480 screen.
+class PlatformEventsTest : public testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        engine_ = std::make_unique<Engine>(EngineConfig{.seed = 1, .screen = {640, 480, 96}});
+        input_ = &Input::Install(*engine_);
+        events_ = std::make_unique<PlatformEvents>(*engine_, *input_, nullptr);
+        input_->fingerDown.Subscribe([this](int f, glm::vec2 p) { Note("down", f, p); });
+        input_->fingerMove.Subscribe([this](int f, glm::vec2 p) { Note("move", f, p); });
+        input_->fingerUp.Subscribe([this](int f, glm::vec2 p, float) { Note("up", f, p); });
+        engine_->applicationPauseChanged.Subscribe([this](bool p) { pauses.push_back(p); });
+    }
+    void TearDown() override {
+        events_.reset();
+        engine_.reset();
+        SDL_Quit();
+    }
+
+    void Note(const char* what, int finger, glm::vec2 p) {
+        fingers.push_back(std::string(what) + " " + std::to_string(finger) + " " +
+                          std::to_string(static_cast<int>(p.x)) + "," +
+                          std::to_string(static_cast<int>(p.y)));
+    }
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void PushWindow(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        Push(e);
+    }
+    static void PushMouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
+                                Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        e.button.which = which;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+    static void PushMouseMotion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        Push(e);
+    }
+    static void PushTouch(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+    static void PushKey(bool down, SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        Push(e);
+    }
+    void Step() { engine_->Step(kDt); }
+
+    std::unique_ptr<Engine> engine_;
+    Input* input_ = nullptr;
+    std::unique_ptr<PlatformEvents> events_;
+    std::vector<std::string> fingers;
+    std::vector<bool> pauses;
+};
+
+struct PauseCase {
+    const char* name;
+    std::vector<SDL_WindowEventID> events;
+    /// Pause notifications, in order.
+    std::vector<bool> expected;
+    bool pausedAtEnd;
+};
+
+class PlatformEventsPause : public PlatformEventsTest,
+                            public testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PlatformEventsPause, NotifiesEachChangeOnce) {
+    for (SDL_WindowEventID id : GetParam().events) {
+        PushWindow(id);
+        Step();
+    }
+    EXPECT_EQ(pauses, GetParam().expected);
+    EXPECT_EQ(engine_->applicationPaused(), GetParam().pausedAtEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformEventsPause,
+    testing::Values(
+        PauseCase{"minimize_restore",
+                  {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                  {true, false},
+                  false},
+        PauseCase{"focus_lost_gained",
+                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                  {true, false},
+                  false},
+        // Restored but still without focus stays paused until focus comes back.
+        PauseCase{"minimize_then_unfocus",
+                  {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+                   SDL_WINDOWEVENT_FOCUS_GAINED},
+                  {true, false},
+                  false},
+        PauseCase{"restore_while_running", {SDL_WINDOWEVENT_RESTORED}, {}, false},
+        PauseCase{"minimized_only", {SDL_WINDOWEVENT_MINIMIZED}, {true}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlatformEventsTest, MinimizedStopsTheLoopUntilRestored) {
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    Step();
+    EXPECT_TRUE(events_->minimized());
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    Step();
+    EXPECT_FALSE(events_->minimized());
+}
+
+TEST_F(PlatformEventsTest, LeftMouseButtonIsFingerZeroFromTheLowerLeft) {
+    PushMouseMotion(10, 10);  // hovering moves no finger
+    PushMouseButton(true, 100, 50);
+    Step();
+    EXPECT_TRUE(input_->primaryPointerPressed());
+    PushMouseMotion(120, 60);
+    Step();
+    PushMouseButton(false, 130, 70);
+    Step();
+    EXPECT_TRUE(input_->primaryPointerReleased());
+    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 100,429", "move 0 120,419", "up 0 130,409"}));
+}
+
+TEST_F(PlatformEventsTest, OtherButtonsAndTouchMadeClicksAreNotFingers) {
+    PushMouseButton(true, 100, 50, SDL_BUTTON_RIGHT);
+    PushMouseButton(true, 100, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    Step();
+    EXPECT_TRUE(fingers.empty());
+    EXPECT_FALSE(input_->primaryPointerHeld());
+}
+
+TEST_F(PlatformEventsTest, TouchesTakeTheLowestFreeFingerIndex) {
+    PushTouch(SDL_FINGERDOWN, 77, 0.25f, 0.25f);
+    PushTouch(SDL_FINGERDOWN, 99, 0.5f, 0.5f);
+    Step();
+    EXPECT_EQ(input_->fingerCount(), 2);
+    PushTouch(SDL_FINGERMOTION, 99, 0.75f, 0.5f);
+    PushTouch(SDL_FINGERUP, 77, 0.25f, 0.25f);
+    Step();
+    PushTouch(SDL_FINGERDOWN, 55, 0.0f, 1.0f);
+    Step();
+    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 160,360", "down 1 320,240", "move 1 480,240",
+                                                 "up 0 160,360", "down 0 0,0"}));
+}
+
+TEST_F(PlatformEventsTest, UnknownTouchLiftsAndMovesAreIgnored) {
+    PushTouch(SDL_FINGERMOTION, 5, 0.5f, 0.5f);
+    PushTouch(SDL_FINGERUP, 5, 0.5f, 0.5f);
+    Step();
+    EXPECT_TRUE(fingers.empty());
+}
+
+TEST_F(PlatformEventsTest, LosingFocusLiftsHeldFingers) {
+    PushMouseButton(true, 100, 50);
+    PushTouch(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+    Step();
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    Step();
+    EXPECT_EQ(input_->fingerCount(), 0);
+    PushMouseButton(false, 100, 50);  // the lift arrives late: nothing more happens
+    Step();
+    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 100,429", "down 1 320,240", "up 0 100,429",
+                                                 "up 1 320,240"}));
+}
+
+TEST_F(PlatformEventsTest, KeysReachTheInputAndF11F3ToggleOnce) {
+    int fullscreenToggles = 0, overlayToggles = 0;
+    events_->onToggleFullscreen = [&] { ++fullscreenToggles; };
+    events_->onToggleOverlay = [&] { ++overlayToggles; };
+    PushKey(true, SDLK_ESCAPE);
+    PushKey(true, SDLK_F11);
+    PushKey(true, SDLK_F11, true);
+    PushKey(true, SDLK_F3);
+    Step();
+    EXPECT_TRUE(input_->backKeyDown());
+    EXPECT_TRUE(input_->GetKeyDown(SDLK_F11));
+    EXPECT_EQ(fullscreenToggles, 1);
+    EXPECT_EQ(overlayToggles, 1);
+    PushKey(false, SDLK_ESCAPE);
+    Step();
+    EXPECT_TRUE(input_->GetKeyUp(SDLK_ESCAPE));
+}
+
+TEST_F(PlatformEventsTest, CloseRequestsQuit) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    Push(e);
+    Step();
+    EXPECT_TRUE(events_->quitRequested());
+}
+
+}  // namespace
