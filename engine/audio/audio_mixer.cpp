@@ -70,9 +70,11 @@ void AudioMixer::SetSettings(VoiceId id, const VoiceSettings& settings) {
     if (Voice* v = Find(id)) v->settings = settings;
 }
 
-void AudioMixer::SetState(VoiceId id, VoiceState state, std::optional<double> position) {
+void AudioMixer::SetState(VoiceId id, const VoiceSettings& settings, VoiceState state,
+                          std::optional<double> position) {
     std::lock_guard lock(mutex_);
     if (Voice* v = Find(id)) {
+        v->settings = settings;
         v->status.state = state;
         if (position) v->status.position = std::max(0.0, *position);
     }

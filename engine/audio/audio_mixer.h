@@ -42,9 +42,11 @@ public:
 
     /// Replaces clip and settings; keeps state and position.
     void SetSettings(VoiceId id, const VoiceSettings& settings);
-    /// Changes the state, and the position when `position` is given, in one step so the device
-    /// never plays a frame in between. Stopping does not move the position by itself.
-    void SetState(VoiceId id, VoiceState state, std::optional<double> position = std::nullopt);
+    /// Replaces the settings and changes the state, and the position when `position` is given,
+    /// in one step, so the device never plays a frame of a new clip at the old position or of
+    /// the old volume after a Play. Stopping does not move the position by itself.
+    void SetState(VoiceId id, const VoiceSettings& settings, VoiceState state,
+                  std::optional<double> position = std::nullopt);
     VoiceStatus status(VoiceId id) const;
     /// Voices that are playing a clip (for tests and the state dump).
     int playingVoiceCount() const;

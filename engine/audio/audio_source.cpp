@@ -65,14 +65,14 @@ void AudioSource::Seek(double frames) {
 void AudioSource::SetState(VoiceState state, double position) {
     state_ = state;
     position_ = position;
-    if (!device_) return;
-    // Settings first: a Play right after changing the volume must not start at the old one.
-    PushSettings();
-    device_->mixer().SetState(voice_, state, position);
+    // With the settings: a Play right after changing the volume must not start at the old one.
+    if (device_) device_->mixer().SetState(voice_, settings(), state, position);
 }
 
+VoiceSettings AudioSource::settings() const { return {clip_, volume, pitch, loop}; }
+
 void AudioSource::PushSettings() {
-    if (device_) device_->mixer().SetSettings(voice_, {clip_, volume, pitch, loop});
+    if (device_) device_->mixer().SetSettings(voice_, settings());
 }
 
 void AudioSource::ReadBack() {

@@ -61,6 +61,7 @@ protected:
 
 private:
     friend class AudioDevice;
+    VoiceSettings settings() const;
     void PushSettings();
     void ReadBack();
     void SetState(VoiceState state, double position);

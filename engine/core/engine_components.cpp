@@ -1,6 +1,7 @@
 #include "engine/core/engine_components.h"
 
 #include "engine/anim/anim_components.h"
+#include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterAnimComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace engine

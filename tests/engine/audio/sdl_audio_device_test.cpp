@@ -1,0 +1,36 @@
+#include "engine/audio/sdl_audio_device.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(SdlAudioDevice, OpensOnTheDummyDriverAndPullsFromTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.Open());
+    EXPECT_EQ(device.spec().freq, AudioClip::kFrequency);
+    EXPECT_EQ(device.spec().channels, AudioClip::kChannels);
+
+    const std::vector<float> samples(AudioClip::kFrequency, 0.25f);
+    auto clip = AudioClip::FromSamples("tone", samples, 1, AudioClip::kFrequency);
+    AudioMixer& mixer = device.mixer();
+    const auto voice = mixer.AddVoice();
+    mixer.SetState(voice, {clip, 1.0f, 1.0f, true}, VoiceState::Playing, 0.0);
+    // The dummy driver pulls on its own thread at the real rate; wait for its first pulls. The
+    // deadline only keeps a broken device from hanging the run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.status(voice).position == 0.0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_GT(mixer.status(voice).position, 0.0);
+    EXPECT_EQ(mixer.status(voice).state, VoiceState::Playing);
+}
+
+}  // namespace
