@@ -4,6 +4,7 @@
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterAnimComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace engine

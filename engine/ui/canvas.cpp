@@ -1,0 +1,85 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/archive.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+float Canvas::effectiveScale() const {
+    const Screen& screen = Screen::Current();
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+        return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    // Blending in log space makes a width half as big and a height twice as big cancel out.
+    float w = std::log2(std::max(screen.width, 1) / referenceResolution.x);
+    float h = std::log2(std::max(screen.height, 1) / referenceResolution.y);
+    float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * t);
+}
+
+glm::vec2 Canvas::size() const {
+    const Screen& screen = Screen::Current();
+    return glm::vec2(screen.width, screen.height) / effectiveScale();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+
+void Canvas::PlaceOnScreen() const {
+    const Screen& screen = Screen::Current();
+    const RectTransform* rt = rectTransform();
+    glm::vec2 pivot = rt ? rt->pivot() : glm::vec2(0.5f);
+    float s = effectiveScale();
+    transform()->SetLocalPosition({pivot.x * screen.width, pivot.y * screen.height, 0.0f});
+    transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform()->SetLocalScale({s, s, 1.0f});
+}
+
+void Canvas::UpdateLayout() {
+    const Screen& screen = Screen::Current();
+    glm::ivec2 now(screen.width, screen.height);
+    float scale = effectiveScale();
+    if (now == laidOutScreen_ && scale == laidOutScale_) return;
+    laidOutScreen_ = now;
+    laidOutScale_ = scale;
+    if (RectTransform* rt = rectTransform()) rt->RefreshLayout();
+}
+
+void Canvas::Awake() {
+    if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
+    if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::CollectRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    Engine::Current().scenes().ForEachScene([&](Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) {
+            root->VisitDepthFirst(false, [&](GameObject& go) {
+                // Nested canvases are drawn as part of their root canvas.
+                Canvas* canvas = go.GetComponent<Canvas>();
+                if (canvas && canvas->enabled() && canvas->isRootCanvas()) out.push_back(canvas);
+                return true;
+            });
+        }
+    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
+void Canvas::Reflect(Archive& a) {
+    a.Field("sortOrder", sortOrder);
+    a.Field("referenceResolution", referenceResolution);
+    a.Field("matchWidthOrHeight", matchWidthOrHeight);
+    a.Field("scaleFactor", scaleFactor);
+}
+
+}  // namespace engine

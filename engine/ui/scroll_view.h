@@ -1,0 +1,69 @@
+#pragma once
+// A view that a finger scrolls: dragging moves `content` inside `viewport` (the view's own
+// rectangle when not set) along the axes that are switched on. With Elastic movement the
+// content can be pulled past its edges against a growing resistance and springs back on
+// release; with inertia it glides on after a flick and slows down.
+//
+// The four drag operations are virtual so a derived view can decide per drag who scrolls,
+// for example hand drags along the axis it cannot scroll to the views around it.
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollView : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+public:
+    enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    /// Seconds the content takes (roughly) to spring back from past an edge.
+    float elasticity = 0.1f;
+    bool inertia = true;
+    /// Fraction of the glide speed left after one second.
+    float decelerationRate = 0.135f;
+    /// Canvas units per second of the glide.
+    glm::vec2 velocity{0.0f};
+
+    bool dragging() const { return dragging_; }
+
+    void OnInitializePotentialDrag(PointerEventData& e) override;
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData& e) override;
+
+    const char* typeName() const override { return "ScrollView"; }
+    void Reflect(Archive& archive) override;
+
+protected:
+    /// Springs back and glides after the frame's updates.
+    void LateUpdate() override;
+
+private:
+    RectTransform* viewRect() const;
+    /// The content's rectangle in the viewport's space, at least as big as the viewport.
+    Rect ContentBounds() const;
+    /// How far the content must move to be back inside its edges after moving by `delta`.
+    glm::vec2 CalculateOffset(glm::vec2 delta) const;
+    void SetContentPosition(glm::vec2 position);
+
+    glm::vec2 pointerStartLocal_{0.0f};
+    glm::vec2 contentStartPosition_{0.0f};
+    glm::vec2 previousPosition_{0.0f};
+    bool dragging_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/ui/ui_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine {
+
+void RegisterUiComponents() {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<ScrollView>("ScrollView");
+}
+
+}  // namespace engine
