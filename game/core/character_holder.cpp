@@ -8,6 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/finger_utils.h"
 #include "game/core/game_object_utils.h"
 #include "game/core/mesh_merger.h"
@@ -83,6 +86,7 @@ void CharacterHolder::AddHairsWithTag(const std::string& transformTag, float max
 void CharacterHolder::MergeStrands() {
     auto* merger = gameObject()->AddComponent<MeshMerger>();
     mergedMesh = merger->Merge(hairShafts, gameObject()->name());
+    AddMergedRenderer();
     engine::DestroyImmediate(merger);
 
     vertices = std::make_shared<VertexArray>(mergedMesh->vertices());
@@ -100,7 +104,29 @@ void CharacterHolder::MergeStrands() {
         ribbon->vertices = vertices;
         ribbon->colors = colors;
         ribbon->uv = uv;
+        // The strand is drawn by the merged mesh from now on.
+        if (auto* own = hairs[k]->GetComponent<engine::MeshRenderer>()) {
+            own->SetEnabled(false);
+            engine::Destroy(own);
+        }
+        if (auto* filter = hairs[k]->GetComponent<engine::MeshFilter>()) engine::Destroy(filter);
     }
+}
+
+void CharacterHolder::AddMergedRenderer() {
+    std::shared_ptr<engine::Material> material = CustomLineRenderer::mat;
+    if (!hairShafts.empty())
+        if (auto* first = hairShafts.front()->GetComponent<engine::MeshRenderer>())
+            if (first->sharedMaterial()) material = first->sharedMaterial();
+    engine::SkinnedMeshRenderer* renderer =
+        gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    if (!renderer) renderer = gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->sharedMesh = mergedMesh;
+    renderer->bones.clear();
+    for (Hair* hair : hairShafts) renderer->bones.emplace_back(hair->transform());
+    renderer->rootBone = character->transform();
+    if (material) renderer->SetSharedMaterial(material);
+    mr = renderer;
 }
 
 void CharacterHolder::DeactivateChildrenOfName(engine::GameObject* current,
@@ -224,6 +250,7 @@ void CharacterHolder::OnDisable() {
 
 void CharacterHolder::OnDestroy() {
     UnsubscribeToolChanges();
+    if (mr) engine::Destroy(mr.get());
     vertices.reset();
     colors.reset();
     uv.reset();

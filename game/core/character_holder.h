@@ -18,7 +18,8 @@
 
 namespace engine {
 class Mesh;
-}
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace salon {
 
@@ -46,6 +47,8 @@ class CharacterHolder : public engine::Component {
     /// Previous finger position of the current touch on the character, world space.
     std::optional<Point> lastMousePosition;
     std::vector<engine::Ref<engine::GameObject>> interactiveTools;
+    /// Draws the merged hair mesh: one bone per strand, one draw call for the whole head.
+    engine::Ref<engine::SkinnedMeshRenderer> mr;
     /// The merged hair mesh and the working copies of its arrays, shared by reference with
     /// every strand's ribbon.
     std::shared_ptr<engine::Mesh> mergedMesh;
@@ -84,6 +87,7 @@ class CharacterHolder : public engine::Component {
     /// Strand index for a draw s in [0, 1]; a draw of exactly 1 stays inside the array.
     Hair* StrandAt(float s) const;
     void MergeStrands();
+    void AddMergedRenderer();
     void DropStrandsOfLostCharacter();
     void UnsubscribeToolChanges();
 

@@ -4,6 +4,8 @@
 #include "game/core/character_holder.h"
 #include "game/core/development_tool_keys.h"
 #include "game/core/multitouch_disabler.h"
+#include "game/core/restore_skinned_meshes.h"
+#include "game/core/setup_scene.h"
 #include "game/core/touch_handler.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
@@ -20,6 +22,8 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<SaveHair>("SaveHair");
     ComponentRegistry::Register<CharacterHolder>("CharacterHolder");
     ComponentRegistry::Register<TouchHandler>("TouchHandler");
+    ComponentRegistry::Register<SetupScene>("SetupScene");
+    ComponentRegistry::Register<RestoreSkinnedMeshes>("RestoreSkinnedMeshes");
     ComponentRegistry::Register<MultitouchDisabler>("MultitouchDisabler");
     ComponentRegistry::Register<DevelopmentToolKeys>("DevelopmentToolKeys");
 }

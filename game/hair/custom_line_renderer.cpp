@@ -1,6 +1,9 @@
 #include "game/hair/custom_line_renderer.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/shared_game_state.h"
 
 namespace salon {
@@ -13,6 +16,9 @@ void CustomLineRenderer::Awake() {
     vertexCount = SharedGameState::Instance().numberOfPointsPerHair;
     m_Points.assign(vertexCount, CustomLineVertex{});
     m_Mesh = std::make_shared<engine::Mesh>();
+    if (auto* filter = GetComponent<engine::MeshFilter>()) filter->SetMesh(m_Mesh);
+    if (!mat)
+        if (auto* renderer = GetComponent<engine::MeshRenderer>()) mat = renderer->sharedMaterial();
     index = 0;
     textureDy = 0.125f / static_cast<float>(vertexCount - 1);
     vertices = std::make_shared<VertexArray>();
@@ -57,7 +63,8 @@ void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
     (*colors)[indexOffset + 2 * aIndex + 1] = aColor;
 }
 
-void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2, Color32 aEnd) {
+void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2,
+                                  Color32 aEnd) {
     const int a = vertexCount / 3;
     const int b = (2 * vertexCount) / 3;
     lerpFrom(aStart, aMiddle1, 0, a);
@@ -65,7 +72,8 @@ void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMid
     lerpFrom(aMiddle2, aEnd, b, vertexCount);
 }
 
-void CustomLineRenderer::lerpFrom(Color32 fromColor, Color32 toColor, int startIndex, int lastIndex) {
+void CustomLineRenderer::lerpFrom(Color32 fromColor, Color32 toColor, int startIndex,
+                                  int lastIndex) {
     // A one-point piece would divide by zero; it takes the first colour.
     const int span = lastIndex - startIndex - 1;
     for (int i = startIndex; i < lastIndex; ++i) {

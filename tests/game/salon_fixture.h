@@ -12,8 +12,12 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
+#include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_info.h"
 #include "game/tools/tool_implementation.h"
@@ -42,6 +46,7 @@ class SalonTest : public ::testing::Test {
 
     void SetUp() override {
         SharedGameState::ResetForTests();
+        CustomLineRenderer::mat.reset();
         eng = std::make_unique<engine::Engine>();
         input = &engine::Input::Install(*eng);
         engine::GameObject* cam = engine::GameObject::Create("Camera");
@@ -55,7 +60,8 @@ class SalonTest : public ::testing::Test {
     }
 
     /// A model named "Anton" with `heads` head strands, then `beards` beard strands and an
-    /// optional mustache, each a child with a HairInfo and a local x scale of 0.02.
+    /// optional mustache, each a child with a HairInfo, its own mesh renderer with
+    /// `hairMaterial` and a local x scale of 0.02.
     engine::GameObject* MakeCharacter(int heads, int beards = 0, bool mustache = false) {
         engine::GameObject* model = engine::GameObject::Create("Anton");
         auto add = [&](const std::string& name, const char* tag, float x) {
@@ -64,6 +70,8 @@ class SalonTest : public ::testing::Test {
             go->transform()->SetLocalPosition({x, 1.0f, 0.0f});
             go->transform()->SetLocalScale({0.02f, 1.0f, 1.0f});
             go->SetTag(tag);
+            go->AddComponent<engine::MeshFilter>();
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(hairMaterial);
             auto* info = go->AddComponent<HairInfo>();
             info->baseColor = {200, 150, 100, 0};
             info->tipColor = {100, 50, 20, 0};
@@ -104,6 +112,7 @@ class SalonTest : public ::testing::Test {
         for (int i = 0; i < frames; ++i) eng->Step(kDt);
     }
 
+    std::shared_ptr<engine::Material> hairMaterial = std::make_shared<engine::Material>();
     std::unique_ptr<engine::Engine> eng;
     engine::Input* input = nullptr;
     engine::Camera* camera = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/core/restore_skinned_meshes.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon_fixture.h"
 
@@ -60,6 +62,18 @@ TEST_F(SalonTest, StrandsAreMergedIntoOneMeshInTagOrder) {
         // Triangles point into the strand's own slice.
         EXPECT_EQ(mesh.triangles()[6 * kN * k], 2 * kN * k);
         EXPECT_EQ(mesh.triangles()[6 * kN * k + 5], 2 * kN * k + 3);
+    }
+    // One renderer draws them all, with the strands' material; their own renderers go.
+    ASSERT_TRUE(holder->mr);
+    EXPECT_EQ(holder->mr->sharedMesh, holder->mergedMesh);
+    EXPECT_EQ(holder->mr->sharedMaterial(), hairMaterial);
+    EXPECT_EQ(CustomLineRenderer::mat, hairMaterial);
+    ASSERT_EQ(holder->mr->bones.size(), 6u);
+    Step();
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(holder->mr->bones[k].get(), holder->hairs[k]->transform());
+        EXPECT_EQ(holder->hairs[k]->GetComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(holder->hairs[k]->GetComponent<engine::MeshFilter>(), nullptr);
     }
     // Authoring colours come in with their alpha forced opaque.
     EXPECT_EQ(holder->hairs[0]->rootColor, (engine::Color32{60, 40, 20, 255}));
@@ -201,4 +215,22 @@ TEST_F(HolderTouchTest, ARenderOnlyHolderDoesNoPerFrameWork) {
     Step(3);
     EXPECT_EQ(still->hairUpdates, 5);
     EXPECT_EQ(still->toolImplementations[kCurl], nullptr);
+}
+
+TEST_F(SalonTest, PauseAndResumeHandTheHairMeshItsArraysAgain) {
+    CharacterHolder* holder = MakeHolder(2);
+    engine::GameObject::Create("Restore")->AddComponent<RestoreSkinnedMeshes>();
+    Step();
+    const engine::Mesh& mesh = *holder->mergedMesh;
+    const std::vector<glm::vec3> before = mesh.vertices();
+    for (bool paused : {true, false}) {
+        const auto positions = mesh.version(engine::Mesh::kPositions);
+        const auto colours = mesh.version(engine::Mesh::kColors);
+        const auto uv = mesh.version(engine::Mesh::kUV);
+        eng->SetApplicationPaused(paused);
+        EXPECT_GT(mesh.version(engine::Mesh::kPositions), positions);
+        EXPECT_GT(mesh.version(engine::Mesh::kColors), colours);
+        EXPECT_GT(mesh.version(engine::Mesh::kUV), uv);
+    }
+    EXPECT_EQ(mesh.vertices(), before);
 }

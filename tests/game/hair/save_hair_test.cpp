@@ -1,15 +1,13 @@
 #include "game/hair/save_hair.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/asset_folder.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/render/mesh.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair_save_data.h"
@@ -46,32 +44,29 @@ class PresetTest : public SalonTest {
   protected:
     void SetUp() override {
         SalonTest::SetUp();
-        root = fs::temp_directory_path() / ("salon_presets_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "assets" / "HairCuts");
-        engine::Resources::SetRoot(root / "assets");
-        engine::DataFolder::SetOverride(root / "data");
+        assets = std::make_unique<engine::test::AssetFolder>();
+        dataFolder = assets->root().string() + ".data";
+        fs::remove_all(dataFolder);
+        engine::DataFolder::SetOverride(dataFolder);
         holder = MakeHolder(4);
         for (Hair* hair : holder->hairs) installed.push_back(hair->p);
     }
     void TearDown() override {
-        engine::Resources::Reset();
         engine::DataFolder::SetOverride({});
         SalonTest::TearDown();
-        fs::remove_all(root);
+        assets.reset();
+        fs::remove_all(dataFolder);
     }
     void WritePreset(const std::string& name, const std::vector<unsigned char>& bytes) {
-        std::ofstream(root / "assets" / "HairCuts" / (name + ".bytes"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        engine::Resources::SetRoot(root / "assets");  // re-index the new file
+        assets->Write("HairCuts/" + name + ".bytes", std::string(bytes.begin(), bytes.end()));
     }
     Hair* Strand(int i) { return holder->hairs[i]; }
     bool Untouched(int i) {
         return Strand(i)->p == installed[i] && !Strand(i)->customLineRenderer->flipped;
     }
 
-    fs::path root;
+    std::unique_ptr<engine::test::AssetFolder> assets;
+    fs::path dataFolder;
     CharacterHolder* holder = nullptr;
     std::vector<std::array<glm::vec2, 4>> installed;
 };
@@ -140,7 +135,7 @@ TEST_F(PresetTest, TheSaverWritesTheSalonHairInThePresetFormat) {
     Strand(1)->curlFactor = 0.5f;
     Strand(3)->isShaved = true;
     ASSERT_TRUE(SaveHair::SaveHaircut());
-    const fs::path file = root / "data" / "hair.txt";
+    const fs::path file = dataFolder / "hair.txt";
     EXPECT_EQ(SaveHair::SaveFilePath(), file);
     auto bytes = engine::ReadFileBytes(file);
     ASSERT_TRUE(bytes);
@@ -161,5 +156,5 @@ TEST_F(PresetTest, WithoutASalonHolderTheSaverKeepsTheOldFile) {
     engine::LogCapture log;
     EXPECT_FALSE(SaveHair::SaveHaircut());
     EXPECT_TRUE(log.Contains("SetupScene", engine::LogLevel::Error));
-    EXPECT_EQ(engine::ReadFileText(root / "data" / "hair.txt"), "old");
+    EXPECT_EQ(engine::ReadFileText(dataFolder / "hair.txt"), "old");
 }
