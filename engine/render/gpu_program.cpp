@@ -19,11 +19,13 @@ layout(location = 4) in float a_Bone;
 uniform mat4 _ObjectToWorld;
 uniform mat4 _MatrixVP;
 #ifdef SKINNED
-// One row of four RGBA32F texels per bone: the columns of bone.localToWorld * bindpose.
+// Four RGBA32F texels per bone, the columns of bone.localToWorld * bindpose, 256 bones to a
+// row: 1024 texels wide stays inside every GL 3.3 / GLES 3.0 texture size limit.
 uniform highp sampler2D _BoneTex;
 mat4 BoneMatrix(int bone) {
-    return mat4(texelFetch(_BoneTex, ivec2(0, bone), 0), texelFetch(_BoneTex, ivec2(1, bone), 0),
-                texelFetch(_BoneTex, ivec2(2, bone), 0), texelFetch(_BoneTex, ivec2(3, bone), 0));
+    ivec2 at = ivec2((bone % 256) * 4, bone / 256);
+    return mat4(texelFetch(_BoneTex, at, 0), texelFetch(_BoneTex, at + ivec2(1, 0), 0),
+                texelFetch(_BoneTex, at + ivec2(2, 0), 0), texelFetch(_BoneTex, at + ivec2(3, 0), 0));
 }
 #endif
 out vec4 v_Color;
@@ -72,8 +74,15 @@ void main() {
 }
 )";
 
+// Desktop GL 3.3 core or GLES 3.0, whichever context is current.
+const char* VersionLine() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const bool es = version && std::string_view(version).starts_with("OpenGL ES");
+    return es ? "#version 300 es\n" : "#version 330 core\n";
+}
+
 std::string Source(std::string_view body, ProgramFeatures f) {
-    std::string s = "#version 330 core\n";
+    std::string s = VersionLine();
     if (f.alphaTest) s += "#define ALPHA_TEST\n";
     if (f.lit) s += "#define LIT\n";
     if (f.skinned) s += "#define SKINNED\n";
@@ -145,7 +154,7 @@ std::unique_ptr<GpuProgram> GpuProgram::Build(ProgramFeatures features) {
         if (type != GL_FLOAT && type != GL_FLOAT_VEC4 && type != GL_FLOAT_MAT4) continue;
         std::string_view n(name);
         if (n == "_ObjectToWorld" || n == "_MatrixVP") continue;
-        p->materialUniforms.push_back({name, TypeOf(type), glGetUniformLocation(p->id_, name)});
+        p->materialUniforms.push_back({name, TypeOf(type), glGetUniformLocation(p->id_, name), n == "_Color"});
     }
     glUseProgram(p->id_);
     // Texture units are fixed: 0 the main texture, 1 the bone matrices.

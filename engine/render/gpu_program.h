@@ -33,6 +33,7 @@ public:
         std::string name;
         ShaderPropertyType type;
         GLint location;
+        bool isMainColor;  // "_Color", which a draw may override
     };
 
     GLuint id() const { return id_; }

@@ -96,27 +96,39 @@ void RenderDevice::ApplyState(const Shader& shader) {
 }
 
 void RenderDevice::UploadBones(const std::vector<glm::mat4>& skin) {
+    constexpr int kBonesPerRow = 256;  // as in the vertex shader
     const int count = static_cast<int>(skin.size());
+    const int rows = (count + kBonesPerRow - 1) / kBonesPerRow;
     glActiveTexture(GL_TEXTURE1);
     if (!boneTexture_) glGenTextures(1, &boneTexture_);
     glBindTexture(GL_TEXTURE_2D, boneTexture_);
-    if (count > boneCapacity_) {
-        boneCapacity_ = 64;
-        while (boneCapacity_ < count) boneCapacity_ *= 2;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4, boneCapacity_, 0, GL_RGBA, GL_FLOAT, nullptr);
+    if (rows > boneRows_) {
+        boneRows_ = 1;
+        while (boneRows_ < rows) boneRows_ *= 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4 * kBonesPerRow, boneRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    // A column-major mat4 is exactly one row of four RGBA texels.
-    if (count > 0)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, count, GL_RGBA, GL_FLOAT, glm::value_ptr(skin[0]));
+    // A column-major mat4 is four RGBA texels in a row, so whole rows go up in one call and
+    // the bones of the last, partial row in another.
+    const int fullRows = count / kBonesPerRow;
+    const int rest = count % kBonesPerRow;
+    if (fullRows > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4 * kBonesPerRow, fullRows, GL_RGBA, GL_FLOAT, glm::value_ptr(skin[0]));
+    if (rest > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, 4 * rest, 1, GL_RGBA, GL_FLOAT,
+                        glm::value_ptr(skin[static_cast<std::size_t>(fullRows) * kBonesPerRow]));
     ++stats_.boneUploads;
 }
 
-void RenderDevice::SetMaterialUniforms(const GpuProgram& program, const Material& material) {
+void RenderDevice::SetMaterialUniforms(const GpuProgram& program, const Material& material,
+                                       const Color* color) {
     glm::mat4 value;
     for (const GpuProgram::MaterialUniform& u : program.materialUniforms) {
-        material.FindValue(u.name, u.type, value);
+        if (color && u.isMainColor)
+            value[0] = glm::vec4(color->r, color->g, color->b, color->a);
+        else
+            material.FindValue(u.name, u.type, value);
         switch (u.type) {
             case ShaderPropertyType::Float: glUniform1f(u.location, value[0][0]); break;
             case ShaderPropertyType::Matrix:
@@ -128,7 +140,7 @@ void RenderDevice::SetMaterialUniforms(const GpuProgram& program, const Material
 }
 
 bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
-                        const std::vector<glm::mat4>* skin) {
+                        const std::vector<glm::mat4>* skin, const Color* color) {
     static const std::shared_ptr<Shader> fallback = Shader::Find("Unlit/Opaque");
     const Shader& shader = material.shader ? *material.shader : *fallback;
     GpuProgram* program = Program({shader.alphaTest, shader.lit, skin != nullptr});
@@ -145,24 +157,25 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
         UploadBones(*skin);
     else
         glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, glm::value_ptr(objectToWorld));
-    SetMaterialUniforms(*program, material);
+    SetMaterialUniforms(*program, material, color);
     textures_.Bind(material.mainTexture.get(), 0);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
     return true;
 }
 
-void RenderDevice::ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
+bool RenderDevice::ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                               std::vector<Color32>& out) {
     out.assign(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), Color32{});
     GLuint framebuffer = source ? textures_.Framebuffer(*source) : 0;
-    if ((source && !framebuffer) || out.empty()) return;
+    if ((source && !framebuffer) || out.empty()) return false;
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return true;
 }
 
 void RenderDevice::CollectGarbage() {

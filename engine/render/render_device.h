@@ -35,12 +35,14 @@ public:
 
     /// One draw call of the whole mesh. `skin`, when given, holds one matrix per bone
     /// (bone.localToWorld * bindpose); vertices then follow their bone and objectToWorld is
-    /// not used. False when nothing was drawn (empty mesh, broken program).
+    /// not used. `color`, when given, stands in for the material's colour. False when nothing
+    /// was drawn (empty mesh, broken program).
     bool Draw(const Mesh& mesh, const Material& material, const glm::mat4& objectToWorld,
-              const std::vector<glm::mat4>* skin = nullptr);
+              const std::vector<glm::mat4>* skin = nullptr, const Color* color = nullptr);
 
-    /// Pixels of `source` (null: the back buffer), bottom row first, into `out`.
-    void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
+    /// Pixels of `source` (null: the back buffer), bottom row first, into `out`. False (and
+    /// transparent black pixels) when the source cannot be read.
+    bool ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                     std::vector<Color32>& out);
 
     /// Forgets the GL state it remembers; call after someone else drew (Dear ImGui).
@@ -62,7 +64,7 @@ private:
     GpuProgram* Program(ProgramFeatures features);
     void ApplyState(const class Shader& shader);
     void UploadBones(const std::vector<glm::mat4>& skin);
-    void SetMaterialUniforms(const GpuProgram& program, const Material& material);
+    void SetMaterialUniforms(const GpuProgram& program, const Material& material, const Color* color);
 
     RenderStats stats_;
     GpuMeshCache meshes_;
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<GpuProgram> programs_[ProgramFeatures::kCount];
     bool programFailed_[ProgramFeatures::kCount] = {};
     GLuint boneTexture_ = 0;
-    int boneCapacity_ = 0;
+    int boneRows_ = 0;  // rows of 256 bones the bone texture holds
     glm::mat4 viewProjection_{1.0f};
     DrawState state_;
 };

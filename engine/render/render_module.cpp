@@ -1,0 +1,159 @@
+#include "engine/render/render_module.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+// The overlay quad is given in clip space: the view-projection is the identity.
+std::shared_ptr<Mesh> MakeOverlayQuad() {
+    auto quad = std::make_shared<Mesh>();
+    quad->name = "ScreenOverlay";
+    quad->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    quad->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    return quad;
+}
+
+glm::ivec4 Round(const glm::vec4& r) {
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+            static_cast<int>(std::lround(r.z)), static_cast<int>(std::lround(r.w))};
+}
+
+}  // namespace
+
+RenderModule::RenderModule(GlContext* gl) {
+    if (gl) {
+        gl->MakeCurrent();
+        device_ = std::make_unique<RenderDevice>();
+    }
+    overlayQuad_ = MakeOverlayQuad();
+    overlayMaterial_ = std::make_shared<Material>(Shader::Find("Unlit/Overlay"));
+    overlayMaterial_->name = "ScreenOverlay";
+    cameras_.reserve(8);
+    renderers_.reserve(256);
+    overlays_.reserve(4);
+    drawnOverlays_.reserve(4);
+}
+
+RenderModule::~RenderModule() = default;
+
+RenderModule* RenderModule::Current() {
+    return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;
+}
+
+const RenderStats& RenderModule::stats() const {
+    static const RenderStats none;
+    return device_ ? device_->stats() : none;
+}
+
+void RenderModule::AfterPhase(FramePhase phase) {
+    if (phase == FramePhase::Render) {
+        RenderCameras();
+        Engine::Current().DispatchOnPostRender();
+    } else if (phase == FramePhase::EndOfFrame) {
+        DrawOverlays();
+        if (device_) device_->CollectGarbage();
+    }
+}
+
+void RenderModule::Collect(GameObject& object, bool parentActive) {
+    const bool active = parentActive && object.activeSelf() && !object.destroyRequested();
+    for (const std::unique_ptr<Component>& c : object.components()) {
+        if (c->destroyRequested()) continue;
+        if (auto* camera = dynamic_cast<Camera*>(c.get())) {
+            // A render request is taken even when the camera cannot render, so it never
+            // fires a frame later by surprise.
+            const bool requested = camera->ConsumeRenderRequest();
+            if (requested || (active && camera->enabled())) cameras_.push_back(camera);
+        } else if (auto* renderer = dynamic_cast<Renderer*>(c.get())) {
+            if (active && renderer->enabled()) renderers_.push_back(renderer);
+        }
+    }
+    for (Transform* child : object.transform()->children()) Collect(*child->gameObject(), active);
+}
+
+void RenderModule::CollectScene() {
+    cameras_.clear();
+    renderers_.clear();
+    Engine::Current().scenes().ForEachScene([this](Scene& scene) {
+        for (GameObject* root : scene.rootObjects()) Collect(*root, true);
+    });
+    // Equal depths keep the scene order; sorting by (depth, position) keeps it without the
+    // buffer std::stable_sort would allocate.
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        std::size_t j = i;
+        while (j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth) {
+            std::swap(cameras_[j - 1], cameras_[j]);
+            --j;
+        }
+    }
+}
+
+void RenderModule::RenderCameras() {
+    CollectScene();
+    camerasRendered_ = 0;
+    if (device_) device_->InvalidateState();
+    for (Camera* camera : cameras_) DrawCamera(*camera);
+}
+
+void RenderModule::DrawCamera(Camera& camera) {
+    ++camerasRendered_;
+    if (!device_) return;
+    const glm::ivec4 viewport = Round(camera.pixelRect());
+    if (viewport.z <= 0 || viewport.w <= 0) return;
+    if (!device_->SetTarget(camera.targetTexture.get(), viewport)) return;
+    const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
+    device_->Clear(solid, camera.clearFlags != Camera::ClearFlags::Nothing, camera.backgroundColor);
+    device_->SetViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    drawList_.Build(camera, renderers_);
+    drawList_.Submit(*device_);
+}
+
+void RenderModule::QueueScreenOverlay(Color color, std::shared_ptr<const Material> material) {
+    overlays_.push_back({color, std::move(material)});
+}
+
+void RenderModule::DrawOverlays() {
+    if (device_ && !overlays_.empty()) {
+        const Screen& screen = Engine::Current().screen();
+        device_->InvalidateState();
+        device_->SetTarget(nullptr, {0, 0, screen.width, screen.height});
+        // The quad lies at mid depth: with the depth cleared it passes whatever the material asks.
+        device_->Clear(false, true, Color::Clear());
+        device_->SetViewProjection(glm::mat4(1.0f));
+        for (const ScreenOverlay& o : overlays_) {
+            const Material& material = o.material ? *o.material : *overlayMaterial_;
+            device_->Draw(*overlayQuad_, material, glm::mat4(1.0f), nullptr, &o.color);
+        }
+    }
+    // Swapping keeps both buffers' storage, so a fade allocates nothing frame after frame.
+    drawnOverlays_.swap(overlays_);
+    overlays_.clear();
+}
+
+bool RenderModule::ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width,
+                              int& height) {
+    if (!device_) return false;
+    const Screen& screen = Engine::Current().screen();
+    width = source ? source->width() : screen.width;
+    height = source ? source->height() : screen.height;
+    return device_->ReadPixels(source, 0, 0, width, height, pixels);
+}
+
+void DrawScreenOverlay(Color color, std::shared_ptr<const Material> material) {
+    if (RenderModule* module = RenderModule::Current()) module->QueueScreenOverlay(color, std::move(material));
+}
+
+}  // namespace engine

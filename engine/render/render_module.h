@@ -1,0 +1,102 @@
+#pragma once
+// The render module: draws the frame. Added to the engine once, after the GL context exists:
+//
+//   engine.AddModule(std::make_unique<RenderModule>(gl.get()));   // gl null: headless
+//
+// Each frame, in the engine's phases:
+//   AfterPhase(Render)      every camera that is enabled on an active object, plus every
+//                           camera asked for with Camera::Render() (enabled or not; once per
+//                           request), lowest depth first, each into its target texture or the
+//                           back buffer; then OnPostRender of the components.
+//   AfterPhase(EndOfFrame)  the screen overlays queued during the frame (DrawScreenOverlay),
+//                           in call order, over everything; then unused GPU copies are freed.
+// Presenting (swapping the back buffer) is the platform's job, after Engine::Step.
+//
+// Other modules draw over the cameras by being added after this one: engine modules run in
+// the order they were added, so a module drawing in its own AfterPhase(Render) (the UI
+// canvases) comes after the cameras, and one drawing in the GUI phase (Dear ImGui) after
+// that. The platform installs them in the order render, ui, gui. A module that draws with GL
+// leaves state behind; this module resets what it relies on before each of its passes.
+//
+// Headless (no GL context): nothing is drawn, but cameras still take their render requests
+// and OnPostRender still runs, so game code that waits for a render goes on in tests.
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/frame_phase.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class GlContext;
+class Material;
+class Mesh;
+class RenderDevice;
+class RenderTexture;
+struct RenderStats;
+
+/// One full-screen quad queued for the end of a frame.
+struct ScreenOverlay {
+    Color color;
+    std::shared_ptr<const Material> material;  // null: flat colour
+};
+
+class RenderModule final : public EngineModule {
+public:
+    /// `gl` must be current; null makes a headless module.
+    explicit RenderModule(GlContext* gl);
+    ~RenderModule() override;
+
+    void AfterPhase(FramePhase phase) override;
+
+    /// The render module of the current engine, or null when none was added.
+    static RenderModule* Current();
+
+    /// False when headless.
+    bool drawing() const { return device_ != nullptr; }
+    /// Null when headless.
+    RenderDevice* device() { return device_.get(); }
+    /// Counters of GPU work since the module was made (all zero when headless).
+    const RenderStats& stats() const;
+    /// Cameras drawn in the last frame, in drawing order (tests, the frame overlay).
+    int camerasRendered() const { return camerasRendered_; }
+
+    /// Queues a quad over the whole back buffer for the end of this frame. With a material
+    /// its shader and texture are used and `color` replaces its colour; without one it is a
+    /// flat colour, alpha blended by color.a. Depth is never tested.
+    void QueueScreenOverlay(Color color, std::shared_ptr<const Material> material);
+    /// Overlays queued for this frame and not drawn yet.
+    const std::vector<ScreenOverlay>& pendingOverlays() const { return overlays_; }
+    /// Overlays of the last finished frame, in drawing order (also kept when headless).
+    const std::vector<ScreenOverlay>& lastFrameOverlays() const { return drawnOverlays_; }
+
+    /// Pixels of a render texture (null: the back buffer as drawn so far), bottom row first.
+    /// False when headless or the texture cannot be read.
+    bool ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width, int& height);
+
+private:
+    void CollectScene();
+    void Collect(GameObject& object, bool parentActive);
+    void RenderCameras();
+    void DrawCamera(Camera& camera);
+    void DrawOverlays();
+
+    std::unique_ptr<RenderDevice> device_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    DrawList drawList_;
+    std::vector<ScreenOverlay> overlays_;
+    std::vector<ScreenOverlay> drawnOverlays_;
+    std::shared_ptr<Mesh> overlayQuad_;
+    std::shared_ptr<Material> overlayMaterial_;
+    int camerasRendered_ = 0;
+};
+
+/// Queues a full-screen overlay on the current engine's render module (nothing without one).
+/// Fades and flashes call this every frame they cover the screen.
+void DrawScreenOverlay(Color color, std::shared_ptr<const Material> material = nullptr);
+
+}  // namespace engine
