@@ -1,6 +1,7 @@
 #include "game/core/salon_components.h"
 
 #include "engine/core/component_registry.h"
+#include "game/audio/fade_out_sound.h"
 #include "game/core/character_holder.h"
 #include "game/core/development_tool_keys.h"
 #include "game/core/multitouch_disabler.h"
@@ -9,8 +10,12 @@
 #include "game/core/touch_handler.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "game/hair/hair_cutoff.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/save_hair.h"
+#include "game/tools/interactive_tool.h"
+#include "game/tools/tool.h"
+#include "game/tools/tool_sounds.h"
 
 namespace salon {
 
@@ -26,6 +31,11 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<RestoreSkinnedMeshes>("RestoreSkinnedMeshes");
     ComponentRegistry::Register<MultitouchDisabler>("MultitouchDisabler");
     ComponentRegistry::Register<DevelopmentToolKeys>("DevelopmentToolKeys");
+    ComponentRegistry::Register<Tool>("Tool");
+    ComponentRegistry::Register<InteractiveTool>("InteractiveTool");
+    ComponentRegistry::Register<ToolSounds>("ToolSounds");
+    ComponentRegistry::Register<HairCutoff>("HairCutoff");
+    ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
 }
 
 }  // namespace salon

@@ -21,6 +21,28 @@
 
 namespace salon::testing {
 
+/// A silent 16-bit mono WAV file of that many seconds.
+inline void WriteSilentClip(const std::filesystem::path& file, float seconds) {
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * 44100.0f);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + frames * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(44100);
+    u32(44100 * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(frames * 2);
+    const std::vector<char> silence(frames * 2, 0);
+    out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
 class SoundTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.05f;
@@ -46,27 +68,9 @@ class SoundTest : public ::testing::Test {
         std::filesystem::remove_all(root);
     }
 
-    /// A silent mono clip "Sounds/<name>" of that many seconds.
+    /// A silent clip "Sounds/<name>" of that many seconds.
     void WriteClip(const std::string& name, float seconds) {
-        const std::uint32_t frames = static_cast<std::uint32_t>(seconds * 44100.0f);
-        std::ofstream out(root / "Sounds" / (name + ".wav"), std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + frames * 2);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);  // PCM
-        u16(1);  // mono
-        u32(44100);
-        u32(44100 * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(frames * 2);
-        const std::vector<char> silence(frames * 2, 0);
-        out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-        out.close();
+        WriteSilentClip(root / "Sounds" / (name + ".wav"), seconds);
         engine::Resources::SetRoot(root);
     }
 
