@@ -34,6 +34,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    /// Active and not waiting for a destroy, up the whole hierarchy: whether it still gets
+    /// calls this frame.
+    bool liveInHierarchy() const;
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
@@ -116,8 +119,6 @@ private:
     friend void DestroyImmediate(Object* object);
     GameObject(Scene& scene, std::string name);
 
-    /// Active and not waiting for a destroy, up the whole hierarchy.
-    bool liveInHierarchy() const;
     void PropagateActivation(bool becameActive);
     void DestroyNow();
     void DestroyChildrenNow();

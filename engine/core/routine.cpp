@@ -5,12 +5,19 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 detail::RoutineControl& ControlOf(std::coroutine_handle<Routine::promise_type> h) {
     return *h.promise().control;
+}
+
+// A component whose destroy was asked for gets no more calls, its routines included; they end
+// with it in the Destroy phase.
+bool OwnerLive(const detail::RoutineControl& c) {
+    return !c.owner || (!c.owner->destroyRequested() && c.owner->gameObject()->liveInHierarchy());
 }
 }  // namespace
 
@@ -147,7 +154,7 @@ bool RoutineScheduler::Due(const detail::RoutineControl& c, double time,
     // Game time adds up float frame times; without the slack a wait of exactly n frames
     // could slip by one.
     constexpr double kTimeSlack = 1e-6;
-    if (c.done || c.running || c.frameAtWait >= frame) return false;
+    if (c.done || c.running || c.frameAtWait >= frame || !OwnerLive(c)) return false;
     switch (c.wait) {
         case detail::WaitKind::NextFrame: return true;
         case detail::WaitKind::Seconds: return time + kTimeSlack >= c.wakeTime;
@@ -170,7 +177,7 @@ void RoutineScheduler::RunEndOfFramePhase(std::uint64_t frame) {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto& c = *routines_[i];
-        if (!c.done && !c.running && c.wait == detail::WaitKind::EndOfFrame) Resume(c);
+        if (!c.done && !c.running && c.wait == detail::WaitKind::EndOfFrame && OwnerLive(c)) Resume(c);
     }
     Compact();
 }

@@ -1,0 +1,108 @@
+// Settings live in one file in the data folder and survive a restart; a damaged file is kept
+// aside and read as defaults.
+#include "engine/core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+
+using namespace engine;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::path(::testing::TempDir()) / "strand_settings" / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataFolder::SetOverride(folder);
+        Settings::Reset();
+    }
+    void TearDown() override {
+        Settings::Reset();
+        DataFolder::SetOverride({});
+        std::filesystem::remove_all(folder);
+    }
+    /// What a fresh start of the app sees: nothing in memory, only the file.
+    void Restart() { Settings::Reset(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(SettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
+    Settings::SetInt("sound_enabled", 0);
+    Settings::SetFloat("volume", 0.25f);
+    Settings::SetString("lang", "zh");
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_EQ(Settings::FilePath(), folder / "settings.json");
+    Settings::SetInt("FirstShowTip", 1);  // never saved
+    Restart();
+    EXPECT_EQ(Settings::GetInt("sound_enabled", 1), 0);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Settings::GetString("lang", "en"), "zh");
+    EXPECT_FALSE(Settings::HasKey("FirstShowTip"));
+    EXPECT_EQ(Settings::GetInt("FirstShowTip", 0), 0);
+}
+
+TEST_F(SettingsTest, AMissingKeyOrOneOfAnotherKindGivesTheDefault) {
+    Settings::SetString("lang", "en");
+    Settings::SetInt("count", 3);
+    EXPECT_EQ(Settings::GetInt("lang", 7), 7);
+    EXPECT_EQ(Settings::GetString("count", "none"), "none");
+    EXPECT_FLOAT_EQ(Settings::GetFloat("count"), 3.0f) << "an integer reads as a number";
+    EXPECT_EQ(Settings::GetInt("absent", 5), 5);
+    Settings::DeleteKey("count");
+    EXPECT_FALSE(Settings::HasKey("count"));
+}
+
+class DamagedSettings : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedSettings, AreKeptAsideAndReadAsDefaultsWithAWarning) {
+    const std::string damaged = GetParam();
+    std::ofstream(folder / "settings.json") << damaged;
+    LogCapture log;
+    EXPECT_EQ(Settings::GetInt("sound_enabled", 1), 1);
+    EXPECT_TRUE(log.Contains("settings file damaged", LogLevel::Warning));
+    EXPECT_EQ(ReadFileText(folder / "settings.json.damaged-1").value_or(""), damaged)
+        << "kept for a look";
+    Settings::SetInt("sound_enabled", 0);
+    ASSERT_TRUE(Settings::Save());
+    Restart();
+    EXPECT_EQ(Settings::GetInt("sound_enabled", 1), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.damaged-1"))
+        << "a good save leaves it alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings,
+                         ::testing::Values("{\"sound_enabled\": 0", "\x01\x02garbage", "[1, 2]",
+                                           "{\"lang\": {\"nested\": true}}", ""));
+
+TEST_F(SettingsTest, ASecondDamagedFileGetsItsOwnName) {
+    for (int i = 0; i < 2; ++i) {
+        std::ofstream(folder / "settings.json") << "broken " << i;
+        Restart();
+        Settings::GetInt("x");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.damaged-1"));
+    EXPECT_EQ(ReadFileText(folder / "settings.json.damaged-2").value_or(""), "broken 1");
+}
+
+TEST_F(SettingsTest, ASaveThatCannotWriteIsAnErrorAndLeavesNoTemporaryFile) {
+    DataFolder::SetOverride(folder / "file-not-folder");
+    std::ofstream(folder / "file-not-folder") << "x";
+    LogCapture log;
+    Settings::SetInt("a", 1);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(log.Contains("settings not saved", LogLevel::Error));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace
