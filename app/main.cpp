@@ -3,6 +3,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
+#include "game/core/salon_components.h"
 
 namespace {
 // The scene a plain start opens.
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     }
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;
+    app.onSetup = [](engine::Engine&) { salon::RegisterSalonComponents(); };
     return app.Run();
 }

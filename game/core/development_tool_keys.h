@@ -10,13 +10,19 @@ namespace salon {
 
 class DevelopmentToolKeys : public engine::Component {
   public:
-    /// The overlay's line for the tool in hand, "tool: 6 scissors".
+    /// The overlay's text for the tool in hand, "6 scissors" (shown as "tool: 6 scissors").
     static std::string OverlayLine(ActiveTool tool);
 
     const char* typeName() const override { return "DevelopmentToolKeys"; }
 
   protected:
+    void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
+
+  private:
+    void ShowTool(ActiveTool tool);
+    ActiveTool _shownTool = kNoTool;
 };
 
 }  // namespace salon

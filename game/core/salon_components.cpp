@@ -5,6 +5,7 @@
 #include "game/core/character_holder.h"
 #include "game/core/development_tool_keys.h"
 #include "game/core/multitouch_disabler.h"
+#include "game/core/physcal_drag_threshold.h"
 #include "game/core/restore_skinned_meshes.h"
 #include "game/core/setup_scene.h"
 #include "game/core/touch_handler.h"
@@ -30,6 +31,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<SetupScene>("SetupScene");
     ComponentRegistry::Register<RestoreSkinnedMeshes>("RestoreSkinnedMeshes");
     ComponentRegistry::Register<MultitouchDisabler>("MultitouchDisabler");
+    ComponentRegistry::Register<PhyscalDragThreshold>("PhyscalDragThreshold");
     ComponentRegistry::Register<DevelopmentToolKeys>("DevelopmentToolKeys");
     ComponentRegistry::Register<Tool>("Tool");
     ComponentRegistry::Register<InteractiveTool>("InteractiveTool");

@@ -5,6 +5,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "game/core/character_holder.h"
+#include "game/core/development_tool_keys.h"
 #include "game/core/shared_game_state.h"
 #include "game/core/table_touch_target.h"
 #include "game/core/touch_handler.h"
@@ -70,6 +71,8 @@ void SetupScene::AddTouchHandler(CharacterHolder* holder) {
     auto* router = routerObject->AddComponent<TouchHandler>();
     router->characterHolder = holder;
     router->toolsTable = table;
+    // Until the salon has a tools table, number keys pick the tool.
+    if (!table) routerObject->AddComponent<DevelopmentToolKeys>();
 }
 
 void SetupScene::Reflect(engine::Archive& a) {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/gui.h"
 #include "game/core/character_holder.h"
 #include "game/core/game_object_utils.h"
 #include "game/hair/custom_line_renderer.h"
@@ -105,6 +106,10 @@ bool SaveHair::SaveHaircut() {
     }
     engine::Log::Info("haircut saved to " + file.string());
     return true;
+}
+
+void SaveHair::OnGUI() {
+    if (showSaveButton && engine::Gui::Button({10, 10, 100, 30}, "Save")) SaveHaircut();
 }
 
 void SaveHair::Reflect(engine::Archive& a) {

@@ -36,6 +36,9 @@ class SaveHair : public engine::Component {
 
     const char* typeName() const override { return "SaveHair"; }
     void Reflect(engine::Archive& archive) override;
+
+  protected:
+    void OnGUI() override;
 };
 
 }  // namespace salon

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/core/development_tool_keys.h"
 #include "game/core/salon_components.h"
 #include "game/core/table_touch_target.h"
 #include "game/core/touch_handler.h"
@@ -100,6 +101,7 @@ TEST_F(SetupSceneTest, TheCustomerIsBuiltWithItsHaircutAndTheRouterKnowsHolderAn
     EXPECT_EQ(router->characterHolder.get(), holder);
     EXPECT_NE(router->toolsTable.get(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Debug"), nullptr);
+    EXPECT_EQ(routerObject->GetComponent<DevelopmentToolKeys>(), nullptr);
 }
 
 TEST_F(SetupSceneTest, IgnoreHaircutKeepsTheModelsLookAndDebugAddsTheSaver) {
