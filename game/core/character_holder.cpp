@@ -17,7 +17,10 @@
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_info.h"
+#include "game/tools/interactive_tool.h"
 #include "game/tools/tool_blowdry.h"
+#include "game/tools/tool_camera.h"
+#include "game/tools/tool_comb.h"
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_frizz.h"
 #include "game/tools/tool_grow.h"
@@ -27,6 +30,7 @@
 #include "game/tools/tool_shampoo.h"
 #include "game/tools/tool_shave.h"
 #include "game/tools/tool_shower.h"
+#include "game/tools/tool_sounds.h"
 #include "game/tools/tool_straighten.h"
 #include "game/tools/tool_towel.h"
 
@@ -138,6 +142,7 @@ void CharacterHolder::DeactivateChildrenOfName(engine::GameObject* current,
 }
 
 void CharacterHolder::InitilizeToolImplementations() {
+    toolImplementations[kComb] = std::make_unique<ToolComb>();
     toolImplementations[kCurl] = std::make_unique<ToolCurl>();
     toolImplementations[kStraighten] = std::make_unique<ToolStraighten>();
     toolImplementations[kFrizz] = std::make_unique<ToolFrizz>();
@@ -145,6 +150,7 @@ void CharacterHolder::InitilizeToolImplementations() {
     toolImplementations[kShampoo] = std::make_unique<ToolShampoo>();
     toolImplementations[kGrow] = std::make_unique<ToolGrow>();
     toolImplementations[kShave] = std::make_unique<ToolShave>();
+    toolImplementations[kCamera] = std::make_unique<ToolCamera>();
     toolImplementations[kTowel] = std::make_unique<ToolTowel>();
     toolImplementations[kColor] = std::make_unique<ToolPaint>();
     toolImplementations[kShower] = std::make_unique<ToolShower>();
@@ -172,6 +178,8 @@ void CharacterHolder::Start() {
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(go);
     headCollider = engine::GameObject::Find("HeadCollider");
+    if (engine::GameObject* sounds = engine::GameObject::Find("Sounds"))
+        toolSounds = sounds->GetComponent<ToolSounds>();
 }
 
 void CharacterHolder::DropStrandsOfLostCharacter() {
@@ -228,9 +236,13 @@ void CharacterHolder::HandleInput(int currentFinger) {
 
 void CharacterHolder::touchUp() {
     for (Hair* hair : hairs) hair->wasGrabbedLastFrame = false;
+    for (const auto& object : interactiveTools)
+        if (object)
+            if (auto* tool = object->GetComponent<InteractiveTool>()) tool->setInactive();
     const ActiveTool tool = SharedGameState::Instance().activeTool();
     if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
         toolImplementations[tool]->SetActive(false);
+    if (toolSounds) toolSounds->StopAllSounds();
 }
 
 void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {

@@ -25,6 +25,7 @@ namespace salon {
 
 class Hair;
 class ToolImplementation;
+class ToolSounds;
 
 class CharacterHolder : public engine::Component {
   public:
@@ -36,6 +37,8 @@ class CharacterHolder : public engine::Component {
     engine::Ref<engine::GameObject> character;
     /// "HeadCollider"; tools read its position and collider.
     engine::Ref<engine::GameObject> headCollider;
+    /// Tool sound player of "Sounds"; stopped whenever a touch on the character ends.
+    engine::Ref<ToolSounds> toolSounds;
     /// Head hair, then beard, then mustache, in the order found. The strands live on the
     /// character's objects; the list is dropped when the character goes.
     std::vector<Hair*> hairs;
