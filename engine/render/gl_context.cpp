@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-void RequestCoreProfile(int samples) {
+void RequestProfile(bool es, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -38,7 +38,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
         }
         gl->ownsVideo_ = true;
     }
-    RequestCoreProfile(options.samples);
+    RequestProfile(options.openGLES, options.samples);
     gl->window_ = options.window;
     if (!gl->window_) {
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -54,7 +54,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     }
     gl->context_ = SDL_GL_CreateContext(gl->window_);
     if (!gl->context_) {
-        Log::Error(std::string("GlContext: no OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::Error(std::string("GlContext: no ") + (options.openGLES ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                   " context: " + SDL_GetError());
         return nullptr;
     }
     gl->MakeCurrent();

@@ -24,6 +24,8 @@ struct GlContextOptions {
     bool vsync = true;
     /// Back-buffer multisamples; 0 = off.
     int samples = 0;
+    /// OpenGL ES 3.0 instead of desktop 3.3 core (phones and tablets; the shaders serve both).
+    bool openGLES = false;
     /// A window made elsewhere (with SDL_WINDOW_OPENGL); it stays owned by its maker.
     SDL_Window* window = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -146,6 +147,28 @@ TEST_F(RenderAssetsTest, SceneFieldsNameTheMeshAndMaterialsByPath) {
     filter->Reflect(out);
     EXPECT_EQ(out.fields()["materials"], (nlohmann::json{"red", "glass"}));
     EXPECT_EQ(out.fields()["mesh"], "quad");
+}
+
+TEST_F(RenderAssetsTest, CameraFieldsComeFromSceneFiles) {
+    const nlohmann::json fields = {{"orthographic", true}, {"orthographicSize", 3},  {"backgroundColor", {1, 0, 0, 1}},
+                                   {"depth", 2},          {"cullingMask", 5},       {"clearFlags", 1},
+                                   {"fieldOfView", 40},   {"nearClipPlane", 0.5},   {"farClipPlane", 50},
+                                   {"rect", {0, 0, 0.5, 1}}};
+    auto camera = ComponentRegistry::Create("Camera");
+    ASSERT_NE(camera, nullptr);
+    JsonReadArchive in(fields, "test");
+    camera->Reflect(in);
+    const auto& cam = dynamic_cast<Camera&>(*camera);
+    EXPECT_TRUE(cam.orthographic);
+    EXPECT_EQ(cam.orthographicSize, 3.0f);
+    EXPECT_EQ(cam.backgroundColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(cam.depth, 2.0f);
+    EXPECT_EQ(cam.cullingMask, 5);
+    EXPECT_EQ(cam.clearFlags, Camera::ClearFlags::Depth);
+    EXPECT_EQ(cam.fieldOfView, 40.0f);
+    EXPECT_EQ(cam.nearClipPlane, 0.5f);
+    EXPECT_EQ(cam.farClipPlane, 50.0f);
+    EXPECT_EQ(cam.rect, glm::vec4(0, 0, 0.5f, 1));
 }
 
 }  // namespace
