@@ -1,13 +1,14 @@
 // Strand Salon: parse the command line, then run the engine's main loop.
 #include <cstdio>
 
+#include "demo_scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "game/core/salon_components.h"
 
 namespace {
-// The scene a plain start opens.
-constexpr const char* kDefaultScene = "";
+// The scene a plain start (and --headless without --scene) opens.
+constexpr const char* kDefaultScene = kDemoSceneName;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     }
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;
-    app.onSetup = [](engine::Engine&) { salon::RegisterSalonComponents(); };
+    app.onSetup = [](engine::Engine& engine) {
+        salon::RegisterSalonComponents();
+        RegisterDemoScene(engine);
+    };
     return app.Run();
 }

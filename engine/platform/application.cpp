@@ -7,8 +7,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/input_replay.h"
 #include "engine/platform/gui.h"
@@ -20,6 +22,7 @@
 namespace engine {
 namespace {
 
+// The first frame, and the frame that paces a window without vsync.
 constexpr float kFirstFrameTime = 1.0f / 60.0f;
 
 std::filesystem::path ProgramFolder() {
@@ -77,6 +80,13 @@ public:
     }
     /// Time spent away (minimized) is not a frame.
     void Skip() { last_ = SDL_GetPerformanceCounter(); }
+    /// Without vsync a window would redraw as fast as the CPU allows: wait out the rest of a
+    /// 60 Hz frame instead.
+    void WaitForFrameEnd() const {
+        const double elapsed =
+            static_cast<double>(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
+        if (elapsed < kFirstFrameTime) SDL_Delay(static_cast<Uint32>((kFirstFrameTime - elapsed) * 1000.0));
+    }
 
 private:
     float fixedDt_;
@@ -130,6 +140,7 @@ int Application::Run() {
     config.screen.height = options_.height;
     Engine engine(config);
 
+    RegisterEngineComponents();
     Resources::SetRoot(assets);
     Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
     Input& input = Input::Install(engine);
@@ -151,6 +162,7 @@ int Application::Run() {
     }
 
     FrameClock clock(options_.fixedDt);
+    const bool paceFrames = !options_.headless && SDL_GL_GetSwapInterval() == 0;
     std::uint64_t frame = 0;
     auto running = [&] {
         return !events.quitRequested() && !engine.quitRequested() &&
@@ -166,7 +178,9 @@ int Application::Run() {
         engine.Step(clock.Next());
         ++frame;
         gl->SwapBuffers();
+        if (paceFrames) clock.WaitForFrameEnd();
     }
+    if (!options_.dumpState.empty() && !WriteStateDump(options_.dumpState)) return kExitFailure;
     return kExitOk;
 }
 

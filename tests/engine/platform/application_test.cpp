@@ -109,4 +109,9 @@ TEST_F(ApplicationTest, TheGameCanEndARunWithoutAFrameCount) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {
+    // The test programs sit in <build>/tests, as strandsalon sits in <build>/app.
+    EXPECT_EQ(Application::DefaultAssetsRoot(), std::filesystem::canonical(STRAND_ASSETS_DIR));
+}
+
 }  // namespace
