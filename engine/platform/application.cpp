@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/anim/animation_module.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
@@ -18,6 +19,11 @@
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/screenshot.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -144,11 +150,19 @@ int Application::Run() {
     Resources::SetRoot(assets);
     Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
     Input& input = Input::Install(engine);
+    Tween::Install(engine);
+    AnimationModule::Install(engine);
+    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
+    auto* render = static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
     Gui& gui = Gui::Install(engine);
-    gui.SetRenderer(std::make_unique<GuiGlRenderer>());
+    gui.SetRenderer(std::make_unique<GuiGlRenderer>([render] { render->device()->InvalidateState(); }));
+    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
     PlatformEvents events(engine, input, &window);
-    events.onToggleFullscreen = [&window] { window.ToggleFullscreen(); };
-    events.onToggleOverlay = [&gui] { gui.ToggleOverlay(); };
+    // Through the input, so a replay can press them too.
+    input.keyDown.Subscribe([&window, &gui](int key) {
+        if (key == SDLK_F11) window.ToggleFullscreen();
+        if (key == SDLK_F3) gui.ToggleOverlay();
+    });
     if (!replay.events().empty()) replay.Play(input);
     if (onSetup) onSetup(engine);
 
@@ -164,6 +178,7 @@ int Application::Run() {
     FrameClock clock(options_.fixedDt);
     const bool paceFrames = !options_.headless && SDL_GL_GetSwapInterval() == 0;
     std::uint64_t frame = 0;
+    bool screenshotFailed = false;
     auto running = [&] {
         return !events.quitRequested() && !engine.quitRequested() &&
                (options_.frames == 0 || frame < options_.frames);
@@ -177,11 +192,14 @@ int Application::Run() {
         }
         engine.Step(clock.Next());
         ++frame;
+        // The back buffer is only defined until it is presented.
+        if (!running() && !options_.screenshot.empty() && !Screenshot::SaveScreen(options_.screenshot))
+            screenshotFailed = true;
         gl->SwapBuffers();
         if (paceFrames) clock.WaitForFrameEnd();
     }
     if (!options_.dumpState.empty() && !WriteStateDump(options_.dumpState)) return kExitFailure;
-    return kExitOk;
+    return screenshotFailed ? kExitFailure : kExitOk;
 }
 
 }  // namespace engine

@@ -158,14 +158,10 @@ void PlatformEvents::HandleTouch(const SDL_TouchFingerEvent& event) {
 
 void PlatformEvents::HandleKey(const SDL_KeyboardEvent& event, bool down) {
     if (event.repeat) return;
-    const SDL_Keycode key = event.keysym.sym;
-    if (!down) {
-        input_.InjectKeyUp(key);
-        return;
-    }
-    input_.InjectKeyDown(key);
-    if (key == SDLK_F11 && onToggleFullscreen) onToggleFullscreen();
-    if (key == SDLK_F3 && onToggleOverlay) onToggleOverlay();
+    if (down)
+        input_.InjectKeyDown(event.keysym.sym);
+    else
+        input_.InjectKeyUp(event.keysym.sym);
 }
 
 }  // namespace engine

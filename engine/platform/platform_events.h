@@ -7,14 +7,12 @@
 //   minimized / unfocused   Engine::SetApplicationPaused(true); restored and focused: false
 //   resized                 engine::Screen follows the window's pixel size and density
 //   close                   quitRequested()
-//   F11, F3                 the window and overlay toggles below
 //
 // Positions become screen pixels from the lower left. Without a window (tests) screen
 // coordinates are pixels and the screen keeps its size.
 #include <SDL2/SDL_events.h>
 
 #include <array>
-#include <functional>
 
 #include "engine/core/event.h"
 #include "engine/input/input.h"
@@ -40,10 +38,6 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// The window is minimized: the loop stops stepping until it comes back.
     bool minimized() const { return minimized_; }
-
-    /// F11 and F3 (after their key events reach the input).
-    std::function<void()> onToggleFullscreen;
-    std::function<void()> onToggleOverlay;
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);

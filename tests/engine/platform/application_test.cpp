@@ -9,25 +9,33 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/gui.h"
 
 using namespace engine;
 
 namespace {
 
-/// Counts its updates and the frames finger 0 was held in.
+struct FrameCounts {
+    int updates = 0;
+    /// Frames finger 0 was held in.
+    int held = 0;
+    /// Frames the frame-time overlay was on.
+    int overlay = 0;
+};
+
 class FrameCounter : public Component {
 public:
-    FrameCounter(int* updates, int* held) : updates_(updates), held_(held) {}
+    explicit FrameCounter(FrameCounts* counts) : counts_(counts) {}
 
 protected:
     void Update() override {
-        ++*updates_;
-        if (Input::Current()->primaryPointerHeld()) ++*held_;
+        ++counts_->updates;
+        counts_->held += Input::Current()->primaryPointerHeld();
+        counts_->overlay += Gui::Current()->overlayVisible();
     }
 
 private:
-    int* updates_;
-    int* held_;
+    FrameCounts* counts_;
 };
 
 class ApplicationTest : public testing::Test {
@@ -42,7 +50,7 @@ protected:
         app.defaultScene = "Counter";
         app.onSetup = [this](Engine& engine) {
             engine.scenes().RegisterScene("Counter", [this](Scene&) {
-                GameObject::Create("counter")->AddComponent<FrameCounter>(&updates, &held);
+                GameObject::Create("counter")->AddComponent<FrameCounter>(&counts);
                 return true;
             });
         };
@@ -54,15 +62,14 @@ protected:
         return path;
     }
 
-    int updates = 0;
-    int held = 0;
+    FrameCounts counts;
 };
 
 TEST_F(ApplicationTest, HeadlessRunStepsTheGivenFramesAndExitsZero) {
     CommandLine options;
     options.frames = 4;
     EXPECT_EQ(Make(options).Run(), Application::kExitOk);
-    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(counts.updates, 4);
     EXPECT_FALSE(Engine::HasCurrent());
 }
 
@@ -74,7 +81,17 @@ TEST_F(ApplicationTest, ScriptDrivesTheInputFrameByFrame) {
         "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 10}\n"
         "{\"frame\": 4, \"event\": \"up\", \"x\": 10, \"y\": 10}\n");
     EXPECT_EQ(Make(options).Run(), Application::kExitOk);
-    EXPECT_EQ(held, 2);
+    EXPECT_EQ(counts.held, 2);
+}
+
+TEST_F(ApplicationTest, F3TogglesTheFrameTimeOverlay) {
+    CommandLine options;
+    options.frames = 5;
+    options.script = WriteScript("{\"frame\": 2, \"event\": \"keydown\", \"key\": \"F3\"}\n"
+                                 "{\"frame\": 3, \"event\": \"keyup\", \"key\": \"F3\"}\n"
+                                 "{\"frame\": 4, \"event\": \"keydown\", \"key\": \"F3\"}\n");
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(counts.overlay, 2);
 }
 
 TEST_F(ApplicationTest, BadScriptLineIsAUsageErrorNamingTheLine) {
@@ -85,7 +102,7 @@ TEST_F(ApplicationTest, BadScriptLineIsAUsageErrorNamingTheLine) {
     EXPECT_EQ(Make(options).Run(), Application::kExitUsage);
     EXPECT_TRUE(log.Contains("application_test.jsonl line 2: \"event\" must be one of",
                              LogLevel::Error));
-    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(counts.updates, 0);
 }
 
 TEST_F(ApplicationTest, UnknownSceneIsAUsageError) {
@@ -106,7 +123,7 @@ TEST_F(ApplicationTest, TheGameCanEndARunWithoutAFrameCount) {
         Input::Current()->fingerDown.Subscribe([&engine](int, glm::vec2) { engine.RequestQuit(); });
     };
     EXPECT_EQ(app.Run(), Application::kExitOk);
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(counts.updates, 3);
 }
 
 TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {

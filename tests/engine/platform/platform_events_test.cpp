@@ -191,19 +191,15 @@ TEST_F(PlatformEventsTest, LosingFocusLiftsHeldFingers) {
                                                  "up 1 320,240"}));
 }
 
-TEST_F(PlatformEventsTest, KeysReachTheInputAndF11F3ToggleOnce) {
-    int fullscreenToggles = 0, overlayToggles = 0;
-    events_->onToggleFullscreen = [&] { ++fullscreenToggles; };
-    events_->onToggleOverlay = [&] { ++overlayToggles; };
+TEST_F(PlatformEventsTest, KeysReachTheInputWithoutRepeats) {
+    int f11Downs = 0;
+    input_->keyDown.Subscribe([&](int key) { f11Downs += key == SDLK_F11; });
     PushKey(true, SDLK_ESCAPE);
     PushKey(true, SDLK_F11);
     PushKey(true, SDLK_F11, true);
-    PushKey(true, SDLK_F3);
     Step();
     EXPECT_TRUE(input_->backKeyDown());
-    EXPECT_TRUE(input_->GetKeyDown(SDLK_F11));
-    EXPECT_EQ(fullscreenToggles, 1);
-    EXPECT_EQ(overlayToggles, 1);
+    EXPECT_EQ(f11Downs, 1);
     PushKey(false, SDLK_ESCAPE);
     Step();
     EXPECT_TRUE(input_->GetKeyUp(SDLK_ESCAPE));
