@@ -144,3 +144,24 @@ TEST_F(SetupSceneTest, AMissingModelIsNamedInTheLogAndTheRestOfTheSetUpGoesOn) {
     input->InjectFingerUp(0, {640, 400});
     Step(3);
 }
+
+TEST_F(SetupSceneTest, ASalonSceneFileNamesTheSetUpAndItsFields) {
+    assets.Write("Scenes/MiniSalon.json", R"({"objects": [
+      {"id": 1, "name": "Chair"},
+      {"name": "SetupScene", "components": [
+        {"type": "SetupScene", "fields": {"cameraHolder": {"ref": 1}, "IgnoreHaircut": true}}]},
+      {"name": "UseToolCollider", "layer": 10,
+       "components": [{"type": "BoxCollider", "fields": {"size": [2, 2, 0.1]}}]}]})");
+    ASSERT_TRUE(eng->scenes().LoadSceneNow("MiniSalon"));
+    Step();
+    engine::GameObject* setupObject = engine::GameObject::Find("SetupScene");
+    ASSERT_NE(setupObject, nullptr);
+    auto* setup = setupObject->GetComponent<SetupScene>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->IgnoreHaircut);
+    ASSERT_TRUE(setup->character);
+    EXPECT_EQ(setup->character->transform()->parent()->gameObject()->name(), "Chair");
+    EXPECT_EQ(setupObject->GetComponent<CharacterHolder>()->hairCount, 3);
+    auto* router = engine::GameObject::Find("TouchHandler")->GetComponent<TouchHandler>();
+    EXPECT_EQ(router->salonCollider->gameObject()->name(), "UseToolCollider");
+}
