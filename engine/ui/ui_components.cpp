@@ -9,6 +9,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<ScrollView>("ScrollView");
+    ComponentRegistry::Register<Text>("Text");
 }
 
 }  // namespace engine
