@@ -60,11 +60,13 @@ const RenderStats& RenderModule::stats() const {
 
 void RenderModule::AfterPhase(FramePhase phase) {
     if (phase == FramePhase::Render) {
+        frameStart_ = stats();
         RenderCameras();
         Engine::Current().DispatchOnPostRender();
     } else if (phase == FramePhase::EndOfFrame) {
         DrawOverlays();
         if (device_) device_->CollectGarbage();
+        lastFrameStats_ = stats() - frameStart_;
     }
 }
 

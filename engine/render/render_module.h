@@ -26,6 +26,7 @@
 #include "engine/core/color.h"
 #include "engine/core/frame_phase.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_stats.h"
 
 namespace engine {
 
@@ -36,7 +37,6 @@ class Material;
 class Mesh;
 class RenderDevice;
 class RenderTexture;
-struct RenderStats;
 
 /// One full-screen quad queued for the end of a frame.
 struct ScreenOverlay {
@@ -61,7 +61,9 @@ public:
     RenderDevice* device() { return device_.get(); }
     /// Counters of GPU work since the module was made (all zero when headless).
     const RenderStats& stats() const;
-    /// Cameras drawn in the last frame, in drawing order (tests, the frame overlay).
+    /// The work of the last finished frame alone (the frame-time overlay).
+    const RenderStats& lastFrameStats() const { return lastFrameStats_; }
+    /// Cameras drawn in the last frame (tests, the frame overlay).
     int camerasRendered() const { return camerasRendered_; }
 
     /// Queues a quad over the whole back buffer for the end of this frame. With a material
@@ -92,6 +94,8 @@ private:
     std::vector<ScreenOverlay> drawnOverlays_;
     std::shared_ptr<Mesh> overlayQuad_;
     std::shared_ptr<Material> overlayMaterial_;
+    RenderStats frameStart_;
+    RenderStats lastFrameStats_;
     int camerasRendered_ = 0;
 };
 

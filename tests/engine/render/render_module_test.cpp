@@ -162,6 +162,7 @@ TEST_F(RenderModuleTest, MeshesAreUploadedOnlyWhenAnArrayChanged) {
     RenderStats steady = module->stats() - before;
     EXPECT_EQ(steady.bufferUploads, 0u);
     EXPECT_EQ(steady.drawCalls, 2u) << "one draw call per renderer per frame";
+    EXPECT_EQ(module->lastFrameStats().drawCalls, 1u);
 
     mesh->SetColors32(std::vector<Color32>(4, Color32(0, 255, 0, 255)));
     before = module->stats();
