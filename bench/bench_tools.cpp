@@ -12,7 +12,9 @@
 #include "engine/tween/tween.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
+#include "game/hair/hair_cutoff.h"
 #include "game/tools/tool_comb.h"
+#include "game/tools/tool_cut.h"
 
 namespace {
 
@@ -37,6 +39,20 @@ class Head {
         }
     }
     ~Head() { engine::Log::SetPrintLevel(engine::LogLevel::Info); }
+
+    void Regrow() {
+        for (salon::Hair* hair : strands) {
+            hair->length = 1.0f;
+            hair->wasGrabbedLastFrame = false;
+            hair->InitialCalculations();
+        }
+    }
+    void DropPieces() {
+        std::vector<engine::GameObject*> pieces;
+        for (engine::GameObject* go : eng.scenes().activeScene().rootObjects())
+            if (go->GetComponent<salon::HairCutoff>()) pieces.push_back(go);
+        for (engine::GameObject* go : pieces) engine::DestroyImmediate(go);
+    }
 
     engine::Engine eng;
     std::vector<salon::Hair*> strands;
@@ -87,6 +103,25 @@ void BM_CombFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CombFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ScissorsFrameAcrossEveryStrand(benchmark::State& state) {
+    Head head;
+    salon::ToolCut scissors;
+    scissors.Initialize();
+    FrameClock clock(state);
+    for (auto _ : state) {
+        clock.Time([&] {
+            scissors.cutoffs = 0;
+            bool cut = false;
+            for (salon::Hair* hair : head.strands)
+                cut |= scissors.Cut({1.1f, 0.4f, 0.0f}, {-1.1f, 0.4f, 0.0f}, hair, false);
+            benchmark::DoNotOptimize(cut);
+        });
+        head.Regrow();
+        head.DropPieces();
+    }
+}
+BENCHMARK(BM_ScissorsFrameAcrossEveryStrand)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SettleFrame(benchmark::State& state) {
     Head head;

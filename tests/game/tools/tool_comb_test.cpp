@@ -12,6 +12,7 @@
 #include "game/hair/hair.h"
 #include "game/hair/strand_fixture.h"
 #include "game/salon_fixture.h"
+#include "game/tools/case_name.h"
 
 using namespace salon;
 using salon::testing::StrandTest;
@@ -59,12 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         CatchCase{"head strand at its root", 1.0f, false, false, {0.0f, 0.0f}, true},
         CatchCase{"beard at its root", 1.0f, false, true, {0.0f, 0.0f}, false},
         CatchCase{"beard 0.19 beside the tip", 1.5f, false, true, {0.19f, 1.125f}, false}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    salon::testing::CaseName());
 
 TEST_F(StrandTest, CombPullsFadeWithDistanceAndNeverMoveTheRoot) {
     // Finger arriving exactly on p[2] after moving 0.01 along x, first frame (reach 0.1):
