@@ -3,6 +3,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/effect_components.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
 
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterUiComponents();
+    RegisterEffectComponents();
 }
 
 }  // namespace engine

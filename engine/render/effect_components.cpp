@@ -1,0 +1,18 @@
+#include "engine/render/effect_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_settings.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine {
+
+void RegisterEffectComponents() {
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ParticleSettings::RegisterLoaders();
+}
+
+}  // namespace engine
