@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/platform/gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -25,6 +26,23 @@ protected:
         const glm::quat turn = glm::angleAxis(angle, glm::normalize(glm::vec3(0.3f, 1.0f, 0.2f)));
         transform()->SetLocalRotation(turn * transform()->localRotation());
     }
+};
+
+/// The immediate-mode layer: a caption and a thumbnail of the quad's texture.
+class DemoCaption final : public engine::Component {
+public:
+    explicit DemoCaption(std::shared_ptr<engine::Texture2D> thumbnail) : thumbnail_(std::move(thumbnail)) {}
+
+protected:
+    void OnGUI() override {
+        const float right = static_cast<float>(engine::Engine::Current().screen().width);
+        engine::Gui::DrawTexture({right - 72, 8, 64, 64}, thumbnail_.get());
+        engine::Gui::SetColor({0.35f, 0.22f, 0.25f, 1.0f});
+        engine::Gui::Label({right - 320, 80, 312, 20}, "Strand Salon engine demo (F3: frame time)");
+    }
+
+private:
+    std::shared_ptr<engine::Texture2D> thumbnail_;
 };
 
 // Four vertices per face so each face keeps its own colour and normal.
@@ -106,10 +124,12 @@ bool BuildDemo(engine::Scene&) {
     cube->AddComponent<Spinner>();
 
     auto textured = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Opaque"));
-    textured->mainTexture = Checkerboard();
+    auto checkerboard = Checkerboard();
+    textured->mainTexture = checkerboard;
     engine::GameObject* quad = MeshObject("Quad", Quad(), textured);
     quad->transform()->SetLocalPosition({1.4f, 0, 0});
     quad->transform()->SetLocalScale(glm::vec3(1.8f));
+    quad->AddComponent<DemoCaption>(checkerboard);
     return true;
 }
 

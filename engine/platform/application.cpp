@@ -155,7 +155,7 @@ int Application::Run() {
     // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
     auto* render = static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
     Gui& gui = Gui::Install(engine);
-    gui.SetRenderer(std::make_unique<GuiGlRenderer>([render] { render->device()->InvalidateState(); }));
+    gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
     gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
     PlatformEvents events(engine, input, &window);
     // Through the input, so a replay can press them too.

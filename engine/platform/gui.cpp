@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -88,6 +89,7 @@ void Gui::BeginFrame() {
         layer->list.PushClipRectFullScreen();
         layer->list.PushTextureID(io.Fonts->TexID);
     }
+    textureDraws_.clear();
     previousButtons_.swap(buttons_);
     buttons_.clear();
     depth_ = 0;
@@ -213,20 +215,29 @@ void Gui::LabelNow(const GuiRect& rect, std::string_view text) {
 }
 
 void Gui::DrawTextureNow(const GuiRect& rect, const Texture* texture) {
-    const ImVec2 min(rect.x, rect.y), max(rect.x + rect.width, rect.y + rect.height);
-    const ImU32 tint = Tinted(ImVec4(1, 1, 1, 1), color_);
     if (!texture) {
-        LayerList().AddRectFilled(min, max, tint);
+        LayerList().AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+                                  Tinted(ImVec4(1, 1, 1, 1), color_));
         return;
     }
-    void* id = resolveTexture_ ? resolveTexture_(*texture) : nullptr;
-    if (!id) {
-        if (!warnedTexture_) Log::Warning("Gui: a texture cannot be drawn without a renderer");
+    std::shared_ptr<const Texture> held = texture->weak_from_this().lock();
+    if (!renderer_ || !held) {
+        if (!warnedTexture_)
+            Log::Warning(renderer_ ? "Gui: DrawTexture needs a texture held by a shared_ptr"
+                                   : "Gui: textures are not drawn without a renderer");
         warnedTexture_ = true;
         return;
     }
-    // Texture rows run from the bottom; the rect runs from the top.
-    LayerList().AddImage(id, min, max, ImVec2(0, 1), ImVec2(1, 0), tint);
+    textureDraws_.push_back({renderer_.get(), std::move(held), rect, color_});
+    ImDrawList& list = LayerList();
+    list.AddCallback(&Gui::RunTextureDraw, &textureDraws_.back());
+    // The renderer drew with its own state; ImGui sets its own again before going on.
+    list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+}
+
+void Gui::RunTextureDraw(const ImDrawList*, const ImDrawCmd* command) {
+    const auto& draw = *static_cast<const TextureDraw*>(command->UserCallbackData);
+    draw.renderer->DrawTexture(*draw.texture, draw.rect, draw.tint);
 }
 
 void Gui::DrawOverlayWindow() {

@@ -19,8 +19,10 @@
 //
 // Buttons follow finger 0 (the mouse's left button): a click is a lift inside the button
 // of a touch that went down inside it. Nothing here needs a window; drawing needs a renderer
-// (SetRenderer), which the application gives when it has a GL context.
+// (SetRenderer), which the application gives when it has a GL context. Textures are drawn by
+// the renderer in their place among ImGui's draw commands, so depth orders them too.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "engine/core/color.h"
 #include "engine/core/frame_phase.h"
 
+struct ImDrawCmd;
 struct ImDrawData;
 struct ImDrawList;
 struct ImGuiContext;
@@ -47,20 +50,21 @@ struct GuiRect {
     }
 };
 
-/// Draws ImGui's draw data (the OpenGL backend in the application, nothing in tests).
+/// Draws ImGui's draw data (the OpenGL backend in the application, a recorder in tests).
 class GuiRenderer {
 public:
     virtual ~GuiRenderer() = default;
     /// Before ImGui's frame begins (the backend makes its font texture here).
     virtual void NewFrame() = 0;
+    /// Runs the draw commands in order; a command with a user callback other than ImGui's
+    /// reset-state marker is called, as ImGui's backends do.
     virtual void Draw(ImDrawData& data) = 0;
+    /// Called from within Draw for each Gui::DrawTexture, in its place.
+    virtual void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) = 0;
 };
 
 class Gui final : public EngineModule {
 public:
-    /// What a texture is to the renderer (a GL texture name for the OpenGL backend); null
-    /// when it cannot be drawn.
-    using TextureResolver = std::function<void*(const Texture&)>;
     /// Draw calls of the frame so far, for the overlay.
     using DrawCallCounter = std::function<std::uint64_t()>;
 
@@ -80,7 +84,8 @@ public:
     /// Text from the rect's upper left, wrapped at its width.
     static void Label(const GuiRect& rect, std::string_view text);
     /// The texture stretched over the rect, tinted by the colour; null draws the colour alone
-    /// (full-screen flashes).
+    /// (full-screen flashes). The texture must be held by a shared_ptr (as loaded textures
+    /// are); it is kept alive until drawn.
     static void DrawTexture(const GuiRect& rect, const Texture* texture);
     static void SetDepth(int depth);
     static int depth();
@@ -99,7 +104,6 @@ public:
     std::vector<std::string> OverlayText() const;
 
     void SetRenderer(std::unique_ptr<GuiRenderer> renderer);
-    void SetTextureResolver(TextureResolver resolver) { resolveTexture_ = std::move(resolver); }
     void SetDrawCallCounter(DrawCallCounter counter) { countDrawCalls_ = std::move(counter); }
 
     /// The frame's layers as they are drawn, back to front, and the ImGui windows (the
@@ -111,6 +115,12 @@ public:
 
 private:
     struct Layer;
+    struct TextureDraw {
+        GuiRenderer* renderer;
+        std::shared_ptr<const Texture> texture;
+        GuiRect rect;
+        Color tint;
+    };
     struct ButtonArea {
         GuiRect rect;
         int depth;
@@ -125,11 +135,13 @@ private:
     bool ButtonNow(const GuiRect& rect, std::string_view label);
     void LabelNow(const GuiRect& rect, std::string_view text);
     void DrawTextureNow(const GuiRect& rect, const Texture* texture);
+    static void RunTextureDraw(const ImDrawList* list, const ImDrawCmd* command);
 
     Engine& engine_;
     ImGuiContext* context_;
     std::unique_ptr<GuiRenderer> renderer_;
-    TextureResolver resolveTexture_;
+    /// This frame's textures, at stable addresses for the draw callbacks.
+    std::deque<TextureDraw> textureDraws_;
     DrawCallCounter countDrawCalls_;
     std::vector<std::unique_ptr<Layer>> layers_;
     std::unique_ptr<ImDrawData> composed_;

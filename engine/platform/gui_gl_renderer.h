@@ -1,24 +1,33 @@
 #pragma once
-// Dear ImGui's OpenGL 3 backend as the Gui's renderer. Make it while the GL context is
-// current and the Gui's ImGui context is the current one (Gui::SetRenderer does both).
-#include <functional>
+// Dear ImGui's OpenGL 3 backend as the Gui's renderer; textures go through the engine's render
+// device, so every kind of engine texture (PNG, made at run time, a camera's render texture)
+// draws. Make it while the GL context is current and the Gui's ImGui context is the current
+// one (Gui::SetRenderer does the latter).
+#include <memory>
 
 #include "engine/platform/gui.h"
 
 namespace engine {
 
+class Material;
+class Mesh;
+class RenderDevice;
+
 class GuiGlRenderer final : public GuiRenderer {
 public:
-    /// `afterDraw` runs after each draw (the render device forgets the GL state ImGui changed).
-    explicit GuiGlRenderer(std::function<void()> afterDraw = {});
+    /// The device draws the textures and is told that ImGui changed the GL state.
+    explicit GuiGlRenderer(RenderDevice& device);
     ~GuiGlRenderer() override;
 
     bool ok() const { return ok_; }
     void NewFrame() override;
     void Draw(ImDrawData& data) override;
+    void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) override;
 
 private:
-    std::function<void()> afterDraw_;
+    RenderDevice& device_;
+    std::shared_ptr<Mesh> quad_;
+    std::shared_ptr<Material> material_;
     bool ok_;
 };
 

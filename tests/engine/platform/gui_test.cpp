@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/texture_2d.h"
 
@@ -132,29 +133,68 @@ TEST_F(GuiTest, DepthAndColorStartEachFrameAtTheirDefaults) {
     EXPECT_EQ(colorSeen, Color::White());
 }
 
-TEST_F(GuiTest, TexturesGoToTheRendererUpsideUpAndTinted) {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    const Texture* resolved = nullptr;
-    gui_->SetTextureResolver([&](const Texture& t) {
-        resolved = &t;
-        return const_cast<Texture*>(&t);
-    });
+/// Walks the draw commands as a backend does and writes down what it would draw.
+class RecordingRenderer : public GuiRenderer {
+public:
+    explicit RecordingRenderer(std::vector<std::string>* drawn) : drawn_(drawn) {}
+    void NewFrame() override {}
+    void Draw(ImDrawData& data) override {
+        for (int i = 0; i < data.CmdListsCount; ++i)
+            for (const ImDrawCmd& cmd : data.CmdLists[i]->CmdBuffer) {
+                if (cmd.UserCallback == ImDrawCallback_ResetRenderState)
+                    drawn_->push_back("reset");
+                else if (cmd.UserCallback)
+                    cmd.UserCallback(data.CmdLists[i], &cmd);
+                else if (cmd.ElemCount > 0)
+                    drawn_->push_back("imgui");
+            }
+    }
+    void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) override {
+        drawn_->push_back(texture.name + " " + std::to_string(static_cast<int>(rect.x)) + "," +
+                          std::to_string(static_cast<int>(rect.y)) + " " +
+                          std::to_string(static_cast<int>(rect.width)) + "x" +
+                          std::to_string(static_cast<int>(rect.height)) + " alpha " +
+                          std::to_string(tint.a).substr(0, 3));
+    }
+
+private:
+    std::vector<std::string>* drawn_;
+};
+
+TEST_F(GuiTest, TexturesDrawInTheirPlaceAmongTheLayers) {
+    std::vector<std::string> drawn;
+    gui_->SetRenderer(std::make_unique<RecordingRenderer>(&drawn));
+    auto photo = std::make_shared<Texture2D>(2, 2);
+    photo->name = "photo";
     OnGui([&] {
+        Gui::SetDepth(-1);
+        Gui::Label({0, 0, 100, 20}, "front");
+        Gui::SetDepth(0);
         Gui::SetColor({1, 1, 1, 0.5f});
-        Gui::DrawTexture({10, 20, 30, 40}, texture.get());
+        Gui::DrawTexture({10, 20, 30, 40}, photo.get());
     });
     engine_.Step(kDt);
-    EXPECT_EQ(resolved, texture.get());
-    const ImDrawList& list = *gui_->drawData().CmdLists[0];
-    EXPECT_TRUE(std::any_of(list.CmdBuffer.begin(), list.CmdBuffer.end(), [&](const ImDrawCmd& cmd) {
-        return cmd.TextureId == static_cast<ImTextureID>(texture.get()) && cmd.ElemCount == 6;
-    }));
-    // The first vertex is the rect's upper left, which shows the texture's top row (v = 1).
-    const ImDrawVert& topLeft = list.VtxBuffer[0];
-    EXPECT_EQ(topLeft.pos.x, 10);
-    EXPECT_EQ(topLeft.pos.y, 20);
-    EXPECT_EQ(topLeft.uv.y, 1);
-    EXPECT_EQ(topLeft.col >> IM_COL32_A_SHIFT & 0xFF, 128u);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"photo 10,20 30x40 alpha 0.5", "reset", "imgui"}));
+}
+
+TEST_F(GuiTest, TexturesWithoutARendererAreSkippedWithAWarning) {
+    auto photo = std::make_shared<Texture2D>(2, 2);
+    OnGui([&] { Gui::DrawTexture({0, 0, 10, 10}, photo.get()); });
+    LogCapture log;
+    engine_.Step(kDt);
+    EXPECT_TRUE(log.Contains("textures are not drawn without a renderer", LogLevel::Warning));
+    EXPECT_EQ(gui_->drawData().CmdListsCount, 0);
+}
+
+TEST_F(GuiTest, ATextureNobodyOwnsIsSkippedWithAWarning) {
+    std::vector<std::string> drawn;
+    gui_->SetRenderer(std::make_unique<RecordingRenderer>(&drawn));
+    Texture2D loose(2, 2);
+    OnGui([&] { Gui::DrawTexture({0, 0, 10, 10}, &loose); });
+    LogCapture log;
+    engine_.Step(kDt);
+    EXPECT_TRUE(log.Contains("needs a texture held by a shared_ptr", LogLevel::Warning));
+    EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(GuiTest, CallsOutsideTheGuiPhaseDoNothing) {
