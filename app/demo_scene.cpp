@@ -12,6 +12,9 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -109,6 +112,25 @@ engine::GameObject* MeshObject(const char* name, std::shared_ptr<engine::Mesh> m
     return go;
 }
 
+// A title along the bottom of the screen in the system font, English and Chinese.
+void AddTitle() {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>()->referenceResolution = {1280, 800};
+    engine::GameObject* title = engine::GameObject::Create("Title");
+    title->transform()->SetParent(canvas->transform(), false);
+    auto* rect = title->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, 120});
+    rect->SetAnchoredPosition({0, 60});
+    auto* text = title->AddComponent<engine::Text>();
+    text->SetText("Strand Salon\n\u53d1\u5eca");
+    text->fontSize = 40;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = {0.55f, 0.25f, 0.4f, 1.0f};
+}
+
 bool BuildDemo(engine::Scene&) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -130,6 +152,7 @@ bool BuildDemo(engine::Scene&) {
     quad->transform()->SetLocalPosition({1.4f, 0, 0});
     quad->transform()->SetLocalScale(glm::vec3(1.8f));
     quad->AddComponent<DemoCaption>(checkerboard);
+    AddTitle();
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/render/render_stats.h"
 #include "engine/render/screenshot.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 namespace {
@@ -154,6 +155,7 @@ int Application::Run() {
     AnimationModule::Install(engine);
     // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
     auto* render = static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
+    UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
     gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
