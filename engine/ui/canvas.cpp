@@ -71,8 +71,10 @@ void Canvas::CollectRootCanvases(std::vector<Canvas*>& out) {
             });
         }
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Stable insertion sort: there are few canvases, and std::stable_sort would allocate.
+    auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+    for (auto i = out.begin(); i != out.end(); ++i)
+        std::rotate(std::upper_bound(out.begin(), i, *i, bySortOrder), i, i + 1);
 }
 
 void Canvas::Reflect(Archive& a) {

@@ -6,8 +6,9 @@
 // them. Without a reference resolution `scaleFactor` is used as it stands.
 //
 // Canvases draw in `sortOrder` (higher on top); a disabled canvas draws and receives nothing.
-// A canvas below another canvas is part of that canvas; only its enabled flag counts.
-// The object needs a RectTransform; the canvas adds one when it is missing.
+// A canvas below another canvas is part of that canvas; only its enabled flag counts. A screen
+// canvas is a root object or sits below objects that are not UI elements (under a UI element
+// it is laid out as one). The object needs a RectTransform; the canvas adds one when missing.
 #include <glm/glm.hpp>
 #include <vector>
 

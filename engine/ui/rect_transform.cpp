@@ -20,10 +20,12 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 glm::vec2 RectTransform::size() const {
+    // Only an element without a UI parent can be a screen canvas: the common case of a
+    // parent skips the search for a Canvas component.
+    if (const RectTransform* parent = parentRect())
+        return (anchorMax_ - anchorMin_) * parent->size() + sizeDelta_;
     if (const Canvas* canvas = RootCanvasOn(*gameObject())) return canvas->size();
-    const RectTransform* parent = parentRect();
-    glm::vec2 span = parent ? (anchorMax_ - anchorMin_) * parent->size() : glm::vec2(0.0f);
-    return span + sizeDelta_;
+    return sizeDelta_;
 }
 
 Rect RectTransform::rect() const {
@@ -48,7 +50,8 @@ glm::vec2 RectTransform::anchoredPosition() const {
 void RectTransform::AdoptTransformMoves() { anchoredPosition_ = anchoredPosition(); }
 
 void RectTransform::Place() {
-    if (const Canvas* canvas = RootCanvasOn(*gameObject())) {
+    const Canvas* canvas = parentRect() ? nullptr : RootCanvasOn(*gameObject());
+    if (canvas) {
         canvas->PlaceOnScreen();
     } else {
         glm::vec3 local = transform()->localPosition();

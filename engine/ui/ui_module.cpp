@@ -5,9 +5,21 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
+namespace {
+
+// Rows of a long list scrolled out of view are skipped before they lay anything out.
+bool IsOutside(const Graphic& graphic, const Rect& clip) {
+    const RectTransform* rt = graphic.rectTransform();
+    if (!rt) return false;
+    Rect kept = Rect::Intersect(rt->worldRect(), clip);
+    return kept.width <= 0.0f || kept.height <= 0.0f;
+}
+
+}  // namespace
 
 UiModule& UiModule::Install(Engine& engine) {
     if (UiModule* existing = engine.GetModule<UiModule>()) return *existing;
@@ -31,6 +43,7 @@ const UiMesh& UiModule::BuildFrame() {
         graphics_.clear();
         CollectCanvasGraphics(*canvas, graphics_);
         for (const CanvasGraphic& g : graphics_) {
+            if (g.clipped && IsOutside(*g.graphic, g.clip)) continue;
             mesh_.SetClip(g.clipped ? &g.clip : nullptr);
             g.graphic->PopulateMesh(mesh_);
         }
