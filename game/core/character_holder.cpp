@@ -22,6 +22,7 @@
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_curl.h"
+#include "game/tools/tool_cut.h"
 #include "game/tools/tool_frizz.h"
 #include "game/tools/tool_grow.h"
 #include "game/tools/tool_implementation.h"
@@ -143,6 +144,7 @@ void CharacterHolder::DeactivateChildrenOfName(engine::GameObject* current,
 
 void CharacterHolder::InitilizeToolImplementations() {
     toolImplementations[kComb] = std::make_unique<ToolComb>();
+    toolImplementations[kCut] = std::make_unique<ToolCut>();
     toolImplementations[kCurl] = std::make_unique<ToolCurl>();
     toolImplementations[kStraighten] = std::make_unique<ToolStraighten>();
     toolImplementations[kFrizz] = std::make_unique<ToolFrizz>();

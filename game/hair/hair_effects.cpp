@@ -1,23 +1,63 @@
 // The small effects that belong to one strand: shave particles, water drips, shampoo
 // bubbles, and the decorations and foam that leave with a cut.
-//
-// The engine has no particle effects yet, and foam blobs and decorations have no classes yet:
-// until they do, the purely visual effects stay silent and the foam and decoration lists
-// cannot be filled, so there is nothing for these to do beyond their guards.
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/render/particle_system.h"
+#include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 
 namespace salon {
 
-void Hair::PlayShampooParticle() {
-    if (shampooParticles.empty() || isBackHair) return;
-}
+namespace {
+constexpr double kEffectLife = 0.8;
 
-void Hair::UpdateWetParticle() {
-    if (wetFactor <= 0.35f || dropParticleObject || isBackHair) return;
+/// An instance of the effect at `path` whose particle effect sits at `position` and plays;
+/// null (Resources has said why) when the effect is missing.
+engine::GameObject* SpawnEffect(const char* path, const glm::vec3& position,
+                                const engine::Color32* startColor) {
+    engine::GameObject* effect = engine::Resources::Instantiate(path);
+    if (!effect) return nullptr;
+    if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>()) {
+        particles->transform()->SetPosition(position);
+        if (startColor) particles->settings.startColor = engine::Color::FromColor32(*startColor);
+        particles->Play();
+    }
+    return effect;
+}
+}  // namespace
+
+engine::Routine Hair::RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect,
+                                               bool isDrip) {
+    co_await engine::WaitForSeconds(kEffectLife);
+    if (!effect || !effect->activeSelf()) co_return;
+    effect->SetActive(false);
+    engine::Destroy(effect.get());
+    (isDrip ? dropParticleObject : particleObject).reset();
 }
 
 void Hair::playParticleSystemAtPosition(const glm::vec3& position) {
     if (particleObject) return;
+    engine::GameObject* effect = SpawnEffect("Particles/ShaveParticle", position, &baseColor);
+    if (!effect) return;
+    particleObject = effect;
+    StartRoutine(RemoveParticleAfterDelay(effect, false));
+}
+
+void Hair::UpdateWetParticle() {
+    if (wetFactor <= 0.35f || dropParticleObject || isBackHair) return;
+    const glm::vec3 tip = transform()->TransformPoint(customLineRenderer->m_Points.back().position);
+    engine::GameObject* effect = SpawnEffect("Particles/DripDropFromHair", tip, nullptr);
+    if (!effect) return;
+    dropParticleObject = effect;
+    if (engine::GameObject* holder = engine::GameObject::Find("BubbleParticlesHolder"))
+        effect->transform()->SetParent(holder->transform(), true);
+    StartRoutine(RemoveParticleAfterDelay(effect, true));
+}
+
+// Foam blobs and decorations have no classes yet, so their lists stay empty until they do;
+// the bubbles rise from a foam blob and wait for it too.
+void Hair::PlayShampooParticle() {
+    if (shampooParticles.empty() || isBackHair) return;
 }
 
 void Hair::tryRemoveAccessoriesAboveIndex(int index) {

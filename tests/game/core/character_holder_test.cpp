@@ -200,8 +200,7 @@ TEST_F(HolderTouchTest, TheToolTableHoldsOneBehaviourPerToolButNoneForNoTool) {
     CharacterHolder* fresh = MakeHolder(1);
     Step();
     EXPECT_EQ(fresh->toolImplementations[kNoTool], nullptr);
-    for (int tool : {kComb, kCurl, kStraighten, kColor, kShower, kBlowDry, kGrow, kFrizz, kShave,
-                     kShampoo, kCamera, kTowel, kRazor}) {
+    for (int tool = 1; tool < kToolCount; ++tool) {
         ASSERT_NE(fresh->toolImplementations[tool], nullptr) << tool;
         EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh);
     }
