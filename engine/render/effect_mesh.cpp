@@ -25,11 +25,27 @@ glm::vec3 Viewer::ToEye(const glm::vec3& point) const {
 EffectMesh::EffectMesh() : mesh_(std::make_shared<Mesh>()) { mesh_->name = "Effect"; }
 
 void EffectMesh::Reserve(int vertices) {
-    const auto n = static_cast<std::size_t>(vertices);
-    positions_.reserve(n);
-    colors_.reserve(n);
-    uv_.reserve(n);
-    triangles_.reserve(n * 3);  // six indices per four vertices (quads) or per two (ribbons)
+    const auto n = static_cast<std::size_t>(std::max(vertices, 0));
+    // The mesh's own arrays keep the room of the largest ones handed to them (and grow one
+    // exact size at a time otherwise), so hand them full-size arrays once, then empty ones.
+    positions_.assign(n, glm::vec3(0.0f));
+    colors_.assign(n, Color32{});
+    uv_.assign(n, glm::vec2(0.0f));
+    triangles_.assign(n * 3, 0);  // six indices per two vertices of a ribbon (per four of quads)
+    auto handOver = [this] {
+        mesh_->SetVertices(positions_);
+        mesh_->SetColors32(colors_);
+        mesh_->SetUV(uv_);
+        mesh_->SetTriangles(triangles_);
+    };
+    handOver();
+    positions_.clear();
+    colors_.clear();
+    uv_.clear();
+    triangles_.clear();
+    handOver();
+    layout_ = Layout::None;
+    trianglesChanged_ = true;
 }
 
 void EffectMesh::Resize(Layout layout, int vertices) {

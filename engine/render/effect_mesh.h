@@ -59,7 +59,8 @@ public:
     /// world space already).
     void CommitTo(RenderItem& item);
 
-    /// Makes room up front (vertex count), so even the first frames do not grow the arrays.
+    /// Makes room up front (vertex count), here and in the mesh, so frames up to that size
+    /// never grow an array. Empties the geometry until the next build.
     void Reserve(int vertices);
 
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }

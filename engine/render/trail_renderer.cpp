@@ -10,7 +10,11 @@ namespace engine {
 
 void TrailRenderer::Awake() {
     UseTransparentMaterialUnlessSet(*this);
-    points_.reserve(64);
+    // Room for a trail of a second at 60 frames, so a growing trail does not grow arrays.
+    constexpr int kTypicalPoints = 64;
+    points_.reserve(kTypicalPoints);
+    ribbon_.reserve(kTypicalPoints + 1);
+    geometry_.Reserve((kTypicalPoints + 1) * 2);
 }
 
 double TrailRenderer::Now() const { return Engine::Current().time().time(); }
