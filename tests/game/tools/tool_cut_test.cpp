@@ -222,3 +222,21 @@ TEST_F(ScissorsStrokeTest, SevenStrandsCutInOneFrameDropFivePiecesAndAllAreShort
     scissors.Action(right + glm::vec3(0, 3, 0), left + glm::vec3(0, 3, 0), kDt);
     EXPECT_EQ(scissors.cutoffs, 0);  // counted per frame
 }
+
+TEST_F(ScissorsStrokeTest, TapOnTheCustomerSnipsOnItsSecondFrameThroughTheHolder) {
+    // The holder's own table of behaviours, built when it started, holds the scissors.
+    SharedGameState::Instance().setActiveTool(kCut);
+    Hair* strand = holder->hairs[1];
+    const float before = strand->length;
+    const glm::vec3 tap =
+        strand->transform()->TransformPoint(strand->customLineRenderer->m_Points[9].position);
+
+    input->InjectFingerDown(0, ScreenOf(tap));
+    Step();
+    holder->HandleInput(0);  // the first frame of a touch only records where it is
+    EXPECT_FLOAT_EQ(strand->length, before);
+    Step();
+    holder->HandleInput(0);  // the first cutting frame needs no crossing
+    EXPECT_NEAR(strand->length, before * 10.0f / kN, 1e-4f);
+    EXPECT_FLOAT_EQ(holder->hairs[6]->length, before);  // out of reach
+}
