@@ -7,7 +7,8 @@
 //   AfterPhase(Render)      every camera that is enabled on an active object, plus every
 //                           camera asked for with Camera::Render() (enabled or not; once per
 //                           request), lowest depth first, each into its target texture or the
-//                           back buffer; then OnPostRender of the components.
+//                           back buffer; then OnPostRender, once a frame, of every enabled
+//                           component (a camera's own components among them).
 //   AfterPhase(EndOfFrame)  the screen overlays queued during the frame (DrawScreenOverlay),
 //                           in call order, over everything; then unused GPU copies are freed.
 // Presenting (swapping the back buffer) is the platform's job, after Engine::Step.

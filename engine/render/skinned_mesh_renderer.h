@@ -6,7 +6,8 @@
 // costs no mesh upload. The hair is such a mesh: one bone per strand, identity bind poses.
 //
 // A missing bind pose counts as identity; a bone that is gone (or an index past `bones`)
-// follows this renderer's own transform. Without bones the mesh is drawn like a MeshRenderer's.
+// follows this renderer's own transform; a mesh without bone weights hangs on bone 0. Without
+// bones the mesh is drawn like a MeshRenderer's.
 // bounds() is recomputed from the bones at every call, on screen or off.
 #include <cstdint>
 #include <memory>
