@@ -106,6 +106,22 @@ TEST_F(RenderModuleTest, CamerasDrawByDepthIntoTheirViewports) {
     EXPECT_TRUE(Near(ScreenAt(0.5f, 0), kBlue));
 }
 
+TEST_F(RenderModuleTest, ACameraClearingOnlyDepthDrawsOverTheOneBefore) {
+    Camera* back = AddCamera({0, 0, 1, 1}, "Back");
+    Camera* front = AddCamera({0, 1, 0, 1}, "Front");
+    front->depth = 1;
+    front->clearFlags = Camera::ClearFlags::Depth;
+    front->cullingMask = 1 << 8;
+    back->cullingMask = ~(1 << 8);
+    // Nearer to the camera in the back camera's picture, but the front camera's depth is fresh.
+    AddQuad({0, 0, 5}, 1.0f, Flat("Unlit/Opaque", {1, 0, 0, 1}), "Near");
+    AddQuad({0, 0, 0}, 0.5f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Badge")->gameObject()->SetLayer(8);
+    Frame();
+    EXPECT_TRUE(Near(ScreenAt(-0.8f, 0), kBlue)) << "the back camera's clear colour stays";
+    EXPECT_TRUE(Near(ScreenAt(0.4f, 0), kRed));
+    EXPECT_TRUE(Near(ScreenAt(0, 0), kGreen));
+}
+
 TEST_F(RenderModuleTest, ADisabledCameraRendersOnceIntoItsTexture) {
     AddCamera({0, 0, 0, 1});
     Camera* photo = AddCamera({0, 1, 0, 1}, "CameraPhoto");
