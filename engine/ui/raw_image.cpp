@@ -13,6 +13,13 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     texturePath_ = texture_ ? texture_->name : std::string();
 }
 
+void RawImage::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!texture_ || !rt) return;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
+}
+
 void RawImage::PopulateMesh(UiMesh& mesh) {
     const RectTransform* rt = rectTransform();
     if (!rt) return;

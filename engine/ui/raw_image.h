@@ -16,6 +16,9 @@ public:
     /// x, y, width, height in texture coordinates (0..1, v upward).
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
+    /// Makes the element as big as the texture is in pixels (nothing without a texture).
+    void SetNativeSize();
+
     void PopulateMesh(UiMesh& mesh) override;
 
     const char* typeName() const override { return "RawImage"; }

@@ -44,7 +44,9 @@ glm::vec2 RectTransform::AnchorReference() const {
 
 glm::vec2 RectTransform::anchoredPosition() const {
     if (!placed_) return anchoredPosition_;
-    return anchoredPosition_ + (glm::vec2(transform()->localPosition()) - placedLocal_);
+    glm::vec2 local(transform()->localPosition());
+    if (transform()->parent() != placedParent_) return local - AnchorReference();
+    return anchoredPosition_ + (local - placedLocal_);
 }
 
 void RectTransform::AdoptTransformMoves() { anchoredPosition_ = anchoredPosition(); }
@@ -59,6 +61,7 @@ void RectTransform::Place() {
         transform()->SetLocalPosition({xy.x, xy.y, local.z});
         placedLocal_ = xy;
     }
+    placedParent_ = transform()->parent();
     placed_ = true;
     for (Transform* child : transform()->children())
         if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->RefreshLayout();

@@ -4,7 +4,8 @@
 // and the size beyond the anchors' span. It lives next to the object's Transform and writes
 // the Transform's local x and y, so scale, rotation and tweens of the Transform apply to UI
 // elements as to anything else. A move made through the Transform (a tween, a shake) is kept
-// as a change of the anchored position.
+// as a change of the anchored position; after a change of parent the anchored position is
+// read from where the Transform now sits in the new parent.
 //
 //   rt->SetAnchorMin({1, 1}); rt->SetAnchorMax({1, 1});   // the parent's upper right corner
 //   rt->SetPivot({1, 1}); rt->SetAnchoredPosition({-20, -20}); rt->SetSizeDelta({64, 64});
@@ -73,6 +74,7 @@ private:
     glm::vec2 sizeDelta_{100.0f, 100.0f};
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 placedLocal_{0.0f};  // the local x, y last written to the Transform
+    const Transform* placedParent_ = nullptr;  // compared only, never followed
     bool placed_ = false;
 };
 

@@ -88,6 +88,15 @@ TEST_F(RectTransformTest, MovesThroughTheTransformAreKeptAsAnchoredPosition) {
     ExpectRect(rt->worldRect(), 115, 95, 60, 60);
 }
 
+TEST_F(RectTransformTest, ReparentedElementTakesItsAnchoredPositionFromTheNewParent) {
+    RectTransform* panel = Place({100, 100}, {200, 100})->rectTransform();
+    RectTransform* icon = Place({10, 10}, {20, 20})->rectTransform();
+    icon->transform()->SetParent(panel->transform(), true);  // stays at (10, 10) on screen
+    EXPECT_EQ(icon->anchoredPosition(), glm::vec2(-90, -90));
+    panel->SetAnchoredPosition({200, 100});  // moving the parent carries the child along
+    ExpectRect(icon->worldRect(), 110, 10, 20, 20);
+}
+
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsSizeAndTheTransformsScale) {
     RectTransform* panel = Place({100, 100}, {200, 100})->rectTransform();
     RectTransform* fill = Place(panel->gameObject(), {0, 0}, {0, 0})->rectTransform();

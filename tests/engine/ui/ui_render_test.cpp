@@ -83,6 +83,9 @@ TEST_F(UiRenderTest, RawImageShowsThePartOfItsTextureThatUvRectNames) {
     texture->Apply();
     RawImage* raw = Place<RawImage>({0, 0, 64, 64});
     raw->SetTexture(texture);
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->rectTransform()->size(), glm::vec2(2, 1));
+    raw->rectTransform()->SetSizeDelta({64, 64});
     raw->uvRect = {0.5f, 0.0f, 0.5f, 1.0f};  // the right texel only
     Frame();
     EXPECT_TRUE(Near(PixelOf(nullptr, 2, 2), {255, 0, 255, 255}));
