@@ -20,10 +20,10 @@ namespace {
 
 /// Turns its object about a tilted axis at a constant rate.
 class Spinner final : public engine::Component {
-public:
+  public:
     float degreesPerSecond = 30.0f;
 
-protected:
+  protected:
     void Update() override {
         const float angle = glm::radians(degreesPerSecond * engine::Time::Current().deltaTime());
         const glm::quat turn = glm::angleAxis(angle, glm::normalize(glm::vec3(0.3f, 1.0f, 0.2f)));
@@ -33,10 +33,11 @@ protected:
 
 /// The immediate-mode layer: a caption and a thumbnail of the quad's texture.
 class DemoCaption final : public engine::Component {
-public:
-    explicit DemoCaption(std::shared_ptr<engine::Texture2D> thumbnail) : thumbnail_(std::move(thumbnail)) {}
+  public:
+    explicit DemoCaption(std::shared_ptr<engine::Texture2D> thumbnail)
+        : thumbnail_(std::move(thumbnail)) {}
 
-protected:
+  protected:
     void OnGUI() override {
         const float right = static_cast<float>(engine::Engine::Current().screen().width);
         engine::Gui::DrawTexture({right - 72, 8, 64, 64}, thumbnail_.get());
@@ -44,15 +45,17 @@ protected:
         engine::Gui::Label({right - 320, 80, 312, 20}, "Strand Salon engine demo (F3: frame time)");
     }
 
-private:
+  private:
     std::shared_ptr<engine::Texture2D> thumbnail_;
 };
 
 // Four vertices per face so each face keeps its own colour and normal.
 std::shared_ptr<engine::Mesh> ColouredCube() {
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    const engine::Color32 colors[6] = {{235, 87, 87, 255},  {242, 201, 76, 255}, {111, 207, 151, 255},
-                                       {86, 204, 242, 255}, {187, 107, 217, 255}, {242, 153, 74, 255}};
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    const engine::Color32 colors[6] = {{235, 87, 87, 255},   {242, 201, 76, 255},
+                                       {111, 207, 151, 255}, {86, 204, 242, 255},
+                                       {187, 107, 217, 255}, {242, 153, 74, 255}};
     std::vector<glm::vec3> vertices;
     std::vector<engine::Color32> vertexColors;
     std::vector<int> triangles;
@@ -61,7 +64,8 @@ std::shared_ptr<engine::Mesh> ColouredCube() {
         const glm::vec3 u = glm::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
         const glm::vec3 v = glm::cross(n, u);
         const int base = static_cast<int>(vertices.size());
-        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        for (glm::vec2 corner :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
             vertices.push_back(0.5f * (n + corner.x * u + corner.y * v));
             vertexColors.push_back(colors[face]);
         }
@@ -98,8 +102,9 @@ std::shared_ptr<engine::Texture2D> Checkerboard() {
     texture->filterMode = engine::FilterMode::Point;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            texture->SetPixel(x, y, ((x / kCell + y / kCell) % 2) ? engine::Color32{255, 255, 255, 255}
-                                                                  : engine::Color32{232, 90, 140, 255});
+            texture->SetPixel(x, y,
+                              ((x / kCell + y / kCell) % 2) ? engine::Color32{255, 255, 255, 255}
+                                                            : engine::Color32{232, 90, 140, 255});
     texture->Apply();
     return texture;
 }
@@ -158,4 +163,6 @@ bool BuildDemo(engine::Scene&) {
 
 }  // namespace
 
-void RegisterDemoScene(engine::Engine& engine) { engine.scenes().RegisterScene(kDemoSceneName, BuildDemo); }
+void RegisterDemoScene(engine::Engine& engine) {
+    engine.scenes().RegisterScene(kDemoSceneName, BuildDemo);
+}

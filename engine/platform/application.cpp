@@ -42,7 +42,7 @@ std::filesystem::path ProgramFolder() {
 
 /// SDL for the lifetime of a run.
 class SdlSession {
-public:
+  public:
     explicit SdlSession(bool headless) {
         if (headless) {
             // Over the environment too: a headless run must never open a real display or
@@ -61,7 +61,7 @@ public:
     }
     bool ok() const { return ok_; }
 
-private:
+  private:
     bool ok_ = false;
 };
 
@@ -72,7 +72,7 @@ std::uint64_t ChooseSeed(const CommandLine& options) {
 
 /// Frame times from the wall clock, or the fixed one.
 class FrameClock {
-public:
+  public:
     explicit FrameClock(float fixedDt) : fixedDt_(fixedDt), last_(SDL_GetPerformanceCounter()) {}
     float Next() {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -90,12 +90,13 @@ public:
     /// Without vsync a window would redraw as fast as the CPU allows: wait out the rest of a
     /// 60 Hz frame instead.
     void WaitForFrameEnd() const {
-        const double elapsed =
-            static_cast<double>(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
-        if (elapsed < kFirstFrameTime) SDL_Delay(static_cast<Uint32>((kFirstFrameTime - elapsed) * 1000.0));
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+                               SDL_GetPerformanceFrequency();
+        if (elapsed < kFirstFrameTime)
+            SDL_Delay(static_cast<Uint32>((kFirstFrameTime - elapsed) * 1000.0));
     }
 
-private:
+  private:
     float fixedDt_;
     Uint64 last_;
     bool first_ = true;
@@ -124,9 +125,10 @@ int Application::Run() {
         Log::Error(replay.error());
         return kExitUsage;
     }
-    std::filesystem::path assets = options_.assets.empty() ? DefaultAssetsRoot()
-                                                           : std::filesystem::path(options_.assets);
-    if (assets.empty()) Log::Warning("no assets folder beside the program; give one with --assets DIR");
+    std::filesystem::path assets =
+        options_.assets.empty() ? DefaultAssetsRoot() : std::filesystem::path(options_.assets);
+    if (assets.empty())
+        Log::Warning("no assets folder beside the program; give one with --assets DIR");
 
     SdlSession sdl(options_.headless);
     if (!sdl.ok()) return kExitFailure;
@@ -154,7 +156,8 @@ int Application::Run() {
     Tween::Install(engine);
     AnimationModule::Install(engine);
     // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
-    auto* render = static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
+    auto* render =
+        static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
     UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
@@ -195,7 +198,8 @@ int Application::Run() {
         engine.Step(clock.Next());
         ++frame;
         // The back buffer is only defined until it is presented.
-        if (!running() && !options_.screenshot.empty() && !Screenshot::SaveScreen(options_.screenshot))
+        if (!running() && !options_.screenshot.empty() &&
+            !Screenshot::SaveScreen(options_.screenshot))
             screenshotFailed = true;
         gl->SwapBuffers();
         if (paceFrames) clock.WaitForFrameEnd();

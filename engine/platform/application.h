@@ -22,7 +22,7 @@ namespace engine {
 class Engine;
 
 class Application {
-public:
+  public:
     /// Exit codes of Run.
     static constexpr int kExitOk = 0;
     /// SDL, the window, GL or an output file failed.
@@ -48,7 +48,7 @@ public:
     /// assets/ in the program's folder. Empty when none exists.
     static std::filesystem::path DefaultAssetsRoot();
 
-private:
+  private:
     CommandLine options_;
 };
 

@@ -29,7 +29,8 @@ bool ParsePositiveInt(std::string_view text, int max, int& out) {
 
 bool ParseSize(std::string_view text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
-    return x != std::string_view::npos && ParsePositiveInt(text.substr(0, x), kMaxWindowSide, width) &&
+    return x != std::string_view::npos &&
+           ParsePositiveInt(text.substr(0, x), kMaxWindowSide, width) &&
            ParsePositiveInt(text.substr(x + 1), kMaxWindowSide, height);
 }
 
@@ -103,7 +104,8 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"--headless", nullptr, nullptr, "run without a display or sound (offscreen video, dummy audio)",
+    {"--headless", nullptr, nullptr,
+     "run without a display or sound (offscreen video, dummy audio)",
      [](CommandLine& cl, std::string_view) { return cl.headless = true; }},
     {"--fullscreen", nullptr, nullptr, "start full screen (F11 toggles)",
      [](CommandLine& cl, std::string_view) { return cl.fullscreen = true; }},
@@ -113,18 +115,35 @@ const Option kOptions[] = {
      [](CommandLine& cl, std::string_view v) { return ParseSize(v, cl.width, cl.height); }},
     {"--frames", "N", "a positive whole number",
      "stop after N frames (headless default 1, windowed default until closed)",
-     [](CommandLine& cl, std::string_view v) { return ParseUnsigned(v, cl.frames) && cl.frames > 0; }},
+     [](CommandLine& cl, std::string_view v) {
+         return ParseUnsigned(v, cl.frames) && cl.frames > 0;
+     }},
     {"--script", "FILE", "a file name", "play input from a JSON-lines replay file",
-     [](CommandLine& cl, std::string_view v) { cl.script = v; return !v.empty(); }},
+     [](CommandLine& cl, std::string_view v) {
+         cl.script = v;
+         return !v.empty();
+     }},
     {"--screenshot", "PATH", "a file name", "write a PNG of the last frame",
-     [](CommandLine& cl, std::string_view v) { cl.screenshot = v; return !v.empty(); }},
+     [](CommandLine& cl, std::string_view v) {
+         cl.screenshot = v;
+         return !v.empty();
+     }},
     {"--dump-state", "PATH", "a file name", "write the JSON state of the scenes at exit",
-     [](CommandLine& cl, std::string_view v) { cl.dumpState = v; return !v.empty(); }},
+     [](CommandLine& cl, std::string_view v) {
+         cl.dumpState = v;
+         return !v.empty();
+     }},
     {"--scene", "NAME", "a scene name of letters, digits, _ and -",
      "start in this scene (default: the game's first scene)",
-     [](CommandLine& cl, std::string_view v) { cl.scene = v; return IsSceneName(v); }},
+     [](CommandLine& cl, std::string_view v) {
+         cl.scene = v;
+         return IsSceneName(v);
+     }},
     {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
-     [](CommandLine& cl, std::string_view v) { cl.assets = v; return !v.empty(); }},
+     [](CommandLine& cl, std::string_view v) {
+         cl.assets = v;
+         return !v.empty();
+     }},
     {"--seed", "N", "a whole number", "seed of the random generator (reproducible runs)",
      [](CommandLine& cl, std::string_view v) {
          std::uint64_t seed = 0;
@@ -132,7 +151,8 @@ const Option kOptions[] = {
          cl.seed = seed;
          return true;
      }},
-    {"--fixed-dt", "S", "seconds above 0 and at most 1", "fixed frame time in seconds (reproducible runs)",
+    {"--fixed-dt", "S", "seconds above 0 and at most 1",
+     "fixed frame time in seconds (reproducible runs)",
      [](CommandLine& cl, std::string_view v) { return ParseSeconds(v, cl.fixedDt); }},
     {"--help", nullptr, nullptr, "show this list and exit",
      [](CommandLine& cl, std::string_view) { return cl.help = true; }},

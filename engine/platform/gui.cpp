@@ -37,7 +37,9 @@ Gui& Gui::Install(Engine& engine) {
     return *static_cast<Gui*>(engine.AddModule(std::make_unique<Gui>(engine)));
 }
 
-Gui* Gui::Current() { return Engine::HasCurrent() ? Engine::Current().GetModule<Gui>() : nullptr; }
+Gui* Gui::Current() {
+    return Engine::HasCurrent() ? Engine::Current().GetModule<Gui>() : nullptr;
+}
 
 Gui::Gui(Engine& engine)
     : engine_(engine), context_(ImGui::CreateContext()), composed_(std::make_unique<ImDrawData>()) {
@@ -158,7 +160,9 @@ void Gui::EndFrame() {
     if (renderer_) renderer_->Draw(data);
 }
 
-const ImDrawData& Gui::drawData() const { return *composed_; }
+const ImDrawData& Gui::drawData() const {
+    return *composed_;
+}
 
 ImDrawList& Gui::LayerList() {
     auto it = std::find_if(layers_.begin(), layers_.end(),
@@ -175,8 +179,8 @@ ImDrawList& Gui::LayerList() {
     Layer& layer = **it;
     if (!layer.used) {
         layer.used = true;
-        layer.order = static_cast<int>(std::count_if(
-            layers_.begin(), layers_.end(), [](const auto& l) { return l->used; }));
+        layer.order = static_cast<int>(
+            std::count_if(layers_.begin(), layers_.end(), [](const auto& l) { return l->used; }));
     }
     return layer.list;
 }
@@ -216,7 +220,8 @@ void Gui::LabelNow(const GuiRect& rect, std::string_view text) {
 
 void Gui::DrawTextureNow(const GuiRect& rect, const Texture* texture) {
     if (!texture) {
-        LayerList().AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.x + rect.width, rect.y + rect.height),
+        LayerList().AddRectFilled(ImVec2(rect.x, rect.y),
+                                  ImVec2(rect.x + rect.width, rect.y + rect.height),
                                   Tinted(ImVec4(1, 1, 1, 1), color_));
         return;
     }
@@ -243,7 +248,8 @@ void Gui::RunTextureDraw(const ImDrawList*, const ImDrawCmd* command) {
 void Gui::DrawOverlayWindow() {
     ImGui::SetNextWindowPos(ImVec2(8, 8));
     ImGui::SetNextWindowBgAlpha(0.6f);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
     if (ImGui::Begin("##frame_time_overlay", nullptr, flags))
@@ -296,7 +302,8 @@ void Gui::SetOverlayLine(std::string_view key, std::string_view text) {
     Gui* gui = Current();
     if (!gui) return;
     auto& lines = gui->overlayLines_;
-    auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == key; });
+    auto it =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == key; });
     if (text.empty()) {
         if (it != lines.end()) lines.erase(it);
     } else if (it != lines.end()) {

@@ -52,7 +52,7 @@ struct GuiRect {
 
 /// Draws ImGui's draw data (the OpenGL backend in the application, a recorder in tests).
 class GuiRenderer {
-public:
+  public:
     virtual ~GuiRenderer() = default;
     /// Before ImGui's frame begins (the backend makes its font texture here).
     virtual void NewFrame() = 0;
@@ -64,7 +64,7 @@ public:
 };
 
 class Gui final : public EngineModule {
-public:
+  public:
     /// Draw calls of the frame so far, for the overlay.
     using DrawCallCounter = std::function<std::uint64_t()>;
 
@@ -113,7 +113,7 @@ public:
     void BeforePhase(FramePhase phase) override;
     void AfterPhase(FramePhase phase) override;
 
-private:
+  private:
     struct Layer;
     struct TextureDraw {
         GuiRenderer* renderer;

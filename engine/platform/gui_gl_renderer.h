@@ -14,7 +14,7 @@ class Mesh;
 class RenderDevice;
 
 class GuiGlRenderer final : public GuiRenderer {
-public:
+  public:
     /// The device draws the textures and is told that ImGui changed the GL state.
     explicit GuiGlRenderer(RenderDevice& device);
     ~GuiGlRenderer() override;
@@ -24,7 +24,7 @@ public:
     void Draw(ImDrawData& data) override;
     void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) override;
 
-private:
+  private:
     RenderDevice& device_;
     std::shared_ptr<Mesh> quad_;
     std::shared_ptr<Material> material_;

@@ -17,7 +17,9 @@ PlatformEvents::PlatformEvents(Engine& engine, Input& input, Window* window)
     UpdateScreen();
 }
 
-PlatformEvents::~PlatformEvents() { input_.collectEvents.Unsubscribe(collectSubscription_); }
+PlatformEvents::~PlatformEvents() {
+    input_.collectEvents.Unsubscribe(collectSubscription_);
+}
 
 void PlatformEvents::Pump() {
     SDL_Event event;
@@ -26,8 +28,12 @@ void PlatformEvents::Pump() {
 
 void PlatformEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             minimized_ = true;
             UpdatePause();
@@ -36,28 +42,52 @@ void PlatformEvents::Handle(const SDL_Event& event) {
             minimized_ = false;
             UpdatePause();
             break;
-        case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event.button, true); break;
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, false); break;
-        case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
+        case SDL_MOUSEBUTTONDOWN:
+            HandleMouseButton(event.button, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button, false);
+            break;
+        case SDL_MOUSEMOTION:
+            HandleMouseMotion(event.motion);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleTouch(event.tfinger); break;
-        case SDL_KEYDOWN: HandleKey(event.key, true); break;
-        case SDL_KEYUP: HandleKey(event.key, false); break;
-        default: break;
+        case SDL_FINGERUP:
+            HandleTouch(event.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key, true);
+            break;
+        case SDL_KEYUP:
+            HandleKey(event.key, false);
+            break;
+        default:
+            break;
     }
 }
 
 void PlatformEvents::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateScreen(); return;
-        default: return;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            UpdateScreen();
+            return;
+        default:
+            return;
     }
     UpdatePause();
 }

@@ -23,7 +23,7 @@ class Engine;
 class Window;
 
 class PlatformEvents {
-public:
+  public:
     /// Pumps SDL's queue at each of `input`'s collect steps until destroyed. `window` may be
     /// null.
     PlatformEvents(Engine& engine, Input& input, Window* window);
@@ -39,7 +39,7 @@ public:
     /// The window is minimized: the loop stops stepping until it comes back.
     bool minimized() const { return minimized_; }
 
-private:
+  private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down);
     void HandleMouseMotion(const SDL_MouseMotionEvent& event);

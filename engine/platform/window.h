@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 class Window {
-public:
+  public:
     /// Does not take ownership.
     explicit Window(SDL_Window* window) : window_(window) {}
 
@@ -35,7 +35,7 @@ public:
     /// not say (the offscreen driver never does).
     float dpi() const;
 
-private:
+  private:
     SDL_Window* window_;
 };
 

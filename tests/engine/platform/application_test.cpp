@@ -24,22 +24,22 @@ struct FrameCounts {
 };
 
 class FrameCounter : public Component {
-public:
+  public:
     explicit FrameCounter(FrameCounts* counts) : counts_(counts) {}
 
-protected:
+  protected:
     void Update() override {
         ++counts_->updates;
         counts_->held += Input::Current()->primaryPointerHeld();
         counts_->overlay += Gui::Current()->overlayVisible();
     }
 
-private:
+  private:
     FrameCounts* counts_;
 };
 
 class ApplicationTest : public testing::Test {
-protected:
+  protected:
     Application Make(CommandLine options) {
         options.headless = true;
         options.width = 320;
@@ -55,6 +55,13 @@ protected:
             });
         };
         return app;
+    }
+    /// Runs `frames` frames with this replay text as --script.
+    int RunScript(std::uint64_t frames, const std::string& script) {
+        CommandLine options;
+        options.frames = frames;
+        options.script = WriteScript(script);
+        return Make(options).Run();
     }
     std::filesystem::path WriteScript(const std::string& text) {
         const auto path = std::filesystem::path(testing::TempDir()) / "application_test.jsonl";
@@ -74,34 +81,31 @@ TEST_F(ApplicationTest, HeadlessRunStepsTheGivenFramesAndExitsZero) {
 }
 
 TEST_F(ApplicationTest, ScriptDrivesTheInputFrameByFrame) {
-    CommandLine options;
-    options.frames = 5;
-    options.script = WriteScript(
-        "# finger 0 held over frames 2 to 3\n"
-        "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 10}\n"
-        "{\"frame\": 4, \"event\": \"up\", \"x\": 10, \"y\": 10}\n");
-    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(RunScript(5,
+                        "# finger 0 held over frames 2 to 3\n"
+                        "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 10}\n"
+                        "{\"frame\": 4, \"event\": \"up\", \"x\": 10, \"y\": 10}\n"),
+              Application::kExitOk);
     EXPECT_EQ(counts.held, 2);
 }
 
 TEST_F(ApplicationTest, F3TogglesTheFrameTimeOverlay) {
-    CommandLine options;
-    options.frames = 5;
-    options.script = WriteScript("{\"frame\": 2, \"event\": \"keydown\", \"key\": \"F3\"}\n"
-                                 "{\"frame\": 3, \"event\": \"keyup\", \"key\": \"F3\"}\n"
-                                 "{\"frame\": 4, \"event\": \"keydown\", \"key\": \"F3\"}\n");
-    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(RunScript(5,
+                        "{\"frame\": 2, \"event\": \"keydown\", \"key\": \"F3\"}\n"
+                        "{\"frame\": 3, \"event\": \"keyup\", \"key\": \"F3\"}\n"
+                        "{\"frame\": 4, \"event\": \"keydown\", \"key\": \"F3\"}\n"),
+              Application::kExitOk);
     EXPECT_EQ(counts.overlay, 2);
 }
 
 TEST_F(ApplicationTest, BadScriptLineIsAUsageErrorNamingTheLine) {
-    CommandLine options;
-    options.script = WriteScript("{\"frame\": 1, \"event\": \"down\", \"x\": 1, \"y\": 1}\n"
-                                 "{\"frame\": 2, \"event\": \"pinch\"}\n");
     LogCapture log;
-    EXPECT_EQ(Make(options).Run(), Application::kExitUsage);
-    EXPECT_TRUE(log.Contains("application_test.jsonl line 2: \"event\" must be one of",
-                             LogLevel::Error));
+    EXPECT_EQ(RunScript(1,
+                        "{\"frame\": 1, \"event\": \"down\", \"x\": 1, \"y\": 1}\n"
+                        "{\"frame\": 2, \"event\": \"pinch\"}\n"),
+              Application::kExitUsage);
+    EXPECT_TRUE(
+        log.Contains("application_test.jsonl line 2: \"event\" must be one of", LogLevel::Error));
     EXPECT_EQ(counts.updates, 0);
 }
 

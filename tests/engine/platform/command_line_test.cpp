@@ -100,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"script_folder", {"--script", "/"}, "--script: no file '/'"},
         BadArgs{"missing_assets", {"--assets", "/no/such/assets"}, "--assets: no folder"},
         BadArgs{"screenshot_not_png", {"--screenshot", "out.jpg"}, "must end in .png"},
-        BadArgs{"screenshot_no_folder", {"--screenshot", "/no/such/out.png"},
+        BadArgs{"screenshot_no_folder",
+                {"--screenshot", "/no/such/out.png"},
                 "--screenshot: no folder '/no/such'"},
-        BadArgs{"dump_no_folder", {"--dump-state", "/no/such/state.json"},
-                "--dump-state: no folder"},
+        BadArgs{
+            "dump_no_folder", {"--dump-state", "/no/such/state.json"}, "--dump-state: no folder"},
         BadArgs{"dump_is_folder", {"--dump-state", "/tmp"}, "is a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -111,9 +112,10 @@ TEST(CommandLine, HelpListsEveryOption) {
     std::string error;
     EXPECT_TRUE(Parse({"--help"}, error)->help);
     const std::string help = CommandLine::HelpText();
-    for (const char* option : {"--headless", "--fullscreen", "--windowed", "--size WxH", "--frames N",
-                               "--script FILE", "--screenshot PATH", "--dump-state PATH",
-                               "--scene NAME", "--assets DIR", "--seed N", "--fixed-dt S", "--help"})
+    for (const char* option :
+         {"--headless", "--fullscreen", "--windowed", "--size WxH", "--frames N", "--script FILE",
+          "--screenshot PATH", "--dump-state PATH", "--scene NAME", "--assets DIR", "--seed N",
+          "--fixed-dt S", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

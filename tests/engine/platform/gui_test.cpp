@@ -18,20 +18,20 @@ namespace {
 
 /// Runs a function as its OnGUI.
 class GuiProbe : public Component {
-public:
+  public:
     explicit GuiProbe(std::function<void()> draw) : draw_(std::move(draw)) {}
 
-protected:
+  protected:
     void OnGUI() override { draw_(); }
 
-private:
+  private:
     std::function<void()> draw_;
 };
 
 // No window and no renderer: the Gui lays out, hit-tests and fills its draw lists all the
 // same. The screen is 400 x 300; GUI rects are from the upper left, input from the lower left.
 class GuiTest : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
     static constexpr int kHeight = 300;
 
@@ -89,7 +89,7 @@ TEST_F(GuiTest, LowerDepthCoversButtonsBehindIt) {
         front += Gui::Button({50, 50, 50, 50}, "front");
     });
     engine_.Step(kDt);
-    Tap(60, 60);  // where both are
+    Tap(60, 60);    // where both are
     Tap(150, 150);  // only the back one
     EXPECT_EQ(front, 1);
     EXPECT_EQ(back, 1);
@@ -135,7 +135,7 @@ TEST_F(GuiTest, DepthAndColorStartEachFrameAtTheirDefaults) {
 
 /// Walks the draw commands as a backend does and writes down what it would draw.
 class RecordingRenderer : public GuiRenderer {
-public:
+  public:
     explicit RecordingRenderer(std::vector<std::string>* drawn) : drawn_(drawn) {}
     void NewFrame() override {}
     void Draw(ImDrawData& data) override {
@@ -157,7 +157,7 @@ public:
                           std::to_string(tint.a).substr(0, 3));
     }
 
-private:
+  private:
     std::vector<std::string>* drawn_;
 };
 

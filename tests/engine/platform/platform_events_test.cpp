@@ -12,7 +12,7 @@ namespace {
 // SDL's event queue without a window: pushed events come back out of the engine's input
 // phase. Screen coordinates are pixels here, with a 640 x 480 screen.
 class PlatformEventsTest : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -108,23 +108,22 @@ TEST_P(PlatformEventsPause, NotifiesEachChangeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlatformEventsPause,
-    testing::Values(
-        PauseCase{"minimize_restore",
-                  {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-                  {true, false},
-                  false},
-        PauseCase{"focus_lost_gained",
-                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                  {true, false},
-                  false},
-        // Restored but still without focus stays paused until focus comes back.
-        PauseCase{"minimize_then_unfocus",
-                  {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
-                   SDL_WINDOWEVENT_FOCUS_GAINED},
-                  {true, false},
-                  false},
-        PauseCase{"restore_while_running", {SDL_WINDOWEVENT_RESTORED}, {}, false},
-        PauseCase{"minimized_only", {SDL_WINDOWEVENT_MINIMIZED}, {true}, true}),
+    testing::Values(PauseCase{"minimize_restore",
+                              {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                              {true, false},
+                              false},
+                    PauseCase{"focus_lost_gained",
+                              {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                              {true, false},
+                              false},
+                    // Restored but still without focus stays paused until focus comes back.
+                    PauseCase{"minimize_then_unfocus",
+                              {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST,
+                               SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+                              {true, false},
+                              false},
+                    PauseCase{"restore_while_running", {SDL_WINDOWEVENT_RESTORED}, {}, false},
+                    PauseCase{"minimized_only", {SDL_WINDOWEVENT_MINIMIZED}, {true}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlatformEventsTest, MinimizedStopsTheLoopUntilRestored) {
@@ -146,7 +145,8 @@ TEST_F(PlatformEventsTest, LeftMouseButtonIsFingerZeroFromTheLowerLeft) {
     PushMouseButton(false, 130, 70);
     Step();
     EXPECT_TRUE(input_->primaryPointerReleased());
-    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 100,429", "move 0 120,419", "up 0 130,409"}));
+    EXPECT_EQ(fingers,
+              (std::vector<std::string>{"down 0 100,429", "move 0 120,419", "up 0 130,409"}));
 }
 
 TEST_F(PlatformEventsTest, OtherButtonsAndTouchMadeClicksAreNotFingers) {
@@ -167,8 +167,8 @@ TEST_F(PlatformEventsTest, TouchesTakeTheLowestFreeFingerIndex) {
     Step();
     PushTouch(SDL_FINGERDOWN, 55, 0.0f, 1.0f);
     Step();
-    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 160,360", "down 1 320,240", "move 1 480,240",
-                                                 "up 0 160,360", "down 0 0,0"}));
+    EXPECT_EQ(fingers, (std::vector<std::string>{"down 0 160,360", "down 1 320,240",
+                                                 "move 1 480,240", "up 0 160,360", "down 0 0,0"}));
 }
 
 TEST_F(PlatformEventsTest, UnknownTouchLiftsAndMovesAreIgnored) {
