@@ -1,7 +1,8 @@
 #pragma once
 // A keyframed animation asset: float curves on channels (local position, rotation as Euler
-// degrees, scale, colour) of objects named by a path relative to the animated object
-// ("Head/Eyes/EyeL", or "" for the object itself).
+// degrees, scale, colour) of objects named by a path of child names below the object that
+// carries the Animation player ("Head/Eyes/EyeL", or "" for that object itself). Colour
+// channels reach a component of the target that implements AnimatedColor.
 //
 // Stored as JSON in files ending ".anim", loaded through Resources once RegisterLoader ran:
 //
