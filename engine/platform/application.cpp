@@ -7,6 +7,7 @@
 
 #include "engine/anim/animation_module.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/sdl_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/log.h"
@@ -148,20 +149,10 @@ int Application::Run() {
     config.screen.width = options_.width;
     config.screen.height = options_.height;
     Engine engine(config);
-
     RegisterEngineComponents();
     Resources::SetRoot(assets);
-    Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
-    Input& input = Input::Install(engine);
-    Tween::Install(engine);
-    AnimationModule::Install(engine);
-    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
-    auto* render =
-        static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(gl.get())));
-    UiModule::Install(engine);
-    Gui& gui = Gui::Install(engine);
-    gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
-    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
+    Gui& gui = InstallModules(engine, *gl);
+    Input& input = *engine.GetModule<Input>();
     PlatformEvents events(engine, input, &window);
     // Through the input, so a replay can press them too.
     input.keyDown.Subscribe([&window, &gui](int key) {
@@ -179,33 +170,60 @@ int Application::Run() {
         }
         engine.scenes().LoadSceneNow(scene);
     }
+    const bool screenshotSaved = RunFrames(engine, *gl, events);
+    if (!options_.dumpState.empty() && !WriteStateDump(options_.dumpState)) return kExitFailure;
+    return screenshotSaved ? kExitOk : kExitFailure;
+}
 
+Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
+    Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
+    Input::Install(engine);
+    Tween::Install(engine);
+    AnimationModule::Install(engine);
+    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
+    auto* render =
+        static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(&gl)));
+    UiModule::Install(engine);
+    Gui& gui = Gui::Install(engine);
+    gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
+    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
+    return gui;
+}
+
+bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& events) {
     FrameClock clock(options_.fixedDt);
     const bool paceFrames = !options_.headless && SDL_GL_GetSwapInterval() == 0;
+    auto* sound = dynamic_cast<SdlAudioDevice*>(engine.GetModule<AudioDevice>());
+    bool soundHeld = false;
+    auto holdSound = [&](bool hold) {
+        if (sound && hold != soundHeld) sound->SetPaused(hold);
+        soundHeld = hold;
+    };
     std::uint64_t frame = 0;
-    bool screenshotFailed = false;
+    bool screenshotSaved = true;
     auto running = [&] {
         return !events.quitRequested() && !engine.quitRequested() &&
                (options_.frames == 0 || frame < options_.frames);
     };
     while (running()) {
         if (events.minimized() && !options_.headless) {
+            // Nothing steps while minimized, so nothing should sound either.
+            holdSound(true);
             SDL_WaitEventTimeout(nullptr, 100);
             events.Pump();
             clock.Skip();
             continue;
         }
+        holdSound(false);
         engine.Step(clock.Next());
         ++frame;
         // The back buffer is only defined until it is presented.
-        if (!running() && !options_.screenshot.empty() &&
-            !Screenshot::SaveScreen(options_.screenshot))
-            screenshotFailed = true;
-        gl->SwapBuffers();
+        if (!running() && !options_.screenshot.empty())
+            screenshotSaved = Screenshot::SaveScreen(options_.screenshot);
+        gl.SwapBuffers();
         if (paceFrames) clock.WaitForFrameEnd();
     }
-    if (!options_.dumpState.empty() && !WriteStateDump(options_.dumpState)) return kExitFailure;
-    return screenshotFailed ? kExitFailure : kExitOk;
+    return screenshotSaved;
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@
 namespace engine {
 
 class Engine;
+class GlContext;
+class Gui;
+class PlatformEvents;
 
 class Application {
   public:
@@ -49,6 +52,11 @@ class Application {
     static std::filesystem::path DefaultAssetsRoot();
 
   private:
+    /// Sound, input, tweens, animation and the drawing modules in drawing order.
+    Gui& InstallModules(Engine& engine, GlContext& gl);
+    /// The frame loop; false when the screenshot could not be written.
+    bool RunFrames(Engine& engine, GlContext& gl, PlatformEvents& events);
+
     CommandLine options_;
 };
 

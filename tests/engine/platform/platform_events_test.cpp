@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/platform/window.h"
 
 using namespace engine;
 
@@ -211,6 +212,28 @@ TEST_F(PlatformEventsTest, CloseRequestsQuit) {
     Push(e);
     Step();
     EXPECT_TRUE(events_->quitRequested());
+}
+
+TEST(PlatformEventsWindow, ScreenFollowsTheWindowsPixelSize) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* handle = SDL_CreateWindow("test", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(handle, nullptr) << SDL_GetError();
+    {
+        Window window(handle);
+        Engine engine(EngineConfig{.seed = 1, .screen = {1280, 800, 96}});
+        Input& input = Input::Install(engine);
+        PlatformEvents events(engine, input, &window);
+        EXPECT_EQ(engine.screen().width, 320);
+        EXPECT_EQ(engine.screen().height, 200);
+        EXPECT_GT(engine.screen().dpi, 0.0f);
+
+        SDL_SetWindowSize(handle, 640, 400);
+        engine.Step(1.0f / 60.0f);
+        EXPECT_EQ(engine.screen().width, 640);
+        EXPECT_EQ(engine.screen().height, 400);
+    }
+    SDL_DestroyWindow(handle);
+    SDL_Quit();
 }
 
 }  // namespace
