@@ -170,6 +170,19 @@ TEST_F(EventSystemTest, DragOfAnEnclosingViewTakesThePressAwayFromTheButton) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventSystemTest, ButtonDestroyedWhilePressedIsForgotten) {
+    Button* button = MakeButton({100, 100}, {200, 80});
+    Down({150, 120});
+    Destroy(button->gameObject());
+    Move({150, 160});
+    Up({150, 120});
+    EXPECT_EQ(clicks, 0);
+    MakeButton({100, 100}, {200, 80});
+    Down({150, 120});
+    Up({150, 120});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, OnlyTheFirstEnabledEventSystemHandlesFingers) {
     EventSystem* second = GameObject::Create("Second")->AddComponent<EventSystem>();
     EXPECT_EQ(EventSystem::current(), eventSystem);
