@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "engine/anim/animation_module.h"
 #include "engine/audio/audio.h"
@@ -52,9 +53,18 @@ class SdlSession {
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
         ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (!ok_)
+        if (!ok_) {
             Log::Error(std::string("SDL could not start its video: ") + SDL_GetError() +
                        (headless ? "" : " (no display? try --headless)"));
+            return;
+        }
+        // Without a display SDL falls back to its offscreen driver on its own: a window
+        // nobody can see that runs until killed. Only a run that asks for that gets it.
+        if (!headless && !SDL_getenv("SDL_VIDEODRIVER") &&
+            std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            Log::Error("no display to open a window on; run with --headless");
+            ok_ = false;
+        }
     }
     ~SdlSession() {
         SDL_Quit();
