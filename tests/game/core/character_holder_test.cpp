@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/restore_skinned_meshes.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon_fixture.h"
+#include "game/tools/tool_sounds.h"
 
 using namespace salon;
 using salon::testing::RecordingTool;
@@ -232,4 +236,23 @@ TEST_F(SalonTest, PauseAndResumeHandTheHairMeshItsArraysAgain) {
         EXPECT_GT(mesh.version(engine::Mesh::kUV), uv);
     }
     EXPECT_EQ(mesh.vertices(), before);
+}
+
+TEST_F(SalonTest, EndingATouchSilencesTheToolLoopsOfTheSalonSounds) {
+    engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
+    engine::GameObject* sounds = engine::GameObject::Create("Sounds");
+    auto* toolSounds = sounds->AddComponent<ToolSounds>();
+    auto* shower = sounds->AddComponent<engine::AudioSource>();
+    const std::vector<float> second(44100, 0.0f);
+    shower->SetClip(engine::AudioClip::FromSamples("shower", second, 1, 44100));
+    shower->loop = true;
+    toolSounds->shower = shower;
+    CharacterHolder* holder = MakeHolder(1);
+    Step();
+    ASSERT_EQ(holder->toolSounds.get(), toolSounds);
+    shower->Play();
+    Step();
+    ASSERT_TRUE(shower->isPlaying());
+    holder->touchUp();
+    EXPECT_FALSE(shower->isPlaying());
 }
