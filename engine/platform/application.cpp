@@ -45,6 +45,8 @@ std::filesystem::path ProgramFolder() {
 /// SDL for the lifetime of a run.
 class SdlSession {
   public:
+    static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
     explicit SdlSession(bool headless) {
         if (headless) {
             // Over the environment too: a headless run must never open a real display or
@@ -52,7 +54,8 @@ class SdlSession {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
-        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        // Counted: whoever else has SDL's video running (a test's GL context) keeps it.
+        ok_ = SDL_InitSubSystem(kSubsystems) == 0;
         if (!ok_) {
             Log::Error(std::string("SDL could not start its video: ") + SDL_GetError() +
                        (headless ? "" : " (no display? try --headless)"));
@@ -63,12 +66,14 @@ class SdlSession {
         if (!headless && !SDL_getenv("SDL_VIDEODRIVER") &&
             std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
             Log::Error("no display to open a window on; run with --headless");
+            SDL_QuitSubSystem(kSubsystems);
             ok_ = false;
         }
     }
     ~SdlSession() {
-        SDL_Quit();
-        SDL_ResetHints();
+        if (ok_) SDL_QuitSubSystem(kSubsystems);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     bool ok() const { return ok_; }
 

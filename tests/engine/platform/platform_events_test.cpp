@@ -17,7 +17,7 @@ class PlatformEventsTest : public testing::Test {
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         engine_ = std::make_unique<Engine>(EngineConfig{.seed = 1, .screen = {640, 480, 96}});
         input_ = &Input::Install(*engine_);
@@ -30,7 +30,7 @@ class PlatformEventsTest : public testing::Test {
     void TearDown() override {
         events_.reset();
         engine_.reset();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 
     void Note(const char* what, int finger, glm::vec2 p) {
@@ -215,7 +215,7 @@ TEST_F(PlatformEventsTest, CloseRequestsQuit) {
 }
 
 TEST(PlatformEventsWindow, ScreenFollowsTheWindowsPixelSize) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* handle = SDL_CreateWindow("test", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
     ASSERT_NE(handle, nullptr) << SDL_GetError();
     {
@@ -233,7 +233,7 @@ TEST(PlatformEventsWindow, ScreenFollowsTheWindowsPixelSize) {
         EXPECT_EQ(engine.screen().height, 400);
     }
     SDL_DestroyWindow(handle);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
