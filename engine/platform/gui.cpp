@@ -85,12 +85,7 @@ void Gui::BeginFrame() {
     if (renderer_) renderer_->NewFrame();
     ImGui::NewFrame();
 
-    for (auto& layer : layers_) {
-        layer->used = false;
-        layer->list._ResetForNewFrame();
-        layer->list.PushClipRectFullScreen();
-        layer->list.PushTextureID(io.Fonts->TexID);
-    }
+    for (auto& layer : layers_) layer->used = false;
     textureDraws_.clear();
     previousButtons_.swap(buttons_);
     buttons_.clear();
@@ -168,16 +163,15 @@ ImDrawList& Gui::LayerList() {
     auto it = std::find_if(layers_.begin(), layers_.end(),
                            [this](const auto& l) { return l->depth == depth_; });
     if (it == layers_.end()) {
-        ImGui::SetCurrentContext(context_);
         layers_.push_back(std::make_unique<Layer>(depth_));
-        Layer& fresh = *layers_.back();
-        fresh.list._ResetForNewFrame();
-        fresh.list.PushClipRectFullScreen();
-        fresh.list.PushTextureID(ImGui::GetIO().Fonts->TexID);
         it = layers_.end() - 1;
     }
     Layer& layer = **it;
+    // A layer is emptied when first drawn into in a frame; unused ones are not drawn.
     if (!layer.used) {
+        layer.list._ResetForNewFrame();
+        layer.list.PushClipRectFullScreen();
+        layer.list.PushTextureID(ImGui::GetIO().Fonts->TexID);
         layer.used = true;
         layer.order = static_cast<int>(
             std::count_if(layers_.begin(), layers_.end(), [](const auto& l) { return l->used; }));
