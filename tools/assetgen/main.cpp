@@ -1,10 +1,32 @@
-// Writes the generated assets into the directory given as the only argument.
+// Writes the generated assets into the directory given as the only argument: the hair atlas,
+// the customers with their haircut presets, the salon scene, particle effects and sounds.
 #include <cstdio>
+
+#include "asset_writer.h"
+#include "customer_builder.h"
+#include "customers.h"
+#include "hair_atlas.h"
+#include "haircut_styler.h"
+#include "materials.h"
+#include "particle_effects.h"
+#include "salon_scene.h"
+#include "tool_sounds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n");
         return 2;
     }
-    return 0;
+    assetgen::AssetWriter out(argv[1]);
+    assetgen::WriteSharedMaterials(out);
+    assetgen::WriteHairAtlas(out);
+    for (const assetgen::CustomerLook& look : assetgen::Customers()) {
+        const auto strands = assetgen::WriteCustomer(look, out);
+        assetgen::WriteHaircut(strands, look.haircut, out);
+    }
+    assetgen::WriteSalonScene(out);
+    assetgen::WriteParticleEffects(out);
+    assetgen::WriteToolSounds(out);
+    std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
+    return out.ok() ? 0 : 1;
 }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content_files.h"
+
+namespace salon::testing {
+namespace {
+
+struct CustomerCase {
+    const char* name;
+    bool bearded;
+};
+
+class CustomerPrefabTest : public ::testing::TestWithParam<CustomerCase> {
+protected:
+    void SetUp() override {
+        prefab = ReadAssetJson(std::string("Characters/") + GetParam().name + ".json");
+        ASSERT_TRUE(prefab.is_object() && prefab.contains("root")) << GetParam().name;
+        ForEachNode(prefab["root"], [this](const PlacedNode& n) {
+            byName[n.node->value("name", "")].push_back(n);
+            byTag[n.node->value("tag", "")].push_back(n);
+        });
+    }
+
+    nlohmann::json prefab;
+    std::map<std::string, std::vector<PlacedNode>> byName;
+    std::map<std::string, std::vector<PlacedNode>> byTag;
+};
+
+TEST_P(CustomerPrefabTest, HasTheCollidersTheSalonLooksUp) {
+    for (const char* name : {"HeadCollider", "FaceCollider", "HatsCollider", "NeckCollider"}) {
+        ASSERT_EQ(byName[name].size(), 1u) << name;
+        const nlohmann::json& node = *byName[name][0].node;
+        EXPECT_TRUE(FindComponent(node, "BoxCollider") || FindComponent(node, "SphereCollider")) << name;
+    }
+    // The shower's downward ray from a finger point on z = 0 has to reach the head collider.
+    const PlacedNode& head = byName["HeadCollider"][0];
+    const glm::vec3 centre = head.world * glm::vec4(0, 0, 0, 1);
+    const glm::vec3 size = VecOf((*FindComponent(*head.node, "BoxCollider"))["fields"]["size"], glm::vec3(0));
+    EXPECT_LT(centre.z - size.z / 2, 0.0f);
+    EXPECT_GT(centre.z + size.z / 2, 0.0f);
+}
+
+TEST_P(CustomerPrefabTest, HasEveryFacePartTheAnimationMovesExactlyOnce) {
+    for (const char* name : {"l_eyeball", "r_eyeball", "l_eyebrow", "r_eyebrow", "l_over_eye", "l_under_eye",
+                             "r_over_eye", "r_under_eye", "face", "head"})
+        EXPECT_EQ(byName[name].size(), 1u) << name;
+}
+
+TEST_P(CustomerPrefabTest, HasAFullHeadOfUniquelyNamedStrandsWithHairInfo) {
+    const auto& strands = byTag["Hair1"];
+    EXPECT_GE(strands.size(), 200u);
+    EXPECT_LE(strands.size(), 400u);
+    std::set<std::string> names;
+    int backHair = 0;
+    for (const PlacedNode& n : strands) {
+        const nlohmann::json* info = FindComponent(*n.node, "HairInfo");
+        ASSERT_NE(info, nullptr) << n.node->value("name", "");
+        for (const char* field : {"rootColor", "centerColor1", "centerColor2", "baseColor", "tipColor"}) {
+            const nlohmann::json& c = (*info)["fields"][field];
+            ASSERT_TRUE(c.is_array() && c.size() == 4) << field;
+            EXPECT_EQ(c[3].get<int>(), 255) << field;
+        }
+        backHair += (*info)["fields"].value("isBackHair", false);
+        EXPECT_TRUE(FindComponent(*n.node, "MeshRenderer")) << "strands need the hair material";
+        names.insert(n.node->value("name", ""));
+    }
+    EXPECT_EQ(names.size(), strands.size());
+    EXPECT_GT(backHair, 0);
+    EXPECT_LT(backHair, static_cast<int>(strands.size()) / 2);
+}
+
+TEST_P(CustomerPrefabTest, StrandsGrowAlongLocalYAwayFromTheHead) {
+    const glm::vec3 head = byName["head"][0].world * glm::vec4(0, 0, 0, 1);
+    for (const char* tag : {"Hair1", "Beard1", "Mustache"}) {
+        for (const PlacedNode& n : byTag[tag]) {
+            const glm::vec3 root = n.world * glm::vec4(0, 0, 0, 1);
+            const glm::vec3 along = glm::normalize(glm::vec3(n.world * glm::vec4(0, 1, 0, 0)));
+            // Flat strands turn about z only; +y points out of the head, never into it.
+            EXPECT_NEAR(along.z, 0.0f, 1e-4f);
+            EXPECT_GT(glm::dot(glm::vec2(along), glm::vec2(root - head)), 0.0f) << n.node->value("name", "");
+        }
+    }
+}
+
+TEST_P(CustomerPrefabTest, HasBeardAndMustacheOnlyWhenBearded) {
+    EXPECT_EQ(!byTag["Beard1"].empty(), GetParam().bearded);
+    EXPECT_EQ(!byTag["Mustache"].empty(), GetParam().bearded);
+    for (const char* tag : {"Beard1", "Mustache"})
+        for (const PlacedNode& n : byTag[tag]) EXPECT_TRUE(FindComponent(*n.node, "HairInfo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
+                         ::testing::Values(CustomerCase{"Anton", false}, CustomerCase{"Bruno", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace salon::testing

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content_files.h"
+#include "engine/audio/wav_file.h"
+
+namespace salon::testing {
+namespace {
+
+class SalonSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = ReadAssetJson("Scenes/Salon.json");
+        ASSERT_TRUE(scene.is_object() && scene["objects"].is_array());
+        for (const nlohmann::json& root : scene["objects"])
+            ForEachNode(root, [this](const PlacedNode& n) { byName[n.node->value("name", "")].push_back(n); });
+    }
+
+    const PlacedNode& Only(const std::string& name) {
+        EXPECT_EQ(byName[name].size(), 1u) << name;
+        return byName[name].at(0);
+    }
+
+    nlohmann::json scene;
+    std::map<std::string, std::vector<PlacedNode>> byName;
+};
+
+TEST_F(SalonSceneTest, NamesEveryObjectTheGameLooksUp) {
+    for (const char* name : {"SetupScene", "UseToolCollider", "Sounds", "ScissorsTrailRenderer", "BubbleParticlesHolder"})
+        Only(name);
+    EXPECT_TRUE(FindComponent(*Only("SetupScene").node, "SetupScene"));
+    EXPECT_TRUE(FindComponent(*Only("Sounds").node, "ToolSounds"));
+}
+
+TEST_F(SalonSceneTest, MainCameraSitsOnThePositiveZSideLookingAlongMinusZ) {
+    int cameras = 0;
+    for (auto& [name, nodes] : byName)
+        for (const PlacedNode& n : nodes) {
+            if (n.node->value("tag", "") != "MainCamera") continue;
+            ++cameras;
+            ASSERT_TRUE(FindComponent(*n.node, "Camera"));
+            const glm::vec3 position = n.world * glm::vec4(0, 0, 0, 1);
+            const glm::vec3 forward = n.world * glm::vec4(0, 0, -1, 0);
+            EXPECT_GT(position.z, 0.0f);
+            EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
+        }
+    EXPECT_EQ(cameras, 1);
+}
+
+TEST_F(SalonSceneTest, ToolAreaColliderIsOnTheHandOverLayerBehindTheCustomer) {
+    const PlacedNode& area = Only("UseToolCollider");
+    EXPECT_EQ(area.node->value("layer", 0), 10);
+    ASSERT_TRUE(FindComponent(*area.node, "BoxCollider"));
+    EXPECT_LT((area.world * glm::vec4(0, 0, 0, 1)).z, -0.6f);
+}
+
+TEST_F(SalonSceneTest, SetupSceneHoldsTheCameraHolderByReference) {
+    const nlohmann::json& fields = (*FindComponent(*Only("SetupScene").node, "SetupScene"))["fields"];
+    ASSERT_TRUE(fields["cameraHolder"].contains("ref"));
+    const int id = fields["cameraHolder"]["ref"];
+    bool found = false;
+    for (auto& [name, nodes] : byName)
+        for (const PlacedNode& n : nodes) found |= n.node->value("id", -1) == id;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SalonSceneTest, EverySoundSourceClipExistsAndDecodes) {
+    int sources = 0;
+    for (const nlohmann::json& child : (*Only("Sounds").node)["children"]) {
+        const nlohmann::json* source = FindComponent(child, "AudioSource");
+        ASSERT_NE(source, nullptr);
+        const std::string clip = (*source)["fields"]["clip"];
+        std::string error;
+        const auto bytes = ReadAssetBytes(clip + ".wav");
+        const auto sound = engine::wav_file::Decode(bytes, error);
+        ASSERT_TRUE(sound) << clip << ": " << error;
+        EXPECT_GT(sound->samples.size(), 1000u) << clip;
+        ++sources;
+    }
+    EXPECT_EQ(sources, 10);
+}
+
+class ToolSoundTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ToolSoundTest, IsAShortDecodableClip) {
+    std::string error;
+    const auto sound = engine::wav_file::Decode(ReadAssetBytes(std::string("Sounds/") + GetParam() + ".wav"), error);
+    ASSERT_TRUE(sound) << error;
+    EXPECT_EQ(sound->channels, 1);
+    const float seconds = static_cast<float>(sound->samples.size()) / static_cast<float>(sound->frequency);
+    EXPECT_GT(seconds, 0.05f);
+    EXPECT_LT(seconds, 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSounds, ToolSoundTest,
+                         ::testing::Values("comb_action_01", "comb_action_02", "comb_action_03", "scissors_action",
+                                           "comb_select", "scissors_select", "razor_action_1", "towel_action_3",
+                                           "shampoo_action2", "shampoo_bubble_05", "shave_action2", "customer_enters"));
+
+TEST(ParticleEffectTest, ShaveParticleNamesAnExistingTexture) {
+    const nlohmann::json effect = ReadAssetJson("Particles/ShaveParticle.particles");
+    ASSERT_TRUE(effect.is_object());
+    const std::string texture = effect.value("texture", "");
+    EXPECT_TRUE(std::filesystem::exists(AssetPath(texture + ".png"))) << texture;
+    EXPECT_FALSE(effect.value("loop", true));
+    EXPECT_GT(effect.value("emissionRate", 0.0), 0.0);
+}
+
+}  // namespace
+}  // namespace salon::testing

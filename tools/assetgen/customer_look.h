@@ -1,0 +1,52 @@
+#pragma once
+// Everything that makes one customer look like themselves: proportions, palette, which
+// kinds of hair they have and the haircut they arrive with.
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/color.h"
+
+namespace assetgen {
+
+/// Head proportions in world units; the head is a flattened ellipsoid so that hair lying in
+/// front of it stays close to the plane z = 0 the tools work in.
+struct HeadShape {
+    glm::vec3 centre{0.0f, 2.0f, -0.24f};
+    glm::vec3 radii{0.42f, 0.48f, 0.22f};
+};
+
+/// The five authoring colours of a hair object and its random darkening.
+struct HairColours {
+    engine::Color32 root, base, center1, center2, tip;
+    int variance = 20;
+};
+
+/// How one region of hair is combed in a preset: strands leave the scalp along their root
+/// direction and turn towards `flow` (a world direction in x-y), the sooner the larger `bend`.
+/// With `mirrored`, strands left of `part` flow mirrored (a parting).
+struct RegionStyle {
+    float length = 0.3f;
+    glm::vec2 flow{0.0f, -1.0f};
+    float bend = 0.8f;
+    bool mirrored = false;
+    float part = 0.0f;
+    float curl = 0.0f;
+    float frizz = 0.0f;
+};
+
+struct HaircutStyle {
+    std::string name;  // preset resource name under "HairCuts/"
+    RegionStyle back, crown, side, fringe, beard, mustache;
+};
+
+struct CustomerLook {
+    std::string name;  // prefab "Characters/<name>"
+    HeadShape head;
+    glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar;
+    HairColours hair;
+    bool hasBeard = false;  // beard and mustache come together
+    HairColours beard;
+    HaircutStyle haircut;
+};
+
+}  // namespace assetgen

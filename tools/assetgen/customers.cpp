@@ -1,0 +1,69 @@
+#include "customers.h"
+
+#include "shading.h"
+
+namespace assetgen {
+namespace {
+
+RegionStyle Region(float length, glm::vec2 flow, float bend, float curl = 0.0f, bool mirrored = false,
+                   float part = 0.0f) {
+    RegionStyle r;
+    r.length = length;
+    r.flow = flow;
+    r.bend = bend;
+    r.curl = curl;
+    r.mirrored = mirrored;
+    r.part = part;
+    return r;
+}
+
+CustomerLook Anton() {
+    CustomerLook look;
+    look.name = "Anton";
+    look.skin = Rgb(255, 214, 180);
+    look.cheeks = Rgb(255, 146, 146);
+    look.lips = Rgb(214, 108, 110);
+    look.iris = Rgb(82, 150, 214);
+    look.brows = Rgb(104, 62, 36);
+    look.shirt = Rgb(86, 172, 236);
+    look.collar = Rgb(255, 255, 255);
+    look.hair = {{78, 46, 26, 255}, {122, 74, 42, 255}, {140, 88, 50, 255}, {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
+    HaircutStyle& cut = look.haircut;
+    cut.name = "anton1";
+    cut.back = Region(0.55f, {0.0f, -1.0f}, 0.9f);
+    cut.crown = Region(0.46f, {0.6f, -0.8f}, 0.7f, 0.06f, true, -0.1f);
+    cut.side = Region(0.34f, {0.1f, -1.0f}, 0.8f, 0.0f, true);
+    cut.fringe = Region(0.44f, {1.0f, -0.3f}, 0.75f, 0.06f);
+    return look;
+}
+
+CustomerLook Bruno() {
+    CustomerLook look;
+    look.name = "Bruno";
+    look.head.radii = {0.44f, 0.47f, 0.22f};
+    look.skin = Rgb(242, 192, 152);
+    look.cheeks = Rgb(246, 134, 120);
+    look.lips = Rgb(200, 100, 96);
+    look.iris = Rgb(112, 78, 48);
+    look.brows = Rgb(62, 40, 30);
+    look.shirt = Rgb(118, 200, 120);
+    look.collar = Rgb(255, 228, 120);
+    look.hair = {{50, 32, 24, 255}, {72, 46, 32, 255}, {88, 56, 38, 255}, {100, 64, 44, 255}, {120, 80, 54, 255}, 18};
+    look.hasBeard = true;
+    look.beard = {{110, 60, 30, 255}, {150, 86, 44, 255}, {164, 98, 52, 255}, {178, 108, 60, 255}, {198, 128, 76, 255}, 18};
+    HaircutStyle& cut = look.haircut;
+    cut.name = "bruno1";
+    cut.back = Region(0.5f, {0.0f, -1.0f}, 0.8f, 0.5f);
+    cut.crown = Region(0.36f, {0.7f, -0.7f}, 0.55f, 0.55f, true);
+    cut.side = Region(0.3f, {0.2f, -1.0f}, 0.7f, 0.5f, true);
+    cut.fringe = Region(0.3f, {0.4f, -0.9f}, 0.6f, 0.55f, true);
+    cut.beard = Region(0.32f, {0.15f, -1.0f}, 0.5f, 0.3f, true);
+    cut.mustache = Region(0.17f, {1.0f, -0.35f}, 0.8f, 0.0f, true);
+    return look;
+}
+
+}  // namespace
+
+std::vector<CustomerLook> Customers() { return {Anton(), Bruno()}; }
+
+}  // namespace assetgen

@@ -1,0 +1,31 @@
+#pragma once
+// The few shapes the customers and the salon are made of. Flat shapes lie in the x-y plane
+// facing +z (towards the salon camera) and get a dome-like normal for their shading, so a
+// flat disc still looks round. Every triangle winds counter-clockwise seen from outside.
+#include <glm/glm.hpp>
+
+#include "mesh_data.h"
+#include "shading.h"
+
+namespace assetgen {
+
+MeshData Ellipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments,
+                   const Paint& paint);
+/// A filled ellipse (or the pie slice between two angles, degrees, 0 = +x, counter-clockwise).
+MeshData FlatEllipse(const glm::vec3& centre, const glm::vec2& radii, const Paint& paint,
+                     float fromDegrees = 0.0f, float toDegrees = 360.0f, int segments = 40);
+/// A band of `thickness` along an elliptic arc; `taper` thins both ends (brows, lashes).
+MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thickness, float fromDegrees,
+                 float toDegrees, const Paint& paint, bool taper = false, int segments = 32);
+/// Upright cylinder from y0 to y1 around the vertical line through `base` (x, z).
+MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint& paint,
+                  int segments = 24);
+/// A rounded rectangle facing +z, `size` full width and height, corners of `radius`.
+MeshData RoundedRect(const glm::vec3& centre, const glm::vec2& size, float radius, const Paint& paint,
+                     int cornerSegments = 8);
+/// A flat rectangle spanned by the full-size edge vectors `across` and `up`, split into a
+/// grid so painted gradients have vertices to live on; it faces cross(across, up).
+MeshData GridPanel(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& up, int columns,
+                   int rows, const Paint& paint);
+
+}  // namespace assetgen

@@ -1,0 +1,106 @@
+#include "salon_backdrop.h"
+
+#include <cmath>
+
+#include "materials.h"
+#include "mesh_shapes.h"
+
+namespace assetgen {
+namespace {
+
+constexpr float kWallZ = -2.6f;
+
+MeshData WallMesh() {
+    const Paint wall = [](const glm::vec3& p, const glm::vec3&) {
+        // Soft vertical stripes over a mint gradient, a darker wainscot below.
+        const float stripe = 0.5f + 0.5f * std::cos(p.x * 5.0f);
+        glm::vec3 c = glm::mix(Rgb(196, 236, 222), Rgb(236, 250, 244), std::clamp((p.y - 1.0f) / 3.0f, 0.0f, 1.0f));
+        c = glm::mix(c, c * 1.04f, stripe);
+        if (p.y < 1.05f) c = Rgb(250, 190, 170) * (0.9f + 0.1f * std::clamp(p.y, 0.0f, 1.0f));
+        return ToColor32(glm::min(c, glm::vec3(1.0f)));
+    };
+    MeshData m = GridPanel({0.0f, 2.0f, kWallZ}, {14.0f, 0, 0}, {0, 6.0f, 0}, 56, 24, wall);
+    // A white rail on top of the wainscot.
+    m.Append(GridPanel({0.0f, 1.08f, kWallZ + 0.02f}, {14.0f, 0, 0}, {0, 0.08f, 0}, 1, 1, Solid(Rgb(255, 250, 245))));
+    return m;
+}
+
+MeshData FloorMesh() {
+    MeshData m;
+    const float tile = 0.6f;
+    for (int x = -12; x < 12; ++x)
+        for (int z = 0; z < 8; ++z) {
+            const bool light = (x + z) % 2 == 0;
+            const glm::vec3 c = light ? Rgb(255, 246, 236) : Rgb(250, 200, 206);
+            m.Append(GridPanel({(x + 0.5f) * tile, -0.3f, kWallZ + (z + 0.5f) * tile}, {tile, 0, 0}, {0, 0, -tile}, 1, 1,
+                               Solid(c)));
+        }
+    return m;
+}
+
+MeshData MirrorMesh() {
+    const glm::vec3 centre(0.0f, 2.1f, kWallZ + 0.05f);
+    MeshData m = FlatEllipse(centre, {1.25f, 1.25f}, Solid(Rgb(200, 232, 246)), 0, 360, 64);
+    m.Append(ArcBand(centre + glm::vec3(-0.35f, 0.35f, 0.01f), {0.55f, 0.55f}, 0.08f, 100, 150,
+                     Unshaded(Rgb(240, 252, 255)), true));
+    m.Append(ArcBand(centre + glm::vec3(0, 0, 0.02f), {1.3f, 1.3f}, 0.16f, 0, 360, Solid(Rgb(255, 196, 80)), false, 72));
+    for (int i = 0; i < 12; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
+        const glm::vec3 at = centre + glm::vec3(std::cos(a) * 1.3f, std::sin(a) * 1.3f, 0.03f);
+        m.Append(FlatEllipse(at, {0.06f, 0.06f}, Solid(Rgb(255, 120, 150))));
+    }
+    return m;
+}
+
+MeshData ShelfMesh(float x) {
+    const glm::vec3 bottles[] = {Rgb(255, 120, 160), Rgb(120, 200, 255), Rgb(255, 210, 90), Rgb(150, 230, 150)};
+    MeshData m;
+    for (int level = 0; level < 2; ++level) {
+        const float y = 1.7f + 0.8f * level;
+        m.Append(RoundedRect({x, y, kWallZ + 0.05f}, {1.3f, 0.08f}, 0.03f, Solid(Rgb(214, 160, 120))));
+        for (int b = 0; b < 4; ++b) {
+            const float h = 0.28f + 0.1f * ((b + level) % 3);
+            const glm::vec3 at(x - 0.45f + 0.3f * b, y + 0.04f + h * 0.5f, kWallZ + 0.08f);
+            const glm::vec3 colour = bottles[(b + 2 * level) % 4];
+            m.Append(RoundedRect(at, {0.2f, h}, 0.07f, Solid(colour)));
+            m.Append(RoundedRect(at + glm::vec3(0, h * 0.5f + 0.04f, 0), {0.08f, 0.08f}, 0.02f, Solid(colour * 0.75f)));
+            m.Append(RoundedRect(at + glm::vec3(-0.04f, 0.03f, 0.01f), {0.04f, h * 0.5f}, 0.02f,
+                                 Unshaded(glm::min(colour * 1.25f, glm::vec3(1.0f)))));
+        }
+    }
+    return m;
+}
+
+MeshData ChairMesh() {
+    const glm::vec3 red = Rgb(236, 92, 112);
+    MeshData m = RoundedRect({0.0f, 1.2f, -0.95f}, {1.86f, 1.46f}, 0.3f, Unshaded(red * 0.45f));
+    m.Append(RoundedRect({0.0f, 1.2f, -0.94f}, {1.8f, 1.4f}, 0.27f, Solid(red)));
+    for (int i = 0; i < 3; ++i)
+        m.Append(FlatEllipse({-0.5f + 0.5f * i, 1.6f, -0.93f}, {0.04f, 0.04f}, Solid(red * 0.7f)));
+    for (float side : {-1.0f, 1.0f})
+        m.Append(RoundedRect({side * 0.95f, 0.62f, -0.3f}, {0.32f, 0.22f}, 0.1f, Solid(red * 0.9f)));
+    m.Append(Cylinder({0.0f, -0.3f, -0.6f}, 0.5f, 0.07f, Solid(Rgb(200, 206, 216))));
+    return m;
+}
+
+SceneNode Prop(const std::string& name, const std::string& mesh) {
+    SceneNode node(name);
+    node.Mesh(mesh, kOpaqueMaterial);
+    return node;
+}
+
+}  // namespace
+
+SceneNode BuildSalonBackdrop(AssetWriter& out) {
+    SceneNode backdrop("SalonBackdrop");
+    backdrop.Add(Prop("Wall", WriteMeshAsset(out, "Salon/Wall", WallMesh())));
+    backdrop.Add(Prop("Floor", WriteMeshAsset(out, "Salon/Floor", FloorMesh())));
+    backdrop.Add(Prop("MirrorFrame", WriteMeshAsset(out, "Salon/MirrorFrame", MirrorMesh())));
+    MeshData shelves = ShelfMesh(-2.6f);
+    shelves.Append(ShelfMesh(2.6f));
+    backdrop.Add(Prop("Shelves", WriteMeshAsset(out, "Salon/Shelves", shelves)));
+    backdrop.Add(Prop("SalonChair", WriteMeshAsset(out, "Salon/SalonChair", ChairMesh())));
+    return backdrop;
+}
+
+}  // namespace assetgen

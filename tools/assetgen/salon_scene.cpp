@@ -1,0 +1,134 @@
+#include "salon_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+#include "salon_backdrop.h"
+#include "scene_node.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kCameraHolderId = 1;
+constexpr int kToolAreaLayer = 10;
+constexpr const char* kTrailMaterial = "Materials/ScissorsTrail";
+
+// Where the tools table keeps its camera holder on the first page.
+constexpr glm::vec3 kCameraHolderPosition{0.0f, 1.6f, 2.3f};
+
+SceneNode CameraRig() {
+    SceneNode holder("CameraHolder", kCameraHolderPosition);
+    holder.id = kCameraHolderId;
+    SceneNode camera("MainCamera");
+    camera.tag = "MainCamera";
+    camera.Component("Camera", {{"fieldOfView", 60.0},
+                                {"nearClipPlane", 0.1},
+                                {"farClipPlane", 50.0},
+                                {"clearFlags", 0},
+                                {"backgroundColor", {0.94, 0.98, 0.96, 1.0}},
+                                {"depth", 0.0},
+                                {"cullingMask", -1}});
+    holder.Add(std::move(camera));
+    return holder;
+}
+
+// Scene sources of ToolSounds: field name, object name, looping clip, volume.
+struct LoopSource {
+    const char* field;
+    const char* object;
+    const char* clip;
+    double volume;
+};
+constexpr LoopSource kLoopSources[] = {
+    {"razor", "ShaverMotorSound", "Sounds/shave_motor_loop", 0.6},
+    {"blowDry", "BlowDrySound", "Sounds/hairdry_loop", 0.6},
+    {"shower", "ShowerSound", "Sounds/shower_loop", 0.6},
+    {"grow", "GrowSound", "Sounds/grow_loop", 0.7},
+    {"spray", "SpraySound", "Sounds/spray_loop", 0.6},
+    {"curl", "CurlSound", "Sounds/curl_loop", 0.6},
+    {"straighten", "StraightenSound", "Sounds/straightener_loop", 0.6},
+    {"frizz", "FrizzSound", "Sounds/frizz_loop", 0.6},
+    {"shampoo", "ShampooSound", "Sounds/shampoo_loop", 0.6},
+    {"showerHitsHead", "ShowerHitsHeadSound", "Sounds/shower_hits_head_loop", 0.5},
+};
+
+SceneNode SoundRig() {
+    SceneNode sounds("Sounds");
+    nlohmann::json fields = nlohmann::json::object();
+    int id = 100;
+    for (const LoopSource& s : kLoopSources) {
+        SceneNode source(s.object);
+        source.id = id;
+        source.Component("AudioSource", {{"clip", s.clip}, {"loop", true}, {"volume", s.volume}, {"playOnAwake", false}});
+        sounds.Add(std::move(source));
+        fields[s.field] = Ref(id++, "AudioSource");
+    }
+    sounds.Component("ToolSounds", fields);
+    return sounds;
+}
+
+SceneNode ScissorsTrail() {
+    SceneNode trail("ScissorsTrailRenderer");
+    trail.Component("TrailRenderer", {{"time", 0.15},
+                                      {"startWidth", 0.035},
+                                      {"endWidth", 0.0},
+                                      {"startColor", {1.0, 1.0, 1.0, 0.8}},
+                                      {"endColor", {0.8, 0.9, 1.0, 0.0}},
+                                      {"material", kTrailMaterial}});
+    return trail;
+}
+
+void AppendSceneParts(const std::filesystem::path& folder, nlohmann::json& objects) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& file : parts) {
+        std::ifstream in(file);
+        const nlohmann::json part = nlohmann::json::parse(in, nullptr, false);
+        if (!part.is_object() || !part.contains("objects") || !part["objects"].is_array()) {
+            std::fprintf(stderr, "assetgen: skipping scene part %s: no \"objects\" list\n", file.string().c_str());
+            continue;
+        }
+        for (const nlohmann::json& o : part["objects"]) objects.push_back(o);
+    }
+}
+
+}  // namespace
+
+void WriteSalonScene(AssetWriter& out) {
+    out.Json(std::string(kTrailMaterial) + ".mat",
+             {{"shader", "Unlit/Transparent"}, {"color", {1.0, 1.0, 1.0, 0.9}}, {"renderQueue", 3100}}, 2);
+
+    std::vector<SceneNode> objects;
+    objects.push_back(CameraRig());
+
+    SceneNode setup("SetupScene");
+    setup.Component("SetupScene", {{"cameraHolder", Ref(kCameraHolderId)}, {"IgnoreHaircut", false}});
+    objects.push_back(std::move(setup));
+
+    SceneNode restore("RestoreSkinnedMeshes");
+    restore.Component("RestoreSkinnedMeshes");
+    objects.push_back(std::move(restore));
+
+    // Behind the customer: touch rays pass the head collider (layer 2) and land here.
+    SceneNode toolArea("UseToolCollider", {0.0f, 1.95f, -1.1f});
+    toolArea.layer = kToolAreaLayer;
+    toolArea.Box(glm::vec3(0.0f), {3.4f, 2.5f, 0.1f});
+    objects.push_back(std::move(toolArea));
+
+    objects.push_back(SoundRig());
+    objects.push_back(ScissorsTrail());
+    objects.push_back(SceneNode("BubbleParticlesHolder"));
+    objects.push_back(BuildSalonBackdrop(out));
+
+    nlohmann::json list = nlohmann::json::array();
+    for (const SceneNode& o : objects) list.push_back(o.ToJson());
+    AppendSceneParts(out.root() / "Scenes" / "SalonParts", list);
+    out.Json("Scenes/Salon.json", {{"objects", list}}, 1);
+}
+
+}  // namespace assetgen
