@@ -73,7 +73,7 @@ MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thicknes
     for (int j = 0; j <= segments; ++j) {
         const float f = static_cast<float>(j) / segments;
         const float a = Radians(fromDegrees + (toDegrees - fromDegrees) * f);
-        const float half = 0.5f * thickness * (taper ? std::sqrt(std::sin(kPi * f)) * 0.85f + 0.15f : 1.0f);
+        const float half = 0.5f * thickness * (taper ? std::sqrt(std::max(0.0f, std::sin(kPi * f))) * 0.85f + 0.15f : 1.0f);
         const glm::vec2 dir(std::cos(a), std::sin(a));
         for (float side : {-1.0f, 1.0f}) {
             const glm::vec3 p = centre + glm::vec3(dir.x * (radii.x + side * half), dir.y * (radii.y + side * half), 0.0f);
