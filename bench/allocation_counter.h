@@ -8,7 +8,9 @@
 
 inline std::atomic<std::size_t> gAllocationCount{0};
 
-inline std::size_t AllocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
+inline std::size_t AllocationCount() {
+    return gAllocationCount.load(std::memory_order_relaxed);
+}
 
 // GCC sees new and free pair up and warns, not knowing that this new is malloc.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -17,8 +19,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -47,7 +47,8 @@ void BM_BuildListFrame(benchmark::State& state) {
         RectTransform* row = Element(content->gameObject(), {0, -60.0f * i}, {600, 56});
         row->gameObject()->AddComponent<Image>();
         row->gameObject()->AddComponent<Button>();
-        Text* label = Element(row->gameObject(), {10, -8}, {580, 40})->gameObject()->AddComponent<Text>();
+        Text* label =
+            Element(row->gameObject(), {10, -8}, {580, 40})->gameObject()->AddComponent<Text>();
         label->SetText("Row " + std::to_string(i) + " 第" + std::to_string(i) + "行");
         label->fontSize = 24;
     }

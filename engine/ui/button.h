@@ -18,7 +18,7 @@ class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
 
     Color normalColor = Color::White();
@@ -38,13 +38,13 @@ public:
     const char* typeName() const override { return "Button"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     void ApplyTint();
 
     bool interactable_ = true;

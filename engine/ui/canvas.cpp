@@ -32,7 +32,9 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 void Canvas::PlaceOnScreen() const {
     const Screen& screen = Screen::Current();

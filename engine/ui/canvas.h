@@ -19,7 +19,7 @@ namespace engine {
 class RectTransform;
 
 class Canvas final : public Component {
-public:
+  public:
     int sortOrder = 0;
     /// Canvas units; zero on either axis means "use scaleFactor".
     glm::vec2 referenceResolution{0.0f};
@@ -48,11 +48,11 @@ public:
     const char* typeName() const override { return "Canvas"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override;
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     glm::ivec2 laidOutScreen_{-1};
     float laidOutScale_ = -1.0f;
 };

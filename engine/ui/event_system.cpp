@@ -23,7 +23,8 @@ std::vector<EventSystem*>& EnabledSystems() {
 int DefaultDragThreshold() {
     float dpi = Engine::HasCurrent() ? Screen::Current().dpi : 96.0f;
     if (!(dpi > 0.0f)) dpi = 96.0f;
-    return std::max(1, static_cast<int>(std::lround(EventSystem::kDragThresholdAt96Dpi * dpi / 96.0f)));
+    return std::max(
+        1, static_cast<int>(std::lround(EventSystem::kDragThresholdAt96Dpi * dpi / 96.0f)));
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ int DefaultDragThreshold() {
 EventSystem::EventSystem() : pixelDragThreshold(DefaultDragThreshold()) {}
 
 // A teardown that skips OnDisable must not leave a dangling entry behind.
-EventSystem::~EventSystem() { std::erase(EnabledSystems(), this); }
+EventSystem::~EventSystem() {
+    std::erase(EnabledSystems(), this);
+}
 
 EventSystem* EventSystem::current() {
     auto& systems = EnabledSystems();
@@ -85,7 +88,8 @@ Graphic* EventSystem::RaycastTop(glm::vec2 p) {
         for (auto g = graphics_.rbegin(); g != graphics_.rend(); ++g) {
             if (!g->graphic->raycastTarget) continue;
             if (g->clipped && !g->clip.Contains(p)) continue;
-            if (const RectTransform* rt = g->graphic->rectTransform(); rt && rt->ContainsScreenPoint(p))
+            if (const RectTransform* rt = g->graphic->rectTransform();
+                rt && rt->ContainsScreenPoint(p))
                 return g->graphic;
         }
     }
@@ -177,6 +181,8 @@ void EventSystem::OnFingerUp(int finger, glm::vec2 position) {
     f->overUi = false;
 }
 
-void EventSystem::Reflect(Archive& a) { a.Field("pixelDragThreshold", pixelDragThreshold); }
+void EventSystem::Reflect(Archive& a) {
+    a.Field("pixelDragThreshold", pixelDragThreshold);
+}
 
 }  // namespace engine

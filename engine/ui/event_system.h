@@ -25,7 +25,7 @@ class Canvas;
 class Graphic;
 
 class EventSystem final : public Component {
-public:
+  public:
     /// Pixels a finger moves before a drag starts: 10 at 96 dpi, scaled with the screen's dpi.
     static constexpr float kDragThresholdAt96Dpi = 10.0f;
 
@@ -47,12 +47,12 @@ public:
     const char* typeName() const override { return "EventSystem"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     struct Finger {
         PointerEventData data;
         bool down = false;

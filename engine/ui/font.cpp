@@ -101,8 +101,8 @@ std::shared_ptr<Font> Font::System() {
 }
 
 void Font::RegisterLoader() {
-    Resources::RegisterLoader<Font>({".ttf", ".otf", ".ttc"},
-                                    [](const std::filesystem::path& file) { return LoadFile(file); });
+    Resources::RegisterLoader<Font>(
+        {".ttf", ".otf", ".ttc"}, [](const std::filesystem::path& file) { return LoadFile(file); });
 }
 
 Font::Metrics Font::GetMetrics(int pixelSize) const {

@@ -22,7 +22,7 @@ class Texture;
 class Texture2D;
 
 class Font {
-public:
+  public:
     struct Glyph {
         /// Box of the glyph's pixels relative to the pen on the baseline (y up); empty for
         /// blanks.
@@ -60,7 +60,7 @@ public:
     const std::shared_ptr<Texture>& atlas() const { return atlasTexture_; }
     int glyphCount() const { return static_cast<int>(glyphs_.size()); }
 
-private:
+  private:
     struct Face;
     explicit Font(std::unique_ptr<Face> face);
 

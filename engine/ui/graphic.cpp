@@ -8,10 +8,13 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Color32 Graphic::drawColor() const {
-    return Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a).ToColor32();
+    return Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a)
+        .ToColor32();
 }
 
 void Graphic::Awake() {

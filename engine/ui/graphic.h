@@ -14,7 +14,7 @@ class Texture;
 class UiMesh;
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     /// Pointer events stop on this element (the top-most one under the finger wins).
     bool raycastTarget = true;
@@ -29,7 +29,7 @@ public:
 
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     /// Adds a RectTransform when the object has none.
     void Awake() override;
     bool wantsUpdates() const override { return false; }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture);
     bool preserveAspect = false;
@@ -19,7 +19,7 @@ public:
     const char* typeName() const override { return "Image"; }
     void Reflect(Archive& archive) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     std::string texturePath_;
 };

@@ -17,7 +17,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!texture_ || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
+    rt->SetSizeDelta(
+        {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
 }
 
 void RawImage::PopulateMesh(UiMesh& mesh) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RawImage : public Graphic {
-public:
+  public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture);
     /// x, y, width, height in texture coordinates (0..1, v upward).
@@ -24,7 +24,7 @@ public:
     const char* typeName() const override { return "RawImage"; }
     void Reflect(Archive& archive) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     std::string texturePath_;
 };

@@ -16,7 +16,9 @@ struct Rect {
     bool Contains(glm::vec2 p) const {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
-    static Rect FromMinMax(glm::vec2 lo, glm::vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+    static Rect FromMinMax(glm::vec2 lo, glm::vec2 hi) {
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
     /// The overlap; zero-sized (not negative) when the two do not meet.
     static Rect Intersect(const Rect& a, const Rect& b) {
         glm::vec2 lo = glm::max(a.min(), b.min());

@@ -6,10 +6,10 @@
 namespace engine {
 
 class RectMask final : public Component {
-public:
+  public:
     const char* typeName() const override { return "RectMask"; }
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 };
 

@@ -49,7 +49,9 @@ glm::vec2 RectTransform::anchoredPosition() const {
     return anchoredPosition_ + (local - placedLocal_);
 }
 
-void RectTransform::AdoptTransformMoves() { anchoredPosition_ = anchoredPosition(); }
+void RectTransform::AdoptTransformMoves() {
+    anchoredPosition_ = anchoredPosition();
+}
 
 void RectTransform::Place() {
     const Canvas* canvas = parentRect() ? nullptr : RootCanvasOn(*gameObject());

@@ -21,7 +21,7 @@
 namespace engine {
 
 class RectTransform final : public Component {
-public:
+  public:
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
     glm::vec2 pivot() const { return pivot_; }
@@ -57,11 +57,11 @@ public:
     const char* typeName() const override { return "RectTransform"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override { Place(); }
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     /// Where the anchors and pivot put the pivot in the parent's space, before the offset.
     glm::vec2 AnchorReference() const;
     void Place();
@@ -73,7 +73,7 @@ private:
     glm::vec2 pivot_{0.5f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
     glm::vec2 anchoredPosition_{0.0f};
-    glm::vec2 placedLocal_{0.0f};  // the local x, y last written to the Transform
+    glm::vec2 placedLocal_{0.0f};              // the local x, y last written to the Transform
     const Transform* placedParent_ = nullptr;  // compared only, never followed
     bool placed_ = false;
 };

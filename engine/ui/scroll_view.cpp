@@ -96,7 +96,9 @@ void ScrollView::SetContentPosition(glm::vec2 position) {
     if (position != current) c->SetAnchoredPosition(position);
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) { velocity = glm::vec2(0.0f); }
+void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = glm::vec2(0.0f);
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content || !viewRect()) return;
@@ -120,7 +122,9 @@ void ScrollView::OnDrag(PointerEventData& e) {
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollView::LateUpdate() {
     RectTransform* c = content.get();

@@ -22,7 +22,7 @@ class ScrollView : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Ref<RectTransform> content;
@@ -48,11 +48,11 @@ public:
     const char* typeName() const override { return "ScrollView"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     /// Springs back and glides after the frame's updates.
     void LateUpdate() override;
 
-private:
+  private:
     RectTransform* viewRect() const;
     /// The content's rectangle in the viewport's space, at least as big as the viewport.
     Rect ContentBounds() const;

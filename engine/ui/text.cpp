@@ -127,8 +127,9 @@ void Text::PopulateMesh(UiMesh& mesh) {
             if (g.atlasPosition.x >= 0) {
                 glm::vec2 lo = (pen + g.offset) * toLocal;
                 Rect uv = f->UvRect(g);
-                mesh.AddRect(f->atlas(), toWorld, {lo.x, lo.y, g.size.x * toLocal, g.size.y * toLocal},
-                             uv.min(), uv.max(), color);
+                mesh.AddRect(f->atlas(), toWorld,
+                             {lo.x, lo.y, g.size.x * toLocal, g.size.y * toLocal}, uv.min(),
+                             uv.max(), color);
             }
             pen.x += g.advance;
         }

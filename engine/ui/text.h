@@ -30,7 +30,7 @@ enum class TextAnchor {
 };
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
@@ -58,7 +58,7 @@ public:
     const char* typeName() const override { return "Text"; }
     void Reflect(Archive& archive) override;
 
-private:
+  private:
     struct Line {
         std::size_t begin = 0, end = 0;  // bytes of text_
         float width = 0.0f;              // pixels

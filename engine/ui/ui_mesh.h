@@ -30,7 +30,7 @@ struct UiBatch {
 };
 
 class UiMesh {
-public:
+  public:
     void Clear();
     /// Quads added from now on are cut to `clip` (screen pixels); null stops clipping.
     /// Axis-aligned quads are cut exactly (texture coordinates follow); turned ones are only
@@ -49,7 +49,7 @@ public:
     std::span<const UiBatch> batches() const { return {batches_.data(), std::size_t(batchCount_)}; }
     int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
 
-private:
+  private:
     void Append(const std::shared_ptr<Texture>& texture, const std::array<glm::vec3, 4>& corners,
                 glm::vec2 uvMin, glm::vec2 uvMax, Color32 color);
 

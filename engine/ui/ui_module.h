@@ -24,7 +24,7 @@ class RenderDevice;
 class UiRenderer;
 
 class UiModule final : public EngineModule {
-public:
+  public:
     /// Adds the module to `engine` unless it has one, and registers the font loader.
     static UiModule& Install(Engine& engine);
     /// The module of the current engine, or null.
@@ -39,7 +39,7 @@ public:
     const UiMesh& BuildFrame();
     const UiMesh& lastFrame() const { return mesh_; }
 
-private:
+  private:
     std::unique_ptr<UiRenderer> renderer_;
     RenderDevice* rendererDevice_ = nullptr;  // the device renderer_ draws with
     UiMesh mesh_;

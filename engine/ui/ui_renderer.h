@@ -16,14 +16,14 @@ class RenderDevice;
 class UiMesh;
 
 class UiRenderer {
-public:
+  public:
     explicit UiRenderer(RenderDevice& device);
     ~UiRenderer();
 
     /// Draws into the back buffer of `width` x `height` pixels, origin at the lower left.
     void Draw(const UiMesh& mesh, int width, int height);
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Material> material;

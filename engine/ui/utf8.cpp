@@ -24,7 +24,8 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacementCharacter;
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return kReplacementCharacter;
     return cp;
 }
 

@@ -22,7 +22,7 @@ class EventProbe : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     std::vector<std::string> seen;
     void OnPointerDown(PointerEventData&) override { seen.push_back("down"); }
     void OnPointerUp(PointerEventData&) override { seen.push_back("up"); }
@@ -36,7 +36,7 @@ public:
 using Events = std::vector<std::string>;
 
 class EventSystemTest : public UiTestScene {
-protected:
+  protected:
     Button* MakeButton(glm::vec2 lowerLeft, glm::vec2 size) {
         Image* image = Place(lowerLeft, size, "Button");
         Button* button = image->gameObject()->AddComponent<Button>();
@@ -91,7 +91,8 @@ TEST_F(EventSystemTest, ButtonTintsWhilePressedAndNotWhenNotInteractable) {
 
 TEST_F(EventSystemTest, TopMostRaycastTargetReceivesTheEvents) {
     EventProbe* below = Place(canvasObject, {100, 100}, {200, 200}, "Below")
-                            ->gameObject()->AddComponent<EventProbe>();
+                            ->gameObject()
+                            ->AddComponent<EventProbe>();
     Image* aboveImage = Place({150, 150}, {200, 200}, "Above");
     EventProbe* above = aboveImage->gameObject()->AddComponent<EventProbe>();
 
@@ -115,7 +116,8 @@ TEST_F(EventSystemTest, HigherSortOrderCanvasWinsAndDisabledCanvasIsSkipped) {
     Canvas* top = topObject->AddComponent<Canvas>();
     top->sortOrder = 5;
     canvas->sortOrder = 1;
-    EventProbe* high = Place(topObject, {100, 100}, {200, 200})->gameObject()->AddComponent<EventProbe>();
+    EventProbe* high =
+        Place(topObject, {100, 100}, {200, 200})->gameObject()->AddComponent<EventProbe>();
 
     EXPECT_EQ(eventSystem->RaycastTop({150, 150})->gameObject(), high->gameObject());
     top->SetEnabled(false);
@@ -156,7 +158,8 @@ TEST_F(EventSystemTest, DragOfAnEnclosingViewTakesThePressAwayFromTheButton) {
     view->content = content->rectTransform();
     view->horizontal = false;
     Button* button = Place(content->gameObject(), {50, 50}, {100, 100}, "Button")
-                         ->gameObject()->AddComponent<Button>();
+                         ->gameObject()
+                         ->AddComponent<Button>();
     button->onClick.Subscribe([this] { ++clicks; });
 
     Down({100, 100});

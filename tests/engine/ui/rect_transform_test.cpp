@@ -41,11 +41,26 @@ TEST_P(RectPlacementTest, AnchorsPivotAndOffsetPlaceTheRectOnScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Placements, RectPlacementTest,
     testing::Values(
-        PlacementCase{"Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {590, 375, 100, 50}},
-        PlacementCase{"CentredOffset", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, -20}, {100, 50}, {600, 355, 100, 50}},
-        PlacementCase{"UpperRightCorner", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {64, 64}, {1196, 716, 64, 64}},
-        PlacementCase{"StretchedWithMargin", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {10, 10, 1260, 780}},
-        PlacementCase{"BottomStrip", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 100}, {0, 5, 1280, 100}}),
+        PlacementCase{
+            "Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {590, 375, 100, 50}},
+        PlacementCase{"CentredOffset",
+                      {.5f, .5f},
+                      {.5f, .5f},
+                      {.5f, .5f},
+                      {10, -20},
+                      {100, 50},
+                      {600, 355, 100, 50}},
+        PlacementCase{
+            "UpperRightCorner", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {64, 64}, {1196, 716, 64, 64}},
+        PlacementCase{"StretchedWithMargin",
+                      {0, 0},
+                      {1, 1},
+                      {.5f, .5f},
+                      {0, 0},
+                      {-20, -20},
+                      {10, 10, 1260, 780}},
+        PlacementCase{
+            "BottomStrip", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 100}, {0, 5, 1280, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using RectTransformTest = UiTestScene;

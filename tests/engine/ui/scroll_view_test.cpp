@@ -13,7 +13,7 @@ namespace {
 // A view that hands drags along the axis it cannot scroll to the drag handlers of its
 // ancestors, for its whole length, as a view nested in a view scrolling the other way does.
 class RoutingScrollView : public ScrollView {
-public:
+  public:
     bool routeToParent = false;
     int potentialNoticesPassedOn = 0;
 
@@ -45,7 +45,7 @@ public:
         routeToParent = false;
     }
 
-private:
+  private:
     template <typename H, typename Call>
     int ForParents(Call&& call) {
         int reached = 0;
@@ -59,7 +59,7 @@ private:
 };
 
 class ScrollViewTest : public UiTestScene {
-protected:
+  protected:
     // A 400 x 400 view at (100, 100) over content of `contentSize`, lower left corners matched.
     template <typename View = ScrollView>
     View* MakeView(GameObject* parent, glm::vec2 contentSize, bool horizontal, bool vertical,
@@ -132,7 +132,7 @@ TEST_F(ScrollViewTest, MaskedContentOutsideTheViewIsNotHit) {
 }
 
 class RoutedDragTest : public ScrollViewTest {
-protected:
+  protected:
     RoutedDragTest() {
         outer = MakeView(canvasObject, {4000, 400}, true, false);
         // The inner view covers the outer content's first page, in the same place on screen.

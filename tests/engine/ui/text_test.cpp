@@ -15,11 +15,12 @@ namespace engine::test {
 namespace {
 
 class TextTest : public UiTestScene {
-protected:
+  protected:
     void SetUp() override {
         if (!Font::System()) GTEST_SKIP() << "no system font";
     }
-    Text* MakeText(const char* content, glm::vec2 size, TextAnchor alignment = TextAnchor::UpperLeft) {
+    Text* MakeText(const char* content, glm::vec2 size,
+                   TextAnchor alignment = TextAnchor::UpperLeft) {
         Text* t = Place<Text>({100, 100}, size);
         t->SetText(content);
         t->fontSize = 20;
@@ -119,7 +120,8 @@ TEST_P(TextAlignmentTest, GlyphsSitWhereTheAlignmentSays) {
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignmentTest,
                          testing::Values(AlignmentCase{TextAnchor::UpperLeft, false, true, false},
                                          AlignmentCase{TextAnchor::LowerRight, true, false, false},
-                                         AlignmentCase{TextAnchor::MiddleCenter, false, false, true}));
+                                         AlignmentCase{TextAnchor::MiddleCenter, false, false,
+                                                       true}));
 
 TEST_F(TextTest, ScaledCanvasRasterisesAtScreenSize) {
     canvas->scaleFactor = 2.0f;
@@ -151,7 +153,11 @@ TEST(TextFontTest, MissingFontWarnsOnceAndDrawsNothing) {
 TEST(TextFontTest, FileThatIsNotAFontIsNull) {
     LogCapture log;
     auto path = std::filesystem::temp_directory_path() / "strand_not_a_font.ttf";
-    { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fputs("not a font", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fputs("not a font", f);
+        std::fclose(f);
+    }
     EXPECT_EQ(Font::LoadFile(path), nullptr);
     EXPECT_EQ(Font::LoadFile("/nonexistent/font.ttf"), nullptr);
     EXPECT_TRUE(log.Contains("Font:", LogLevel::Warning));

@@ -10,7 +10,7 @@ namespace engine::test {
 namespace {
 
 class UiModuleTest : public UiTestScene {
-protected:
+  protected:
     UiModuleTest() : ui(UiModule::Install(eng)) {}
     /// Lower left x of each quad of the frame, in drawing order.
     std::vector<float> DrawnX() {
@@ -55,8 +55,8 @@ TEST_F(UiModuleTest, HiddenPartsAreLeftOut) {
 TEST_F(UiModuleTest, ElementsScrolledOutOfAMaskAreNotDrawn) {
     Image* view = Place({0, 0}, {100, 100});
     view->gameObject()->AddComponent<RectMask>();
-    Place(view->gameObject(), {50, 0}, {100, 10});   // half inside: cut at the mask
-    Place(view->gameObject(), {200, 0}, {10, 10});   // outside
+    Place(view->gameObject(), {50, 0}, {100, 10});  // half inside: cut at the mask
+    Place(view->gameObject(), {200, 0}, {10, 10});  // outside
     const UiMesh& mesh = ui.BuildFrame();
     ASSERT_EQ(mesh.quadCount(), 2);
     EXPECT_EQ(mesh.vertices()[4 + 2].position.x, 100.0f);

@@ -16,7 +16,7 @@ namespace {
 
 // A 64 x 64 screen with the cameras' image cleared to black and one canvas over it.
 class UiRenderTest : public GlRenderTest {
-protected:
+  protected:
     void SetUp() override {
         GlRenderTest::SetUp();
         if (IsSkipped()) return;

@@ -45,11 +45,12 @@ constexpr const char* kMenu = R"({"objects": [
 ]})";
 
 class UiSceneFileTest : public UiTestScene {
-protected:
+  protected:
     UiSceneFileTest() {
         RegisterEngineComponents();
         DestroyImmediate(canvasObject);  // the file brings its own
-        EXPECT_TRUE(BuildSceneFromJson(nlohmann::json::parse(kMenu), eng.scenes().activeScene(), "menu"));
+        EXPECT_TRUE(
+            BuildSceneFromJson(nlohmann::json::parse(kMenu), eng.scenes().activeScene(), "menu"));
         menu = GameObject::Find("Canvas");
     }
     GameObject* menu = nullptr;

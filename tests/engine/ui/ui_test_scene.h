@@ -14,7 +14,7 @@
 namespace engine::test {
 
 class UiTestScene : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     UiTestScene() : input(Input::Install(eng)) {
@@ -26,7 +26,8 @@ protected:
     /// An element under `parent` with its lower left corner at `lowerLeft` (parent-relative
     /// when the parent's pivot is at its lower left, as with Place's own elements).
     template <typename T = Image>
-    T* Place(GameObject* parent, glm::vec2 lowerLeft, glm::vec2 size, const char* name = "Element") {
+    T* Place(GameObject* parent, glm::vec2 lowerLeft, glm::vec2 size,
+             const char* name = "Element") {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         T* t = go->AddComponent<T>();

@@ -28,18 +28,23 @@ TEST_P(Utf8Test, DecodesOrReplacesWithoutRunningPastTheEnd) {
 
 constexpr char32_t R = kReplacementCharacter;
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Utf8Test,
-    testing::Values(Utf8Case{"Ascii", "Hi", {'H', 'i'}},
-                    Utf8Case{"Chinese", "你好", {0x4F60, 0x597D}},
-                    Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", {0x1F600}},
-                    Utf8Case{"StrayContinuation", "\x80" "a", {R, 'a'}},
-                    Utf8Case{"CutOffAtTheEnd", "a\xE4\xBD", {'a', R}},
-                    Utf8Case{"CutOffBeforeAscii", "\xE4" "b", {R, 'b'}},
-                    Utf8Case{"Overlong", "\xC0\xAF", {R}},
-                    Utf8Case{"Surrogate", "\xED\xA0\x80", {R}},
-                    Utf8Case{"InvalidLead", "\xFF", {R}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, Utf8Test,
+                         testing::Values(Utf8Case{"Ascii", "Hi", {'H', 'i'}},
+                                         Utf8Case{"Chinese", "你好", {0x4F60, 0x597D}},
+                                         Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", {0x1F600}},
+                                         Utf8Case{"StrayContinuation",
+                                                  "\x80"
+                                                  "a",
+                                                  {R, 'a'}},
+                                         Utf8Case{"CutOffAtTheEnd", "a\xE4\xBD", {'a', R}},
+                                         Utf8Case{"CutOffBeforeAscii",
+                                                  "\xE4"
+                                                  "b",
+                                                  {R, 'b'}},
+                                         Utf8Case{"Overlong", "\xC0\xAF", {R}},
+                                         Utf8Case{"Surrogate", "\xED\xA0\x80", {R}},
+                                         Utf8Case{"InvalidLead", "\xFF", {R}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
