@@ -72,6 +72,7 @@ void HairCutoff::BuildMesh() {
     _mesh->SetColors32(colors);
     _mesh->SetUV(uv);
     _mesh->SetTriangles(triangles);
+    _mesh->RecalculateBounds();  // transparent pieces sort by it
     auto* renderer = gameObject()->AddComponent<engine::MeshRenderer>();
     if (CustomLineRenderer::mat) renderer->SetSharedMaterial(CustomLineRenderer::mat);
     gameObject()->AddComponent<engine::MeshFilter>()->SetMesh(_mesh);
