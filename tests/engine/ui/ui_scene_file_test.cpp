@@ -3,11 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../core/asset_folder.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/scene_file.h"
+#include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
 #include "ui_test_scene.h"
 
 namespace engine::test {
@@ -93,6 +96,31 @@ TEST_F(UiSceneFileTest, TheLoadedButtonClicksAndTheListScrolls) {
 
     Swipe({100, 300}, {100, 500});
     EXPECT_EQ(play->GetComponent<RectTransform>()->worldRect().y, 880.0f);
+}
+
+TEST(UiSceneFileTextureTest, ImageLoadsItsTextureByPathAndKeepsItsProportions) {
+    Engine eng;
+    AssetFolder assets;
+    RegisterEngineComponents();
+    std::filesystem::create_directories(assets.root() / "UI");
+    ASSERT_TRUE(Texture2D(4, 2).SavePNG(assets.root() / "UI" / "Badge.png"));
+    Resources::SetRoot(assets.root());
+    constexpr const char* kBadge =
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Badge", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                             "sizeDelta": [100, 100], "anchoredPosition": [10, 10]}},
+        {"type": "Image", "fields": {"texture": "ui/badge", "preserveAspect": true}}]}]}]})";
+    ASSERT_TRUE(
+        BuildSceneFromJson(nlohmann::json::parse(kBadge), eng.scenes().activeScene(), "badge"));
+    Image* badge = GameObject::Find("Badge")->GetComponent<Image>();
+    ASSERT_NE(badge->texture(), nullptr);
+    EXPECT_EQ(badge->texture()->width(), 4);
+
+    const UiMesh& mesh = UiModule::Install(eng).BuildFrame();
+    ASSERT_EQ(mesh.quadCount(), 1);
+    EXPECT_EQ(glm::vec2(mesh.vertices()[0].position), glm::vec2(10, 10));   // the pivot's corner
+    EXPECT_EQ(glm::vec2(mesh.vertices()[2].position), glm::vec2(110, 60));  // 2:1 inside 100 x 100
 }
 
 }  // namespace
