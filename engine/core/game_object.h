@@ -141,8 +141,8 @@ T* Component::GetComponent() const {
 }
 
 /// Destroys a game object (with its children) or a component at the end of this frame's
-/// update phase; until then it gets no more Update, LateUpdate or OnGUI and GetComponent
-/// no longer finds it. Requests made after the Destroy phase take effect in the next frame.
+/// update phase; until then it gets no more Update, LateUpdate or OnGUI, its routines do not
+/// resume, and GetComponent no longer finds it. Requests made after the Destroy phase take effect in the next frame.
 /// Safe to call from anywhere, also twice. A Transform goes only with its object.
 void Destroy(Object* object);
 /// Destroys at once; for tools and tests, never from inside a component's own callback
