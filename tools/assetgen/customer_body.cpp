@@ -10,14 +10,11 @@ MeshData ShirtMesh(const CustomerLook& look, const glm::vec3& centre, const glm:
     MeshData m = FlatEllipse(centre + glm::vec3(0, 0, -radii.z * 0.2f), glm::vec2(radii) + 0.02f,
                              Unshaded(look.shirt * 0.35f), 0, 360, 56);
     m.Append(Ellipsoid(centre, radii, 20, 36, Solid(look.shirt)));
-    // The open collar: a little skin below the chin framed by two rounded flaps.
+    // A round neckline with a soft collar band around it.
     const float front = centre.z + radii.z;
     const glm::vec3 neckline(0.0f, centre.y + radii.y * 0.9f, front + 0.01f);
-    m.Append(FlatEllipse(neckline, {0.13f, 0.12f}, Solid(look.skin * 0.92f), 180, 360));
-    for (float side : {-1.0f, 1.0f}) {
-        m.Append(ArcBand(neckline + glm::vec3(side * 0.075f, -0.03f, 0.002f), {0.07f, 0.06f}, 0.05f,
-                         side > 0 ? 120 : -60, side > 0 ? 240 : 60, Solid(look.collar)));
-    }
+    m.Append(FlatEllipse(neckline, {0.15f, 0.11f}, Solid(look.skin * 0.9f), 180, 360));
+    m.Append(ArcBand(neckline + glm::vec3(0, 0, 0.002f), {0.17f, 0.13f}, 0.05f, 180, 360, Solid(look.collar)));
     for (int i = 0; i < 2; ++i)
         m.Append(FlatEllipse({0.0f, neckline.y - 0.2f - 0.14f * i, front + 0.0f}, {0.022f, 0.022f},
                              Solid(look.collar)));

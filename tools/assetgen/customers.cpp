@@ -30,9 +30,9 @@ CustomerLook Anton() {
     look.hair = {{78, 46, 26, 255}, {122, 74, 42, 255}, {140, 88, 50, 255}, {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
     HaircutStyle& cut = look.haircut;
     cut.name = "anton1";
-    cut.back = Region(0.55f, {0.0f, -1.0f}, 0.9f);
-    cut.crown = Region(0.46f, {0.6f, -0.8f}, 0.7f, 0.06f, true, -0.1f);
-    cut.side = Region(0.34f, {0.1f, -1.0f}, 0.8f, 0.0f, true);
+    cut.back = Region(0.45f, {0.0f, -1.0f}, 0.9f);
+    cut.crown = Region(0.4f, {0.6f, -0.8f}, 0.7f, 0.06f, true, -0.1f);
+    cut.side = Region(0.26f, {0.1f, -1.0f}, 0.8f, 0.0f, true);
     cut.fringe = Region(0.44f, {1.0f, -0.3f}, 0.75f, 0.06f);
     return look;
 }
@@ -57,8 +57,8 @@ CustomerLook Bruno() {
     cut.crown = Region(0.36f, {0.7f, -0.7f}, 0.55f, 0.55f, true);
     cut.side = Region(0.3f, {0.2f, -1.0f}, 0.7f, 0.5f, true);
     cut.fringe = Region(0.3f, {0.4f, -0.9f}, 0.6f, 0.55f, true);
-    cut.beard = Region(0.32f, {0.15f, -1.0f}, 0.5f, 0.3f, true);
-    cut.mustache = Region(0.17f, {1.0f, -0.35f}, 0.8f, 0.0f, true);
+    cut.beard = Region(0.26f, {0.15f, -1.0f}, 0.5f, 0.3f, true);
+    cut.mustache = Region(0.2f, {1.0f, -0.35f}, 0.8f, 0.0f, true);
     return look;
 }
 

@@ -30,7 +30,7 @@ struct LockShape {
 
     float Across(int k, float t) const {
         const float slot = (static_cast<float>(k) - (kFibres - 1) * 0.5f) / ((kFibres - 1) * 0.5f);
-        const float spread = 0.28f * (1.0f - 0.5f * curl) * (1.0f - 0.45f * t) * (1.0f + 1.5f * frizz * t);
+        const float spread = 0.32f * (1.0f - 0.5f * curl) * (1.0f - 0.45f * t) * (1.0f + 1.5f * frizz * t);
         const float kink = frizz * (0.10f * ValueNoise(frame * 31 + k, t * (6.0f + 10.0f * frizz)) +
                                     0.025f * std::sin(kTau * 22.0f * t + k));
         return std::clamp(Centre(t) + slot * spread + kink, 0.06f, 0.94f);
@@ -71,7 +71,7 @@ Raster DrawLock(const LockShape& lock) {
     // The body of the lock first, so gaps between fibres are never see-through.
     DrawCurve(
         stroke, 0.0f, tipEnd, [&](float t) { return lock.Centre(t); },
-        [&](float t) { return kCellWidth * 0.26f * (1.0f - 0.5f * lock.curl) * (1.0f - 0.55f * t); },
+        [&](float t) { return kCellWidth * 0.34f * (1.0f - 0.45f * lock.curl) * (1.0f - 0.5f * t); },
         [&](float t) { return 0.72f + 0.1f * t; }, [&](float t) { return lock.Opacity(t); });
     cell.Composite(stroke, 0.85f - 0.4f * lock.frizz);
 

@@ -55,20 +55,7 @@ Raster HairBit() {
     return r;
 }
 
-nlohmann::json Effect(const std::string& texture, double emissionRate, nlohmann::json startColor, double lifetime,
-                      double speed, double gravity, nlohmann::json sizeOverLife, double duration, bool loop,
-                      double startSize) {
-    return {{"texture", "Particles/Textures/" + texture},
-            {"emissionRate", emissionRate},
-            {"startColor", std::move(startColor)},
-            {"startSize", startSize},
-            {"lifetime", lifetime},
-            {"speed", speed},
-            {"gravity", gravity},
-            {"sizeOverLife", std::move(sizeOverLife)},
-            {"duration", duration},
-            {"loop", loop}};
-}
+nlohmann::json Range(double low, double high) { return {low, high}; }
 
 }  // namespace
 
@@ -76,12 +63,31 @@ void WriteParticleEffects(AssetWriter& out) {
     WriteTexture(out, "SoftDot", SoftDot());
     WriteTexture(out, "Bubble", Bubble());
     WriteTexture(out, "HairBit", HairBit());
+    // The strand plays each effect itself once it has moved it into place.
     out.Json("Particles/ShaveParticle.particles",
-             Effect("HairBit", 90.0, {1.0, 1.0, 1.0, 1.0}, 0.7, 0.9, 5.0, {1.0, 0.6}, 0.25, false, 0.06), 2);
+             {{"duration", 0.3}, {"loop", false}, {"playOnAwake", false}, {"emissionRate", 0},
+              {"bursts", {0.0, 14}}, {"maxParticles", 24}, {"startLifetime", Range(0.45, 0.75)},
+              {"startSpeed", Range(0.6, 1.3)}, {"startSize", Range(0.04, 0.07)}, {"startColor", {1.0, 1.0, 1.0, 1.0}},
+              {"gravity", {0.0, -5.0, 0.0}}, {"direction", {0.0, 1.0, 0.0}}, {"spreadAngle", 70},
+              {"radius", 0.03}, {"sizeOverLifetime", {1.0, 0.7}}, {"alphaOverLifetime", {1.0, 1.0, 0.0}},
+              {"texture", "Particles/Textures/HairBit"}},
+             2);
     out.Json("Particles/DripDropFromHair.particles",
-             Effect("SoftDot", 6.0, {0.62, 0.82, 1.0, 0.85}, 0.8, 0.05, 6.0, {0.8, 1.0, 0.6}, 0.2, false, 0.035), 2);
+             {{"duration", 0.2}, {"loop", false}, {"playOnAwake", false}, {"emissionRate", 0},
+              {"bursts", {0.0, 1}}, {"maxParticles", 2}, {"startLifetime", Range(0.7, 0.8)},
+              {"startSpeed", Range(0.0, 0.05)}, {"startSize", Range(0.03, 0.04)},
+              {"startColor", {0.62, 0.82, 1.0, 0.85}}, {"gravity", {0.0, -6.0, 0.0}},
+              {"direction", {0.0, -1.0, 0.0}}, {"sizeOverLifetime", {0.7, 1.0, 0.8}},
+              {"alphaOverLifetime", {1.0, 1.0, 0.0}}, {"texture", "Particles/Textures/SoftDot"}},
+             2);
     out.Json("Particles/ShampooBubbleParticle.particles",
-             Effect("Bubble", 12.0, {1.0, 1.0, 1.0, 0.9}, 1.4, 0.25, -0.4, {0.4, 1.0, 1.2}, 0.6, false, 0.07), 2);
+             {{"duration", 0.6}, {"loop", false}, {"playOnAwake", false}, {"emissionRate", 12},
+              {"bursts", {0.0, 3}}, {"maxParticles", 16}, {"startLifetime", Range(1.0, 1.6)},
+              {"startSpeed", Range(0.15, 0.35)}, {"startSize", Range(0.05, 0.09)},
+              {"startColor", {1.0, 1.0, 1.0, 0.9}}, {"gravity", {0.0, 0.3, 0.0}}, {"direction", {0.0, 1.0, 0.0}},
+              {"spreadAngle", 35}, {"radius", 0.04}, {"sizeOverLifetime", {0.4, 1.0, 1.2}},
+              {"alphaOverLifetime", {1.0, 1.0, 0.0}}, {"texture", "Particles/Textures/Bubble"}},
+             2);
 }
 
 }  // namespace assetgen

@@ -77,8 +77,6 @@ MeshData ChairMesh() {
     m.Append(RoundedRect({0.0f, 1.2f, -0.94f}, {1.8f, 1.4f}, 0.27f, Solid(red)));
     for (int i = 0; i < 3; ++i)
         m.Append(FlatEllipse({-0.5f + 0.5f * i, 1.6f, -0.93f}, {0.04f, 0.04f}, Solid(red * 0.7f)));
-    for (float side : {-1.0f, 1.0f})
-        m.Append(RoundedRect({side * 0.95f, 0.62f, -0.3f}, {0.32f, 0.22f}, 0.1f, Solid(red * 0.9f)));
     m.Append(Cylinder({0.0f, -0.3f, -0.6f}, 0.5f, 0.07f, Solid(Rgb(200, 206, 216))));
     return m;
 }

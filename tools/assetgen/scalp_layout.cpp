@@ -67,22 +67,22 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head) {
     const float front = head.radii.z;
 
     SpotList back(spots);
-    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -118.0f, 118.0f, 0.86f, -front - 0.04f, 0.055f);
+    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -118.0f, 118.0f, 0.86f, -front - 0.04f, 0.07f);
 
     SpotList crown(spots);
-    crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 40, -82.0f, 82.0f, 0.94f, front + 0.05f, 0.05f);
-    crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 34, -72.0f, 72.0f, 0.8f, front + 0.055f, 0.05f);
+    crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 40, -82.0f, 82.0f, 0.94f, front + 0.05f, 0.065f);
+    crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 34, -72.0f, 72.0f, 0.8f, front + 0.055f, 0.065f);
     // The top of the scalp between the outline rows and the hairline.
     for (int i = 0; i < 30; ++i) {
         const float theta = -62.0f + 124.0f * Hash01(i, 21);
         const float inset = 0.5f + 0.22f * Hash01(i, 22);
         const glm::vec2 root = Outline(head, theta, inset);
-        crown.Add("hair_crown", HairRegion::kCrown, root, front + 0.06f, glm::normalize(root), 0.05f);
+        crown.Add("hair_crown", HairRegion::kCrown, root, front + 0.06f, glm::normalize(root), 0.065f);
     }
 
     SpotList sides(spots);
-    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, -114.0f, -80.0f, 0.96f, front + 0.05f, 0.045f);
-    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, 80.0f, 114.0f, 0.96f, front + 0.05f, 0.045f);
+    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, -114.0f, -80.0f, 0.96f, front + 0.05f, 0.055f);
+    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, 80.0f, 114.0f, 0.96f, front + 0.05f, 0.055f);
 
     // Two rows along the hairline over the forehead; they grow up and away from the face.
     SpotList fringe(spots);
@@ -93,7 +93,7 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head) {
             const float y = 0.62f * head.radii.y - 0.26f * (x / head.radii.x) * (x / head.radii.x) + 0.05f * row;
             const glm::vec2 root(x, y);
             const glm::vec2 growth = glm::normalize(root - glm::vec2(0.0f, -0.15f));
-            fringe.Add("hair_fringe", HairRegion::kFringe, root, front + 0.08f + 0.005f * row, growth, 0.045f);
+            fringe.Add("hair_fringe", HairRegion::kFringe, root, front + 0.08f + 0.005f * row, growth, 0.055f);
         }
     }
     return spots;
@@ -103,9 +103,10 @@ std::vector<StrandSpot> LayoutBeard(const HeadShape& head) {
     std::vector<StrandSpot> spots;
     SpotList beard(spots);
     const float z = head.radii.z + 0.065f;
-    beard.AlongOutline(head, "beard", HairRegion::kBeard, 26, 112.0f, 248.0f, 0.93f, z, 0.04f);
-    beard.AlongOutline(head, "beard", HairRegion::kBeard, 24, 122.0f, 238.0f, 0.8f, z + 0.003f, 0.04f);
-    beard.AlongOutline(head, "beard", HairRegion::kBeard, 18, 140.0f, 220.0f, 0.68f, z + 0.006f, 0.04f);
+    beard.AlongOutline(head, "beard", HairRegion::kBeard, 30, 108.0f, 252.0f, 0.95f, z, 0.05f);
+    beard.AlongOutline(head, "beard", HairRegion::kBeard, 26, 122.0f, 238.0f, 0.84f, z + 0.003f, 0.05f);
+    // The chin row stays below the mouth so the smile shows.
+    beard.AlongOutline(head, "beard", HairRegion::kBeard, 12, 155.0f, 205.0f, 0.8f, z + 0.006f, 0.05f);
     return spots;
 }
 
@@ -118,7 +119,7 @@ std::vector<StrandSpot> LayoutMustache(const HeadShape& head) {
             const float x = side * (0.012f + 0.016f * static_cast<float>(i));
             const glm::vec2 growth = glm::normalize(glm::vec2(side * 0.75f, -0.65f));
             mustache.Add("mustache", HairRegion::kMustache, glm::vec2(x, y - 0.004f * i), head.radii.z + 0.08f,
-                         growth, 0.032f);
+                         growth, 0.04f);
         }
     }
     return spots;

@@ -98,14 +98,19 @@ INSTANTIATE_TEST_SUITE_P(GameSounds, ToolSoundTest,
                                            "comb_select", "scissors_select", "razor_action_1", "towel_action_3",
                                            "shampoo_action2", "shampoo_bubble_05", "shave_action2", "customer_enters"));
 
-TEST(ParticleEffectTest, ShaveParticleNamesAnExistingTexture) {
-    const nlohmann::json effect = ReadAssetJson("Particles/ShaveParticle.particles");
+class ParticleEffectTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ParticleEffectTest, ReadsAsAOneShotEffectWithAnExistingTexture) {
+    const nlohmann::json effect = ReadAssetJson(std::string("Particles/") + GetParam() + ".particles");
     ASSERT_TRUE(effect.is_object());
     const std::string texture = effect.value("texture", "");
     EXPECT_TRUE(std::filesystem::exists(AssetPath(texture + ".png"))) << texture;
     EXPECT_FALSE(effect.value("loop", true));
-    EXPECT_GT(effect.value("emissionRate", 0.0), 0.0);
+    EXPECT_FALSE(effect.value("playOnAwake", true)) << "the strand plays it once it is in place";
 }
+
+INSTANTIATE_TEST_SUITE_P(StrandEffects, ParticleEffectTest,
+                         ::testing::Values("ShaveParticle", "DripDropFromHair", "ShampooBubbleParticle"));
 
 }  // namespace
 }  // namespace salon::testing

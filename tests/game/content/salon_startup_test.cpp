@@ -1,0 +1,110 @@
+// The generated salon and customers loaded by the engine and set up by the game, the way a
+// player's first salon visit does it.
+#include <gtest/gtest.h>
+
+#include "content_files.h"
+#include "engine/core/engine.h"
+#include "engine/core/engine_components.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/resources.h"
+#include "game/core/character_holder.h"
+#include "game/core/salon_components.h"
+#include "game/core/shared_game_state.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair.h"
+#include "game/hair/save_hair.h"
+
+namespace salon::testing {
+namespace {
+
+struct Visit {
+    const char* model;
+    const char* haircut;
+};
+
+int CountStrands(const std::string& model) {
+    int count = 0;
+    ForEachNode(ReadAssetJson("Characters/" + model + ".json")["root"],
+                [&](const PlacedNode& n) { count += FindComponent(*n.node, "HairInfo") != nullptr; });
+    return count;
+}
+
+class SalonStartupTest : public ::testing::TestWithParam<Visit> {
+protected:
+    void SetUp() override {
+        SharedGameState::ResetForTests();
+        CustomLineRenderer::mat.reset();
+        eng = std::make_unique<engine::Engine>();
+        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
+        engine::RegisterEngineComponents();
+        RegisterSalonComponents();
+    }
+    void TearDown() override {
+        eng.reset();
+        engine::Resources::Reset();
+        CustomLineRenderer::mat.reset();
+        SharedGameState::ResetForTests();
+    }
+
+    static void ExpectNoWarnings(const engine::LogCapture& log) {
+        for (const engine::LogEntry& e : log.entries())
+            EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
+    }
+
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
+    engine::LogCapture log;
+    auto prefab = engine::Resources::Load<engine::Prefab>(std::string("characters/") + GetParam().model);
+    ASSERT_TRUE(prefab);
+    auto* holder = engine::GameObject::Create("SetupScene")->AddComponent<CharacterHolder>();
+    holder->ignoreAll = true;
+    holder->character = engine::Instantiate(*prefab);
+    holder->SetupHair();
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, GetParam().haircut);
+
+    EXPECT_EQ(holder->hairCount, CountStrands(GetParam().model));
+    ASSERT_TRUE(CustomLineRenderer::mat) << "strands carry the hair material";
+    float total = 0.0f;
+    for (Hair* hair : holder->hairs) {
+        EXPECT_LT(hair->length, hair->maxLength) << "the preset styles every strand shorter than its maximum";
+        total += hair->length;
+    }
+    EXPECT_LT(total / static_cast<float>(holder->hairCount), 0.6f);
+    ExpectNoWarnings(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, SalonStartupTest,
+                         ::testing::Values(Visit{"Anton", "anton1"}, Visit{"Bruno", "bruno1"}),
+                         [](const auto& info) { return std::string(info.param.model); });
+
+TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
+    engine::LogCapture log;
+    for (const char* effect : {"Particles/ShaveParticle", "Particles/DripDropFromHair", "Particles/ShampooBubbleParticle"}) {
+        auto prefab = engine::Resources::Load<engine::Prefab>(effect);
+        ASSERT_TRUE(prefab) << effect;
+        EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
+    }
+    ExpectNoWarnings(log);
+}
+
+TEST_F(SalonStartupTest, SalonSceneSetsUpTheDefaultCustomer) {
+    engine::LogCapture log;
+    ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
+    for (int frame = 0; frame < 3; ++frame) eng->Step(1.0f / 60.0f);
+
+    engine::GameObject* setup = engine::GameObject::Find("SetupScene");
+    ASSERT_NE(setup, nullptr);
+    auto* holder = setup->GetComponent<CharacterHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->hairCount, CountStrands("Anton"));
+    EXPECT_NE(engine::GameObject::Find("TouchHandler"), nullptr);
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_LT(e.level, engine::LogLevel::Error) << e.message;
+}
+
+}  // namespace
+}  // namespace salon::testing
