@@ -2,42 +2,9 @@
 // routines. "allocs/frame" counts heap allocations per Engine::Step; waiting must cost none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-
-namespace {
-
-std::atomic<std::size_t> gAllocations{0};
-
-}  // namespace
-
-// Counting allocator for this benchmark program only. GCC sees new and free pair up and
-// warns, not knowing that this new is malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,10 +34,10 @@ Routine WaitFrames() {
 /// Steps the engine once per iteration and reports allocations per frame.
 void RunFrames(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 10; ++i) engine.Step(kDt);  // Start, first updates, list growth
-    const std::size_t before = gAllocations.load();
+    const std::size_t before = AllocationCount();
     for (auto _ : state) engine.Step(kDt);
     state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 // 10,000 objects, every tenth with an Update; some nested three deep.

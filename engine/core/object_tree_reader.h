@@ -11,6 +11,9 @@
 //        "prefab" override the instance root's (name, tag, layer, active, each transform key)
 //        and add components and children to it.
 //
+// A component entry of type "Transform" fills the object's own transform (its Reflect fields
+// localPosition, localRotation, localScale) instead of adding one.
+//
 // A reference in a field is {"ref": <id>} (the object) or {"ref": <id>, "component": "Type"}
 // (plus "index": n for the n-th of that type). Ids are local to one file: a nested prefab has
 // its own. Whatever is wrong (unknown component type, a field of the wrong form, an unknown

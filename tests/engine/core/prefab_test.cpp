@@ -46,6 +46,23 @@ TEST_F(PrefabTest, InstantiateBuildsAnAwakeCopyUnderTheParentWithReferencesIntoI
         << "each instance points into itself";
 }
 
+TEST_F(PrefabTest, AnInstanceMadeDuringUpdateIsAwakeAtOnceAndStartsNextFrame) {
+    Probe* spawner = MakeProbe("spawner");
+    Ref<GameObject> lamp;
+    spawner->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        lamp = Resources::Instantiate("Props/Lamp");
+        EXPECT_TRUE(lamp->GetComponent<Holder>()->awoken);
+    };
+    Step();
+    ASSERT_TRUE(lamp);
+    Marker* bulb = lamp->FindChildNamed("Bulb")->GetComponent<Marker>();
+    EXPECT_EQ(bulb->value, 9);
+    EXPECT_EQ(bulb->startFrame, 0u);
+    Step();
+    EXPECT_EQ(bulb->startFrame, 2u);
+}
+
 TEST_F(PrefabTest, NestedInstancesTakeOverridesAndKeepTheirOwnIds) {
     assets.Write("Props/Room.json", R"({"root": {"id": 1, "name": "Room", "children": [
         {"id": 2, "prefab": "Props/Lamp", "name": "LeftLamp", "transform": {"position": [-3, 0, 0]},

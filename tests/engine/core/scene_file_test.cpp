@@ -30,7 +30,8 @@ constexpr const char* kRoom = R"({"objects": [
                               "anchor": {"ref": 3}, "peer": {"ref": 2, "component": "Holder"},
                               "bones": [{"ref": 2}, null, {"ref": 3, "component": "Transform"}]}}],
    "children": [
-     {"id": 2, "name": "Lamp", "components": [{"type": "Marker"}, {"type": "Holder", "enabled": false}]},
+     {"id": 2, "name": "Lamp", "components": [{"type": "Marker"}, {"type": "Holder", "enabled": false},
+                                               {"type": "Transform", "fields": {"localPosition": [0, 3, 0]}}]},
      {"id": 3, "name": "Shelf", "active": false, "components": [{"type": "Holder", "fields": {"count": 3}}]}
    ]},
   {"name": "Second"}
@@ -51,6 +52,7 @@ TEST_F(SceneFile, BuildsTheTreeWithFieldsAndReferencesFilledBeforeAwake) {
     GameObject* shelf = room->FindChildNamed("Shelf");
     ASSERT_TRUE(lamp && shelf);
     EXPECT_EQ(lamp->transform()->parent(), room->transform());
+    EXPECT_EQ(lamp->transform()->localPosition(), glm::vec3(0, 3, 0)) << "a Transform entry fills the own transform";
     EXPECT_FALSE(shelf->activeSelf());
 
     auto* h = room->GetComponent<Holder>();

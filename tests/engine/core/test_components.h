@@ -6,6 +6,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace engine::test {
@@ -50,11 +51,15 @@ class Holder : public Component {
     bool wantsUpdates() const override { return false; }
 };
 
-/// Registered too, to tell component references apart by type.
+/// Registered too, to tell component references apart by type; notes the frame of its Start.
 class Marker : public Component {
   public:
     int value = 0;
+    std::uint64_t startFrame = 0;
     void Reflect(Archive& a) override { a.Field("value", value); }
+
+  protected:
+    void Start() override { startFrame = Engine::Current().time().frameCount(); }
 };
 
 inline void RegisterTestComponents() {
