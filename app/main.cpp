@@ -8,7 +8,7 @@
 
 namespace {
 // The scene a plain start (and --headless without --scene) opens.
-constexpr const char* kDefaultScene = kDemoSceneName;
+constexpr const char* kDefaultScene = "Salon";
 }  // namespace
 
 int main(int argc, char** argv) {
