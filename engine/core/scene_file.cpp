@@ -9,15 +9,22 @@
 
 namespace engine {
 
-bool BuildSceneFromJson(const nlohmann::json& document, Scene& scene, const std::string& source) {
+namespace {
+
+bool IsSceneDocument(const nlohmann::json& document, const std::string& source) {
     auto objects = document.is_object() ? document.find("objects") : document.end();
-    if (!document.is_object() || objects == document.end() || !objects->is_array()) {
-        Log::Error("not a scene (no \"objects\" list): " + source);
-        return false;
-    }
+    if (document.is_object() && objects != document.end() && objects->is_array()) return true;
+    Log::Error("not a scene (no \"objects\" list): " + source);
+    return false;
+}
+
+}  // namespace
+
+bool BuildSceneFromJson(const nlohmann::json& document, Scene& scene, const std::string& source) {
+    if (!IsSceneDocument(document, source)) return false;
     ObjectTreeReader reader(scene, source);
     std::vector<Ref<GameObject>> roots;
-    for (const nlohmann::json& node : *objects)
+    for (const nlohmann::json& node : document["objects"])
         if (GameObject* root = reader.Build(node, nullptr)) roots.emplace_back(root);
     reader.Finish();
     for (const Ref<GameObject>& root : roots)
@@ -26,19 +33,18 @@ bool BuildSceneFromJson(const nlohmann::json& document, Scene& scene, const std:
 }
 
 SceneManager::SceneBuilder SceneFileBuilder(const std::string& name) {
-    const std::string path = "Scenes/" + name;
-    if (Resources::Resolve<JsonAsset>(path).empty()) return nullptr;
-    return [path](Scene& scene) {
-        std::filesystem::path file = Resources::Resolve<JsonAsset>(path);
-        std::string error;
-        std::optional<nlohmann::json> document = ReadJsonFile(file, &error);
-        if (!document) {
-            Log::Error("scene file unreadable: " + error);
-            return false;
-        }
-        return BuildSceneFromJson(*document, scene,
-                                  file.lexically_relative(Resources::root()).generic_string());
-    };
+    std::filesystem::path file = Resources::Resolve<JsonAsset>("Scenes/" + name);
+    if (file.empty()) return nullptr;
+    std::string error;
+    std::optional<nlohmann::json> document = ReadJsonFile(file, &error);
+    if (!document) {
+        Log::Error("scene file unreadable: " + error);
+        return nullptr;
+    }
+    std::string source = file.lexically_relative(Resources::root()).generic_string();
+    if (!IsSceneDocument(*document, source)) return nullptr;
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*document));
+    return [shared, source](Scene& scene) { return BuildSceneFromJson(*shared, scene, source); };
 }
 
 }  // namespace engine

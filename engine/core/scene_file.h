@@ -17,7 +17,9 @@ class Scene;
 bool BuildSceneFromJson(const nlohmann::json& document, Scene& scene, const std::string& source);
 
 /// The builder for the scene file of that name, or null when Scenes/<name>.json does not
-/// exist. The file is read when the builder runs, so an edited scene loads fresh each time.
+/// exist or is no scene (an error in the log): a damaged file then leaves the current scene
+/// in place instead of an empty one. The file is read on each lookup, so an edited scene
+/// loads fresh.
 SceneManager::SceneBuilder SceneFileBuilder(const std::string& name);
 
 }  // namespace engine

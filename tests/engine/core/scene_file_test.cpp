@@ -52,7 +52,8 @@ TEST_F(SceneFile, BuildsTheTreeWithFieldsAndReferencesFilledBeforeAwake) {
     GameObject* shelf = room->FindChildNamed("Shelf");
     ASSERT_TRUE(lamp && shelf);
     EXPECT_EQ(lamp->transform()->parent(), room->transform());
-    EXPECT_EQ(lamp->transform()->localPosition(), glm::vec3(0, 3, 0)) << "a Transform entry fills the own transform";
+    EXPECT_EQ(lamp->transform()->localPosition(), glm::vec3(0, 3, 0))
+        << "a Transform entry fills the own transform";
     EXPECT_FALSE(shelf->activeSelf());
 
     auto* h = room->GetComponent<Holder>();
@@ -99,14 +100,19 @@ TEST_F(SceneFile, ASceneWithoutFileOrBuilderIsNotFound) {
     EXPECT_TRUE(log.Contains("scene not found: Nowhere", LogLevel::Error));
 }
 
-TEST_F(SceneFile, ADocumentThatIsNoSceneFailsTheLoad) {
+TEST_F(SceneFile, ADamagedFileFailsTheLoadAndLeavesTheSceneAsItWas) {
     assets.Write("Scenes/Broken.json", R"({"objects": 5})");
     assets.Write("Scenes/Garbled.json", R"({"objects": [)");
+    GameObject::Create("Before");
     LogCapture log;
     EXPECT_FALSE(eng.scenes().LoadSceneNow("Broken"));
-    EXPECT_TRUE(log.Contains("Scenes/Broken.json", LogLevel::Error));
-    EXPECT_FALSE(eng.scenes().LoadSceneNow("Garbled"));
+    EXPECT_TRUE(
+        log.Contains("not a scene (no \"objects\" list): Scenes/Broken.json", LogLevel::Error));
+    eng.scenes().LoadScene("Garbled");
+    Step();
     EXPECT_TRUE(log.Contains("Garbled.json", LogLevel::Error));
+    EXPECT_NE(GameObject::Find("Before"), nullptr);
+    EXPECT_FALSE(BuildSceneFromJson(nlohmann::json::array(), active(), "inline"));
 }
 
 struct BrokenPart {
