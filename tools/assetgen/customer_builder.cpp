@@ -1,6 +1,7 @@
 #include "customer_builder.h"
 
 #include "customer_body.h"
+#include "customer_clips.h"
 #include "customer_head.h"
 #include "materials.h"
 #include "scene_node.h"
@@ -89,6 +90,7 @@ void AddGroup(SceneNode& head, const char* name, const std::vector<PlacedStrand>
 std::vector<PlacedStrand> WriteCustomer(const CustomerLook& look, AssetWriter& out) {
     const HeadShape& h = look.head;
     SceneNode root(look.name);
+    AddCustomerClips(root, look, out);
     AddBody(root, look, out);
     root.Add(Collider("NeckCollider", {0.0f, h.centre.y - h.radii.y - 0.1f, 0.0f}, {0.5f, 0.3f, 0.3f},
                       kIgnoreRaycastLayer));

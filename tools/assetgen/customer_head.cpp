@@ -113,15 +113,15 @@ SceneNode FacePart(const std::string& name, const glm::vec3& at, const std::stri
 
 void AddEye(SceneNode& face, const CustomerLook& look, const std::string& folder, const char* prefix,
             float side, float depth) {
-    const glm::vec3 eye(side * 0.15f, 0.02f, depth);
+    const glm::vec3 eye(side * FaceRig::kEyeX, FaceRig::kEyeY, depth);
     const std::string p = prefix;
     face.Add(FacePart(p + "eye", eye, folder + "EyeWhite"));
-    face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -0.006f, 0.004f), folder + "Eyeball"));
-    SceneNode& over = face.Add(FacePart(p + "over_eye", eye + glm::vec3(0, 0.088f, 0.008f), folder + "UpperLid"));
+    face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -FaceRig::kEyeballDrop, 0.004f), folder + "Eyeball"));
+    SceneNode& over = face.Add(FacePart(p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), folder + "UpperLid"));
     over.scale = {1.0f, kLidRestScale, 1.0f};
-    SceneNode& under = face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -0.088f, 0.008f), folder + "LowerLid"));
+    SceneNode& under = face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f), folder + "LowerLid"));
     under.scale = {1.0f, kLidRestScale * 0.8f, 1.0f};
-    face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, 0.16f, 0.006f), folder + "Eyebrow"));
+    face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, FaceRig::kBrowAbove, 0.006f), folder + "Eyebrow"));
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
     headNode.Mesh(WriteMeshAsset(out, folder + "Head", SkullMesh(look)), kOpaqueMaterial);
 
     SceneNode face("face", {0.0f, 0.0f, head.radii.z});
-    const float eyeDepth = ClearDepth(head, {0.15f, 0.02f}, 0.1f);
+    const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
     const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
     const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
     face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)), kOpaqueMaterial);

@@ -12,6 +12,16 @@ namespace assetgen {
 
 inline constexpr float kLidRestScale = 0.15f;
 
+/// Rest placement (x, y) of the face parts in their parents' space, shared by the head and
+/// the clips that key these parts every frame.
+struct FaceRig {
+    static constexpr float kEyeX = 0.15f;        // l_ eye at +x, r_ eye at -x
+    static constexpr float kEyeY = 0.02f;
+    static constexpr float kEyeballDrop = 0.006f;
+    static constexpr float kBrowAbove = 0.16f;
+    static constexpr float kLidFromCentre = 0.088f;
+};
+
 /// The "head" object (at the head's centre) with its meshes and face parts; hair and
 /// colliders are added by the caller.
 SceneNode BuildHead(const CustomerLook& look, AssetWriter& out);

@@ -92,6 +92,42 @@ TEST_P(CustomerPrefabTest, HasBeardAndMustacheOnlyWhenBearded) {
         for (const PlacedNode& n : byTag[tag]) EXPECT_TRUE(FindComponent(*n.node, "HairInfo"));
 }
 
+// Path of child names below the root, or null.
+const nlohmann::json* ChildAtPath(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* node = &root;
+    std::size_t start = 0;
+    while (!path.empty() && start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        const nlohmann::json* next = nullptr;
+        if (node->contains("children"))
+            for (const nlohmann::json& child : (*node)["children"])
+                if (child.value("name", "") == name) next = &child;
+        if (!next) return nullptr;
+        node = next;
+        start = end + 1;
+    }
+    return node;
+}
+
+TEST_P(CustomerPrefabTest, PlaysEveryClipTheCharacterAnimationAsksForOnPartsThatExist) {
+    const nlohmann::json* player = FindComponent(prefab["root"], "Animation");
+    ASSERT_NE(player, nullptr);
+    std::set<std::string> names;
+    for (const auto& path : (*player)["fields"]["clips"]) {
+        const nlohmann::json clip = ReadAssetJson(path.get<std::string>() + ".anim");
+        ASSERT_TRUE(clip.is_object()) << path;
+        names.insert(clip.value("name", ""));
+        for (const auto& curve : clip["curves"])
+            EXPECT_NE(ChildAtPath(prefab["root"], curve["path"]), nullptr) << path << ": " << curve["path"];
+    }
+    for (const char* name : {"enter", "idle1", "blink", "reaction1", "blowdry", "razor_start", "razor",
+                             "shower_start", "shower", "style_start", "style", "face_spray_start", "face_spray",
+                             "photo_faces", "select"})
+        EXPECT_TRUE(names.count(name)) << name;
+    EXPECT_TRUE((*player)["fields"]["clip"].get<std::string>().ends_with("/enter"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
                          ::testing::Values(CustomerCase{"Anton", false}, CustomerCase{"Bruno", true}),
                          [](const auto& info) { return std::string(info.param.name); });
