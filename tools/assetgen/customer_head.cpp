@@ -81,7 +81,7 @@ MeshData EyeballMesh(const glm::vec3& iris) {
 // The upper lid hangs from the top of the eye and carries the lash line on its lower edge.
 MeshData UpperLidMesh(const glm::vec3& skin) {
     MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, Solid(skin), 180, 360);
-    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.016f, 195, 345, Unshaded(Darker(skin, 0.25f)), true));
+    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 200, 340, Unshaded(Darker(skin, 0.25f)), true));
     return m;
 }
 
@@ -89,7 +89,7 @@ MeshData LowerLidMesh(const glm::vec3& skin) { return FlatEllipse({0, 0, 0}, {0.
 
 // A friendly raised arch.
 MeshData EyebrowMesh(const glm::vec3& colour) {
-    return ArcBand({0, -0.03f, 0}, {0.075f, 0.035f}, 0.026f, 30, 150, Solid(colour), true);
+    return ArcBand({0, -0.03f, 0}, {0.075f, 0.035f}, 0.034f, 30, 150, Solid(colour), true);
 }
 
 MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouthDepth) {

@@ -10,7 +10,7 @@
 
 namespace assetgen {
 
-inline constexpr float kLidRestScale = 0.15f;
+inline constexpr float kLidRestScale = 0.07f;
 
 /// Rest placement (x, y) of the face parts in their parents' space, shared by the head and
 /// the clips that key these parts every frame.

@@ -39,15 +39,18 @@ MeshData FloorMesh() {
 }
 
 MeshData MirrorMesh() {
-    const glm::vec3 centre(0.0f, 2.1f, kWallZ + 0.05f);
-    MeshData m = FlatEllipse(centre, {1.25f, 1.25f}, Solid(Rgb(200, 232, 246)), 0, 360, 64);
-    m.Append(ArcBand(centre + glm::vec3(-0.35f, 0.35f, 0.01f), {0.55f, 0.55f}, 0.08f, 100, 150,
+    // Seen from the chair's distance it frames the customer's head.
+    const glm::vec3 centre(0.0f, 2.45f, kWallZ + 0.05f);
+    const float radius = 2.0f;
+    MeshData m = FlatEllipse(centre, {radius, radius}, Solid(Rgb(200, 232, 246)), 0, 360, 72);
+    m.Append(ArcBand(centre + glm::vec3(-0.55f, 0.55f, 0.01f), {0.9f, 0.9f}, 0.12f, 100, 150,
                      Unshaded(Rgb(240, 252, 255)), true));
-    m.Append(ArcBand(centre + glm::vec3(0, 0, 0.02f), {1.3f, 1.3f}, 0.16f, 0, 360, Solid(Rgb(255, 196, 80)), false, 72));
-    for (int i = 0; i < 12; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
-        const glm::vec3 at = centre + glm::vec3(std::cos(a) * 1.3f, std::sin(a) * 1.3f, 0.03f);
-        m.Append(FlatEllipse(at, {0.06f, 0.06f}, Solid(Rgb(255, 120, 150))));
+    m.Append(ArcBand(centre + glm::vec3(0, 0, 0.02f), {radius + 0.07f, radius + 0.07f}, 0.26f, 0, 360,
+                     Solid(Rgb(255, 196, 80)), false, 96));
+    for (int i = 0; i < 16; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 16.0f;
+        const glm::vec3 at = centre + glm::vec3(std::cos(a), std::sin(a), 0.0f) * (radius + 0.07f) + glm::vec3(0, 0, 0.03f);
+        m.Append(FlatEllipse(at, {0.09f, 0.09f}, Solid(Rgb(255, 120, 150))));
     }
     return m;
 }
@@ -75,8 +78,6 @@ MeshData ChairMesh() {
     const glm::vec3 red = Rgb(236, 92, 112);
     MeshData m = RoundedRect({0.0f, 1.2f, -0.95f}, {1.86f, 1.46f}, 0.3f, Unshaded(red * 0.45f));
     m.Append(RoundedRect({0.0f, 1.2f, -0.94f}, {1.8f, 1.4f}, 0.27f, Solid(red)));
-    for (int i = 0; i < 3; ++i)
-        m.Append(FlatEllipse({-0.5f + 0.5f * i, 1.6f, -0.93f}, {0.04f, 0.04f}, Solid(red * 0.7f)));
     m.Append(Cylinder({0.0f, -0.3f, -0.6f}, 0.5f, 0.07f, Solid(Rgb(200, 206, 216))));
     return m;
 }
