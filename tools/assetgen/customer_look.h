@@ -43,6 +43,7 @@ struct CustomerLook {
     std::string name;  // prefab "Characters/<name>"
     HeadShape head;
     glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar;
+    float voicePitch = 300.0f;  // Hz
     HairColours hair;
     bool hasBeard = false;  // beard and mustache come together
     HairColours beard;

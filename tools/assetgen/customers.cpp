@@ -27,6 +27,7 @@ CustomerLook Anton() {
     look.brows = Rgb(104, 62, 36);
     look.shirt = Rgb(86, 172, 236);
     look.collar = Rgb(255, 255, 255);
+    look.voicePitch = 330.0f;
     look.hair = {{78, 46, 26, 255}, {122, 74, 42, 255}, {140, 88, 50, 255}, {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
     HaircutStyle& cut = look.haircut;
     cut.name = "anton1";
@@ -48,6 +49,7 @@ CustomerLook Bruno() {
     look.brows = Rgb(62, 40, 30);
     look.shirt = Rgb(118, 200, 120);
     look.collar = Rgb(255, 228, 120);
+    look.voicePitch = 180.0f;
     look.hair = {{50, 32, 24, 255}, {72, 46, 32, 255}, {88, 56, 38, 255}, {100, 64, 44, 255}, {120, 80, 54, 255}, 18};
     look.hasBeard = true;
     look.beard = {{110, 60, 30, 255}, {150, 86, 44, 255}, {164, 98, 52, 255}, {178, 108, 60, 255}, {198, 128, 76, 255}, 18};

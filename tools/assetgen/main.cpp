@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "asset_writer.h"
+#include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
 #include "hair_atlas.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     for (const assetgen::CustomerLook& look : assetgen::Customers()) {
         const auto strands = assetgen::WriteCustomer(look, out);
         assetgen::WriteHaircut(strands, look.haircut, out);
+        assetgen::WriteCharacterVoice(look, out);
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 
 #include "noise.h"
 
@@ -34,6 +35,18 @@ public:
 private:
     float f_ = 0.0f, damping_ = 1.0f, low_ = 0.0f, band_ = 0.0f;
 };
+
+// Formant frequencies of the vowels a, e, i, o, u (and m, a closed hum).
+glm::vec3 Formants(char vowel) {
+    switch (vowel) {
+        case 'a': return {850.0f, 1300.0f, 2700.0f};
+        case 'e': return {500.0f, 2000.0f, 2800.0f};
+        case 'i': return {330.0f, 2500.0f, 3200.0f};
+        case 'o': return {520.0f, 900.0f, 2600.0f};
+        case 'u': return {360.0f, 800.0f, 2400.0f};
+        default: return {280.0f, 1000.0f, 2300.0f};
+    }
+}
 
 float White(std::uint32_t seed, int i) { return Hash01(seed, static_cast<std::uint32_t>(i)) * 2.0f - 1.0f; }
 
@@ -68,6 +81,29 @@ void Sound::AddNoiseBed(float centre, float q, float amplitude, float wobbleHz, 
     for (int i = 0; i < size(); ++i) {
         if (wobbleHz > 0.0f) filter.Tune(centre * (1.0f + 0.25f * std::sin(kTau * wobbleHz * time(i))), q);
         samples_[i] += amplitude * filter(White(seed, i));
+    }
+}
+
+void Sound::AddVoice(float start, float seconds, float fromHz, float toHz, char fromVowel, char toVowel,
+                     float amplitude) {
+    BandPass f1(1.0f, 6.0f), f2(1.0f, 8.0f), f3(1.0f, 10.0f);
+    const glm::vec3 a = Formants(fromVowel), b = Formants(toVowel);
+    float phase = 0.0f;
+    for (int i = 0; i < size(); ++i) {
+        const float t = time(i) - start;
+        if (t < 0.0f || t > seconds) continue;
+        const float u = t / seconds;
+        const float pitch = (fromHz + (toHz - fromHz) * u) * (1.0f + 0.02f * std::sin(kTau * 5.5f * t));
+        phase += pitch / kSoundRate;
+        phase -= std::floor(phase);
+        const float source = 1.0f - 2.0f * phase;  // a bright buzz, as vocal folds give
+        const glm::vec3 formants = a + (b - a) * u;
+        f1.Tune(formants.x, 6.0f);
+        f2.Tune(formants.y, 8.0f);
+        f3.Tune(formants.z, 10.0f);
+        const float voiced = f1(source) + 0.6f * f2(source) + 0.25f * f3(source);
+        const float envelope = std::min(1.0f, t / 0.03f) * std::min(1.0f, (seconds - t) / 0.06f);
+        samples_[i] += amplitude * envelope * voiced;
     }
 }
 

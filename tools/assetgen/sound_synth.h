@@ -26,6 +26,11 @@ public:
                        std::uint32_t seed);
     /// Adds band-passed noise over the whole buffer (for loops), centre moving with `wobble`.
     void AddNoiseBed(float centre, float q, float amplitude, float wobbleHz, std::uint32_t seed);
+    /// Adds a sung vowel: a buzzing voice source at a pitch gliding from `fromHz` to `toHz`
+    /// through three formant filters moving from vowel `fromVowel` to `toVowel`, lasting
+    /// `seconds` from `start`.
+    void AddVoice(float start, float seconds, float fromHz, float toHz, char fromVowel, char toVowel,
+                  float amplitude);
     /// Multiplies by 1 - depth + depth * (0.5 + 0.5 sin(2 pi rate t)): buzz and flutter.
     void Modulate(float rateHz, float depth);
     /// Scales so the loudest sample is `peak`.

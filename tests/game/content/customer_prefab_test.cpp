@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content_files.h"
+#include "engine/audio/wav_file.h"
 
 namespace salon::testing {
 namespace {
@@ -126,6 +127,27 @@ TEST_P(CustomerPrefabTest, PlaysEveryClipTheCharacterAnimationAsksForOnPartsThat
                              "photo_faces", "select"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_TRUE((*player)["fields"]["clip"].get<std::string>().ends_with("/enter"));
+}
+
+TEST_P(CustomerPrefabTest, VoiceSetSpeaksOnlyAnimationsThatAskForAVoiceWithClipsThatExist) {
+    const nlohmann::json set = ReadAssetJson(std::string("Characters/") + GetParam().name + "_Sounds.json");
+    ASSERT_TRUE(set.is_object() && set.contains("root"));
+    const nlohmann::json* sounds = FindComponent(set["root"], "CharacterSounds");
+    ASSERT_NE(sounds, nullptr);
+    const std::set<std::string> voiced = {"enter", "blink", "reaction1", "razor_start", "shower_start", "style_start",
+                                          "face_spray_start"};
+    std::set<std::string> spoken;
+    for (const nlohmann::json& entry : (*sounds)["fields"]["soundInformation"]) {
+        const std::string animation = entry["animationName"];
+        EXPECT_TRUE(voiced.count(animation)) << animation;
+        spoken.insert(animation);
+        EXPECT_GE(entry["delay"].get<float>(), 0.0f);
+        std::string error;
+        const auto clip = engine::wav_file::Decode(
+            ReadAssetBytes("Sounds/character_sounds/" + entry["soundName"].get<std::string>() + ".wav"), error);
+        EXPECT_TRUE(clip) << entry["soundName"] << ": " << error;
+    }
+    EXPECT_TRUE(spoken.count("enter"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
