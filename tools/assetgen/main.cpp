@@ -8,9 +8,11 @@
 #include "customers.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
+#include "interface_sounds.h"
 #include "materials.h"
 #include "particle_effects.h"
 #include "salon_scene.h"
+#include "start_music.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteToolSounds(out);
+    assetgen::WriteInterfaceSounds(out);
+    assetgen::WriteStartMusic(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "content_files.h"
@@ -96,7 +97,23 @@ TEST_P(ToolSoundTest, IsAShortDecodableClip) {
 INSTANTIATE_TEST_SUITE_P(GameSounds, ToolSoundTest,
                          ::testing::Values("comb_action_01", "comb_action_02", "comb_action_03", "scissors_action",
                                            "comb_select", "scissors_select", "razor_action_1", "towel_action_3",
-                                           "shampoo_action2", "shampoo_bubble_05", "shave_action2", "customer_enters"));
+                                           "shampoo_action2", "shampoo_bubble_05", "shave_action2", "customer_enters",
+                                           "camera_action", "photobooth_background_action", "ui_button_pressed",
+                                           "ui_startbutton_pressed", "shower_action3_2", "accessories/deco_take_1",
+                                           "accessories/deco_drop_3"));
+
+TEST(StartMusicTest, JingleIsATuneAndTheDrumLoopAWholeNumberOfBeats) {
+    std::string error;
+    const auto jingle = engine::wav_file::Decode(ReadAssetBytes("Sounds/qv4_jingle.wav"), error);
+    const auto loop = engine::wav_file::Decode(ReadAssetBytes("Sounds/qv4_drumloop.wav"), error);
+    ASSERT_TRUE(jingle && loop) << error;
+    const float jingleSeconds = static_cast<float>(jingle->samples.size()) / static_cast<float>(jingle->frequency);
+    const float loopSeconds = static_cast<float>(loop->samples.size()) / static_cast<float>(loop->frequency);
+    EXPECT_GT(jingleSeconds, 3.0f);
+    EXPECT_LT(jingleSeconds, 10.0f);
+    const float beats = loopSeconds / (60.0f / 112.0f);
+    EXPECT_NEAR(beats, std::round(beats), 0.01f);
+}
 
 class ParticleEffectTest : public ::testing::TestWithParam<const char*> {};
 

@@ -1,0 +1,76 @@
+#include "start_music.h"
+
+#include <cmath>
+
+#include "sound_synth.h"
+#include "wav_writer.h"
+
+namespace assetgen {
+namespace {
+
+constexpr float kBeat = 60.0f / 112.0f;
+
+float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+
+void Marimba(Sound& s, float at, float hz, float amplitude) {
+    s.AddTone(at, hz, hz, amplitude, 0.003f, 0.18f);
+    s.AddTone(at, hz * 4.0f, hz * 4.0f, amplitude * 0.15f, 0.002f, 0.04f);
+}
+
+void Bell(Sound& s, float at, float hz, float amplitude) {
+    s.AddTone(at, hz, hz, amplitude, 0.002f, 0.5f);
+    s.AddTone(at, hz * 2.76f, hz * 2.76f, amplitude * 0.2f, 0.002f, 0.2f);
+}
+
+void Kick(Sound& s, float at) { s.AddTone(at, 130.0f, 45.0f, 0.9f, 0.002f, 0.12f); }
+void Snare(Sound& s, float at) {
+    s.AddNoiseBurst(at, 1800.0f, 0.8f, 0.7f, 0.001f, 0.08f, 200 + static_cast<int>(at * 100));
+    s.AddTone(at, 190.0f, 170.0f, 0.3f, 0.001f, 0.05f);
+}
+void Hat(Sound& s, float at) { s.AddNoiseBurst(at, 3600.0f, 0.7f, 0.25f, 0.001f, 0.02f, 300 + static_cast<int>(at * 100)); }
+
+Sound Jingle() {
+    // C major: C5 E5 G5 A5 G5 E5 | F5 A5 C6 ... a rising, happy phrase.
+    const int melody[] = {3, 7, 10, 12, 10, 7, 8, 12, 15, 14, 12, 10, 15};
+    const float lengths[] = {0.5f, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0.5f, 2.0f};
+    Sound s(12.0f * kBeat);
+    float t = 0.0f;
+    for (int i = 0; i < 13; ++i) {
+        Bell(s, t * kBeat, Note(melody[i]), 0.6f);
+        t += lengths[i];
+    }
+    const int chords[] = {-9, -4, -9, -2};  // C, F, C, G under each bar
+    for (int bar = 0; bar < 3; ++bar)
+        for (int beat = 0; beat < 4; ++beat) {
+            const int root = chords[bar] - 12;
+            Marimba(s, (bar * 4 + beat) * kBeat, Note(root + (beat % 2 ? 7 : 0)), 0.35f);
+        }
+    return s;
+}
+
+Sound DrumLoop() {
+    Sound s(8.0f * kBeat);
+    for (int beat = 0; beat < 8; ++beat) {
+        const float at = beat * kBeat;
+        if (beat % 2 == 0) Kick(s, at);
+        if (beat % 2 == 1) Snare(s, at);
+        Hat(s, at + kBeat * 0.5f);
+        Hat(s, at);
+    }
+    const int bass[] = {-21, -21, -16, -16, -21, -21, -14, -14};  // C3 and F3, then G3
+    for (int beat = 0; beat < 8; ++beat) Marimba(s, beat * kBeat, Note(bass[beat]), 0.4f);
+    return s;
+}
+
+}  // namespace
+
+void WriteStartMusic(AssetWriter& out) {
+    Sound jingle = Jingle();
+    jingle.Normalize(0.6f);
+    out.Bytes("Sounds/qv4_jingle.wav", EncodeWav16(jingle.samples(), kSoundRate));
+    Sound loop = DrumLoop();
+    loop.Normalize(0.55f);
+    out.Bytes("Sounds/qv4_drumloop.wav", EncodeWav16(loop.samples(), kSoundRate));
+}
+
+}  // namespace assetgen
