@@ -11,6 +11,7 @@
 #include "interface_sounds.h"
 #include "materials.h"
 #include "particle_effects.h"
+#include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "start_music.h"
 #include "tool_sounds.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteStartMusic(out);
+    assetgen::WritePhotoWallpapers(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
