@@ -14,6 +14,7 @@
 #include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -52,9 +53,6 @@ TEST(AnimationClipJson, DamagedTextIsNullWithAWarning) {
 class AnimationFromFiles : public testing::Test {
 protected:
     AnimationFromFiles() {
-        root = std::filesystem::temp_directory_path() /
-               ("anim_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "Characters" / "Anton");
         Write("Characters/Anton/enter.anim",
               R"({"length": 1, "curves": [{"path": "Head", "property": "localPosition.y",
@@ -68,10 +66,7 @@ protected:
         model = GameObject::Create("Anton");
         GameObject::Create("Head")->transform()->SetParent(model->transform());
     }
-    ~AnimationFromFiles() override {
-        Resources::Reset();
-        std::filesystem::remove_all(root);
-    }
+    ~AnimationFromFiles() override { Resources::Reset(); }
     void Write(const std::string& path, const std::string& text) {
         std::ofstream(root / path) << text;
     }
@@ -85,7 +80,8 @@ protected:
     }
 
     Engine eng;
-    std::filesystem::path root;
+    test::TempFolder folder;
+    const std::filesystem::path root = folder.path();
     GameObject* model;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "support/temp_folder.h"
 #include "wav_bytes.h"
 
 using namespace engine;
@@ -93,8 +94,6 @@ TEST_F(NullDeviceSource, MasterVolumeIsTheMixersAndDestroyingASourceFreesItsVoic
 class AudioSourceFromFile : public NullDeviceSource {
 protected:
     AudioSourceFromFile() {
-        root = std::filesystem::temp_directory_path() /
-               (std::string("audio_files_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "Sounds");
         const auto wav = MakeWav({1, 1, 22050, 16}, Pcm16(std::vector<std::int16_t>(2205, 1000)));
         std::ofstream(root / "Sounds" / "comb_select.wav", std::ios::binary)
@@ -104,10 +103,7 @@ protected:
         Resources::SetRoot(root);
         RegisterEngineComponents();
     }
-    ~AudioSourceFromFile() override {
-        Resources::Reset();
-        std::filesystem::remove_all(root);
-    }
+    ~AudioSourceFromFile() override { Resources::Reset(); }
     AudioSource* Load(const nlohmann::json& fields) {
         GameObject* go = GameObject::Create("Radio");
         Component* c = go->AttachComponent(ComponentRegistry::Create("AudioSource"), false);
@@ -117,7 +113,8 @@ protected:
         return dynamic_cast<AudioSource*>(c);
     }
 
-    std::filesystem::path root;
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
 };
 
 TEST_F(AudioSourceFromFile, ASceneFileSourceLoadsItsClipAndPlaysOnAwake) {
@@ -142,12 +139,12 @@ TEST_F(AudioSourceFromFile, ADamagedOrMissingClipIsNullWithAWarningAndTheSourceS
 }
 
 TEST(AudioClipFile, ADamagedOggIsNullWithAWarning) {
-    const auto file = std::filesystem::temp_directory_path() / "audio_clip_damaged.ogg";
+    const TempFolder folder;
+    const auto file = folder / "audio_clip_damaged.ogg";
     std::ofstream(file) << "OggS but not really a stream";
     LogCapture log;
     EXPECT_EQ(AudioClip::Load(file), nullptr);
     EXPECT_TRUE(log.Contains("not an Ogg Vorbis stream", LogLevel::Warning));
-    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ TEST(SdlAudioDevice, OpensOnTheDummyDriverAndPullsFromTheMixer) {
     AudioMixer& mixer = device.mixer();
     const auto voice = mixer.AddVoice();
     mixer.SetState(voice, {clip, 1.0f, 1.0f, true}, VoiceState::Playing, 0.0);
-    // The dummy driver pulls on its own thread at the real rate; wait for its first pulls. The
-    // deadline only keeps a broken device from hanging the run.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // The dummy driver pulls on its own thread at the real rate; wait for its first pulls.
+    // Sleeping between looks leaves the core to that thread on a busy two-core machine, and the
+    // deadline is far beyond any scheduling delay: it only keeps a broken device from hanging
+    // the run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (mixer.status(voice).position == 0.0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    EXPECT_GT(mixer.status(voice).position, 0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GT(mixer.status(voice).position, 0.0) << "the device never pulled";
     EXPECT_EQ(mixer.status(voice).state, VoiceState::Playing);
 }
 

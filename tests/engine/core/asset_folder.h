@@ -7,25 +7,17 @@
 #include <string>
 
 #include "engine/core/resources.h"
+#include "support/temp_folder.h"
 
 namespace engine::test {
 
 class AssetFolder {
   public:
-    AssetFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::path(::testing::TempDir()) / "strand_assets" /
-                (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+    AssetFolder() : folder_("assets"), root_(folder_.path()) {
         Resources::Reset();
         Resources::SetRoot(root_);
     }
-    ~AssetFolder() {
-        Resources::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~AssetFolder() { Resources::Reset(); }
     AssetFolder(const AssetFolder&) = delete;
     AssetFolder& operator=(const AssetFolder&) = delete;
 
@@ -39,6 +31,7 @@ class AssetFolder {
     const std::filesystem::path& root() const { return root_; }
 
   private:
+    TempFolder folder_;
     std::filesystem::path root_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -17,22 +18,18 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(::testing::TempDir()) / "strand_settings" / info->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         DataFolder::SetOverride(folder);
         Settings::Reset();
     }
     void TearDown() override {
         Settings::Reset();
         DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
     }
     /// What a fresh start of the app sees: nothing in memory, only the file.
     void Restart() { Settings::Reset(); }
 
-    std::filesystem::path folder;
+    test::TempFolder settingsFolder;
+    const std::filesystem::path folder = settingsFolder.path();
 };
 
 TEST_F(SettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -64,12 +65,13 @@ class ApplicationTest : public testing::Test {
         return Make(options).Run();
     }
     std::filesystem::path WriteScript(const std::string& text) {
-        const auto path = std::filesystem::path(testing::TempDir()) / "application_test.jsonl";
+        const auto path = folder / "application_test.jsonl";
         std::ofstream(path) << text;
         return path;
     }
 
     FrameCounts counts;
+    test::TempFolder folder;
 };
 
 TEST_F(ApplicationTest, HeadlessRunStepsTheGivenFramesAndExitsZero) {

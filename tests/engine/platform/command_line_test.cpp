@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 using namespace engine;
 
 namespace {
@@ -27,7 +29,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLine, ReadsEveryValueOption) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "command_line_values";
+    const test::TempFolder dir;
     std::filesystem::create_directories(dir / "assets");
     std::ofstream(dir / "drag.jsonl") << "\n";
     std::string error;

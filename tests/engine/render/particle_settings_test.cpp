@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -57,8 +58,6 @@ TEST(ParticleSettingsJson, MissingKeysKeepTheDefaultsAndDamagedTextIsNullWithAWa
 class ParticleFiles : public EffectTest {
 protected:
     ParticleFiles() {
-        root = std::filesystem::temp_directory_path() /
-               (std::string("particle_files_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "Particles");
         std::ofstream(root / "Particles" / "Spark.particles") << kSpark;
         std::ofstream(root / "Particles" / "Broken.particles") << "{]";
@@ -66,12 +65,10 @@ protected:
         Resources::SetRoot(root);
         RegisterEngineComponents();
     }
-    ~ParticleFiles() override {
-        Resources::Reset();
-        std::filesystem::remove_all(root);
-    }
+    ~ParticleFiles() override { Resources::Reset(); }
 
-    std::filesystem::path root;
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
 };
 
 TEST_F(ParticleFiles, AnEffectFileInstantiatesAsAnObjectWithItsParticleSystem) {

@@ -9,6 +9,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_mesh.h"
+#include "support/temp_folder.h"
 #include "ui_test_scene.h"
 
 namespace engine::test {
@@ -134,7 +135,8 @@ TEST_F(TextTest, ScaledCanvasRasterisesAtScreenSize) {
 
 TEST(TextFontTest, MissingFontWarnsOnceAndDrawsNothing) {
     Engine eng;
-    Resources::SetRoot(std::filesystem::temp_directory_path());
+    const TempFolder emptyAssets;
+    Resources::SetRoot(emptyAssets.path());
     GameObject::Create("Canvas")->AddComponent<Canvas>();
     Text* t = GameObject::Create("Label")->AddComponent<Text>();
     t->SetText("Hello 你好");
@@ -152,7 +154,8 @@ TEST(TextFontTest, MissingFontWarnsOnceAndDrawsNothing) {
 
 TEST(TextFontTest, FileThatIsNotAFontIsNull) {
     LogCapture log;
-    auto path = std::filesystem::temp_directory_path() / "strand_not_a_font.ttf";
+    const TempFolder folder;
+    const auto path = folder / "strand_not_a_font.ttf";
     {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fputs("not a font", f);
@@ -161,7 +164,6 @@ TEST(TextFontTest, FileThatIsNotAFontIsNull) {
     EXPECT_EQ(Font::LoadFile(path), nullptr);
     EXPECT_EQ(Font::LoadFile("/nonexistent/font.ttf"), nullptr);
     EXPECT_TRUE(log.Contains("Font:", LogLevel::Warning));
-    std::filesystem::remove(path);
 }
 
 }  // namespace

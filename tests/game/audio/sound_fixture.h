@@ -18,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/shared_game_state.h"
+#include "support/temp_folder.h"
 
 namespace salon::testing {
 
@@ -48,10 +49,6 @@ class SoundTest : public ::testing::Test {
     static constexpr float kDt = 0.05f;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("strand_sounds_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sounds");
         SharedGameState::ResetForTests();
         SoundManager::ResetForTests();
@@ -65,7 +62,6 @@ class SoundTest : public ::testing::Test {
         SoundManager::ResetForTests();
         SharedGameState::ResetForTests();
         engine::Resources::Reset();
-        std::filesystem::remove_all(root);
     }
 
     /// A silent clip "Sounds/<name>" of that many seconds.
@@ -82,7 +78,8 @@ class SoundTest : public ::testing::Test {
         return source && source->clip() ? source->clip()->name() : "";
     }
 
-    std::filesystem::path root;
+    engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.path();
     std::unique_ptr<engine::Engine> eng;
 };
 

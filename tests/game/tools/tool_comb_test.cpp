@@ -13,6 +13,7 @@
 #include "game/hair/strand_fixture.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
+#include "support/temp_folder.h"
 
 using namespace salon;
 using salon::testing::StrandTest;
@@ -128,7 +129,6 @@ class CombStrokeTest : public salon::testing::SalonTest {
     void SetUp() override {
         SalonTest::SetUp();
         SoundManager::ResetForTests();
-        root = std::filesystem::temp_directory_path() / "strand_comb_stroke";
         std::filesystem::create_directories(root / "Sounds");
         for (const char* name : {"comb_action_01", "comb_action_02", "comb_action_03"})
             salon::testing::WriteSilentClip(root / "Sounds" / (std::string(name) + ".wav"), 1.0f);
@@ -141,7 +141,6 @@ class CombStrokeTest : public salon::testing::SalonTest {
         SalonTest::TearDown();
         SoundManager::ResetForTests();
         engine::Resources::Reset();
-        std::filesystem::remove_all(root);
     }
     int CombSoundsPlaying() const {
         int playing = 0;
@@ -154,7 +153,8 @@ class CombStrokeTest : public salon::testing::SalonTest {
         return hair->transform()->TransformPoint(glm::vec3(hair->p[point], 0.0f));
     }
 
-    std::filesystem::path root;
+    engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.path();
     CharacterHolder* holder = nullptr;
     ToolComb comb;
 };

@@ -16,6 +16,7 @@
 #include "game/hair/strand_fixture.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
+#include "support/temp_folder.h"
 #include "game/tools/tool_sounds.h"
 
 using namespace salon;
@@ -153,7 +154,6 @@ class ScissorsStrokeTest : public salon::testing::SalonTest {
     void SetUp() override {
         SalonTest::SetUp();
         engine::Tween::Install(*eng);
-        root = std::filesystem::temp_directory_path() / "strand_scissors_stroke";
         std::filesystem::create_directories(root / "Sounds");
         salon::testing::WriteSilentClip(root / "Sounds" / "scissors_action.wav", 0.3f);
         engine::Resources::SetRoot(root);
@@ -168,7 +168,6 @@ class ScissorsStrokeTest : public salon::testing::SalonTest {
     void TearDown() override {
         SalonTest::TearDown();
         engine::Resources::Reset();
-        std::filesystem::remove_all(root);
     }
     /// World point on strand k's ribbon point j.
     glm::vec3 OnRibbon(int k, int j) const {
@@ -180,7 +179,8 @@ class ScissorsStrokeTest : public salon::testing::SalonTest {
         return found != sounds->permanentAudioSources.end() && found->second->isPlaying();
     }
 
-    std::filesystem::path root;
+    engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.path();
     engine::GameObject* trail = nullptr;
     ToolSounds* sounds = nullptr;
     CharacterHolder* holder = nullptr;

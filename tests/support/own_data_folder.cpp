@@ -1,0 +1,34 @@
+// Every test gets a data folder of its own. ctest points XDG_DATA_HOME at one folder for the
+// whole run, so two cases saving settings or a haircut side by side would overwrite each
+// other's files.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/settings.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class OwnDataFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        folder_ = std::make_unique<engine::test::TempFolder>("data");
+        engine::DataFolder::SetOverride(folder_->path());
+        engine::Settings::Reset();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        engine::Settings::Reset();
+        engine::DataFolder::SetOverride({});
+        folder_.reset();
+    }
+
+    std::unique_ptr<engine::test::TempFolder> folder_;
+};
+
+const bool kInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new OwnDataFolder);
+    return true;
+}();
+
+}  // namespace
