@@ -13,6 +13,7 @@
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
+#include "shampoo_foam.h"
 #include "start_music.h"
 #include "tool_sounds.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteStartMusic(out);

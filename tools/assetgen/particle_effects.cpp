@@ -88,6 +88,15 @@ void WriteParticleEffects(AssetWriter& out) {
               {"spreadAngle", 35}, {"radius", 0.04}, {"sizeOverLifetime", {0.4, 1.0, 1.2}},
               {"alphaOverLifetime", {1.0, 1.0, 0.0}}, {"texture", "Particles/Textures/Bubble"}},
              2);
+    // A foam blob popping into a few flying bubbles.
+    out.Json("Particles/ShampooParticle.particles",
+             {{"duration", 0.3}, {"loop", false}, {"playOnAwake", true}, {"emissionRate", 0},
+              {"bursts", {0.0, 8}}, {"maxParticles", 8}, {"startLifetime", Range(0.5, 0.9)},
+              {"startSpeed", Range(0.3, 0.6)}, {"startSize", Range(0.03, 0.06)},
+              {"startColor", {1.0, 1.0, 1.0, 0.9}}, {"gravity", {0.0, -0.5, 0.0}}, {"direction", {0.0, 1.0, 0.0}},
+              {"spreadAngle", 90}, {"radius", 0.03}, {"sizeOverLifetime", {1.0, 0.6}},
+              {"alphaOverLifetime", {1.0, 0.8, 0.0}}, {"texture", "Particles/Textures/Bubble"}},
+             2);
 }
 
 }  // namespace assetgen

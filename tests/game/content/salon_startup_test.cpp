@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "content_files.h"
+#include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "game/core/character_holder.h"
 #include "game/core/salon_components.h"
 #include "game/core/shared_game_state.h"
@@ -83,11 +86,28 @@ INSTANTIATE_TEST_SUITE_P(Customers, SalonStartupTest,
 
 TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
     engine::LogCapture log;
-    for (const char* effect : {"Particles/ShaveParticle", "Particles/DripDropFromHair", "Particles/ShampooBubbleParticle"}) {
+    for (const char* effect : {"Particles/ShaveParticle", "Particles/DripDropFromHair", "Particles/ShampooBubbleParticle",
+                               "Particles/ShampooParticle"}) {
         auto prefab = engine::Resources::Load<engine::Prefab>(effect);
         ASSERT_TRUE(prefab) << effect;
         EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
     }
+    ExpectNoWarnings(log);
+}
+
+TEST_F(SalonStartupTest, ShampooPlaneIsAFourColourQuadWithItsTwoClips) {
+    engine::LogCapture log;
+    auto prefab = engine::Resources::Load<engine::Prefab>("Hair/ShampooPlane");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* plane = engine::Instantiate(*prefab);
+    ASSERT_NE(plane, nullptr);
+    auto* animation = plane->GetComponent<engine::Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_NE(animation->GetClip("shampoo_bounce"), nullptr);
+    EXPECT_NE(animation->GetClip("shampoo_destroy"), nullptr);
+    auto* filter = plane->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter && filter->mesh());
+    EXPECT_EQ(filter->mesh()->colors32().size(), 4u);
     ExpectNoWarnings(log);
 }
 
