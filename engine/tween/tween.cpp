@@ -6,11 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween_path.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float e) {
+template <typename Vec>
+Vec Lerp(const Vec& a, const Vec& b, float e) {
     // This form lands exactly on b at e = 1.
     return a * (1.0f - e) + b * e;
 }
@@ -137,6 +139,19 @@ void Tween::RotateBy(GameObject* target, const glm::vec3& turns, TweenParams par
         glm::quat from = t->rotation();
         return Tweener::Setter([from, turns](Transform* t, float e) {
             t->SetRotation(TurnRotation(turns * e) * from);
+        });
+    });
+}
+
+void Tween::MoveAnchoredPositionTo(RectTransform* target, glm::vec2 position, TweenParams params) {
+    GameObject* go = target ? target->gameObject() : nullptr;
+    Tween* module = ModuleFor("MoveAnchoredPositionTo", go);
+    if (!module) return;
+    Ref<RectTransform> rect(target);
+    module->Add(go, std::move(params), [rect, position](Transform*) {
+        const glm::vec2 from = rect ? rect->anchoredPosition() : position;
+        return Tweener::Setter([rect, from, position](Transform*, float e) {
+            if (RectTransform* rt = rect.get()) rt->SetAnchoredPosition(Lerp(from, position, e));
         });
     });
 }

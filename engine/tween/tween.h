@@ -1,6 +1,6 @@
 #pragma once
-// Timed moves, scales and rotations of game objects with easing curves, and a plain value tween
-// for anything else (a UI element's anchored position). The module steps every tween in the
+// Timed moves, scales and rotations of game objects with easing curves, moves of a UI element's
+// anchored position, and a plain value tween for anything else. The module steps every tween in the
 // Routines phase with the engine's frame time; game code uses the static calls, which act on the
 // module of Engine::Current() (the app installs it at start-up; without it the calls log an
 // error and do nothing):
@@ -25,6 +25,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class RectTransform;
 
 class Tween final : public EngineModule {
   public:
@@ -52,6 +53,12 @@ class Tween final : public EngineModule {
     /// on top of the rotation at the start: about the object's own axes with isLocal, else
     /// about the world axes.
     static void RotateBy(GameObject* target, const glm::vec3& turns, TweenParams params = {});
+    /// Moves a UI element's anchored position to `position` (canvas units), so the element
+    /// stays put relative to its anchors while it travels. The tween belongs to the element's
+    /// object for Stop and Count; isLocal has no meaning here. If the RectTransform alone is
+    /// removed, the tween runs out without moving anything.
+    static void MoveAnchoredPositionTo(RectTransform* target, glm::vec2 position,
+                                       TweenParams params = {});
     /// Calls `onUpdate` with the eased value from `from` to `to` every step (ending on `to`).
     /// `owner` (may be null) is what Stop and destruction go by.
     static void ValueTo(GameObject* owner, float from, float to,
