@@ -1,9 +1,21 @@
-// Checks that a PNG exists and shows something: strandsalon's headless screenshot test.
-//   png_check FILE   -> exit 0 when FILE is a PNG with at least two different pixel colours
+// Checks that strandsalon's headless screenshot shows a drawn scene, whichever scene it is:
+//   png_check FILE   -> exit 0 when FILE is a PNG with many colours, none of which covers
+//                       nearly the whole picture
+// A frame left at its clear colour, or one where only a caption or an overlay got drawn, is
+// almost all one colour; shaded meshes, textures and text edges bring hundreds of colours.
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t kMinColours = 64;
+constexpr double kMaxShareOfOneColour = 0.95;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -11,18 +23,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(argv[1], &width, &height, &channels, 4);
+    unsigned char* pixels = stbi_load(argv[1], &width, &height, &channels, 3);
     if (!pixels) {
         std::fprintf(stderr, "png_check: cannot read %s: %s\n", argv[1], stbi_failure_reason());
         return 1;
     }
-    int differing = 0;
     const long count = static_cast<long>(width) * height;
-    for (long i = 1; i < count; ++i)
-        if (std::memcmp(pixels + i * 4, pixels, 4) != 0) ++differing;
+    std::unordered_map<std::uint32_t, long> histogram;
+    for (long i = 0; i < count; ++i) {
+        const unsigned char* p = pixels + i * 3;
+        ++histogram[std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]];
+    }
     stbi_image_free(pixels);
-    std::printf("png_check: %s is %dx%d, %d of %ld pixels differ from the first\n", argv[1], width,
-                height, differing, count);
-    // A frame of one colour means nothing was drawn over the clear.
-    return differing > 0 ? 0 : 1;
+    long commonest = 0;
+    for (const auto& [colour, n] : histogram) commonest = std::max(commonest, n);
+    const double share = count > 0 ? static_cast<double>(commonest) / count : 1.0;
+    std::printf("png_check: %s is %dx%d, %zu colours, the commonest covers %.1f %%\n", argv[1],
+                width, height, histogram.size(), share * 100.0);
+    if (histogram.size() < kMinColours) {
+        std::fprintf(stderr, "png_check: fewer than %zu colours: nothing much was drawn\n",
+                     kMinColours);
+        return 1;
+    }
+    if (share > kMaxShareOfOneColour) {
+        std::fprintf(stderr, "png_check: one colour covers more than %.0f %% of the picture\n",
+                     kMaxShareOfOneColour * 100.0);
+        return 1;
+    }
+    return 0;
 }
