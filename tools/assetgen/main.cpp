@@ -2,6 +2,7 @@
 // the customers with their haircut presets, the salon scene, particle effects and sounds.
 #include <cstdio>
 
+#include "accessory_items.h"
 #include "asset_writer.h"
 #include "character_voices.h"
 #include "customer_builder.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteStartMusic(out);
     assetgen::WritePhotoWallpapers(out);
+    assetgen::WriteAccessoryItems(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

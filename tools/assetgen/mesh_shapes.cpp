@@ -89,6 +89,43 @@ MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thicknes
     return m;
 }
 
+MeshData Polygon(const glm::vec3& centre, const std::vector<glm::vec2>& outline, const Paint& paint) {
+    MeshData m;
+    glm::vec2 extent(1e-4f);
+    for (const glm::vec2& p : outline) extent = glm::max(extent, glm::abs(p));
+    m.AddVertex(centre, paint(centre, glm::vec3(0, 0, 1)));
+    for (const glm::vec2& d : outline) {
+        const glm::vec3 p = centre + glm::vec3(d, 0.0f);
+        m.AddVertex(p, paint(p, DomeNormal(d.x, d.y, extent)));
+    }
+    const int n = static_cast<int>(outline.size());
+    for (int j = 0; j < n; ++j) AddFacing(m, 0, j + 1, (j + 1) % n + 1, glm::vec3(0, 0, 1));
+    return m;
+}
+
+std::vector<glm::vec2> StarOutline(float outer, float inner, int points) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float a = 0.5f * kPi + kPi * static_cast<float>(i) / points;
+        const float r = i % 2 == 0 ? outer : inner;
+        outline.push_back(r * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return outline;
+}
+
+std::vector<glm::vec2> HeartOutline(float size, int segments) {
+    std::vector<glm::vec2> outline;
+    const float scale = size / 32.0f;
+    for (int i = 0; i < segments; ++i) {
+        const float t = 2.0f * kPi * static_cast<float>(i) / segments;
+        const float x = 16.0f * std::pow(std::sin(t), 3.0f);
+        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        outline.push_back(scale * glm::vec2(x, y + 2.0f));
+    }
+    // The curve runs clockwise; fans want counter-clockwise outlines.
+    return {outline.rbegin(), outline.rend()};
+}
+
 MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint& paint, int segments) {
     MeshData m;
     for (int j = 0; j <= segments; ++j) {

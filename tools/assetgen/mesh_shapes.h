@@ -3,6 +3,7 @@
 // facing +z (towards the salon camera) and get a dome-like normal for their shading, so a
 // flat disc still looks round. Every triangle winds counter-clockwise seen from outside.
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "mesh_data.h"
 #include "shading.h"
@@ -17,6 +18,13 @@ MeshData FlatEllipse(const glm::vec3& centre, const glm::vec2& radii, const Pain
 /// A band of `thickness` along an elliptic arc; `taper` thins both ends (brows, lashes).
 MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thickness, float fromDegrees,
                  float toDegrees, const Paint& paint, bool taper = false, int segments = 32);
+/// A filled polygon facing +z, fanned from `centre`: every outline point must be visible from
+/// it (stars, hearts, cones). `outline` is relative to `centre`, counter-clockwise.
+MeshData Polygon(const glm::vec3& centre, const std::vector<glm::vec2>& outline, const Paint& paint);
+/// Outline of a star with `points` tips, first tip straight up.
+std::vector<glm::vec2> StarOutline(float outer, float inner, int points);
+/// Outline of a heart `size` wide, point down.
+std::vector<glm::vec2> HeartOutline(float size, int segments = 48);
 /// Upright cylinder from y0 to y1 around the vertical line through `base` (x, z).
 MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint& paint,
                   int segments = 24);
