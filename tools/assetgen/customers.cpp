@@ -64,8 +64,31 @@ CustomerLook Bruno() {
     return look;
 }
 
+CustomerLook Mia() {
+    CustomerLook look;
+    look.name = "Mia";
+    look.head.radii = {0.41f, 0.47f, 0.22f};
+    look.skin = Rgb(250, 206, 170);
+    look.cheeks = Rgb(255, 140, 160);
+    look.lips = Rgb(230, 96, 120);
+    look.iris = Rgb(96, 176, 120);
+    look.brows = Rgb(170, 120, 60);
+    look.shirt = Rgb(250, 150, 200);
+    look.collar = Rgb(255, 250, 210);
+    look.voicePitch = 380.0f;
+    look.hair = {{170, 112, 40, 255}, {226, 164, 64, 255}, {238, 184, 84, 255}, {246, 202, 104, 255}, {252, 222, 136, 255}, 20};
+    HaircutStyle& cut = look.haircut;
+    cut.name = "mia1";
+    // Long golden hair down to the shoulders with straight bangs.
+    cut.back = Region(0.95f, {0.0f, -1.0f}, 1.0f, 0.1f);
+    cut.crown = Region(0.8f, {0.25f, -1.0f}, 0.75f, 0.1f, true, 0.0f);
+    cut.side = Region(0.8f, {0.05f, -1.0f}, 0.9f, 0.1f, true);
+    cut.fringe = Region(0.22f, {0.0f, -1.0f}, 1.0f);
+    return look;
+}
+
 }  // namespace
 
-std::vector<CustomerLook> Customers() { return {Anton(), Bruno()}; }
+std::vector<CustomerLook> Customers() { return {Anton(), Bruno(), Mia()}; }
 
 }  // namespace assetgen

@@ -6,7 +6,8 @@
 
 namespace assetgen {
 
-/// Anton (short brown hair swept to one side) and Bruno (curly hair, beard and mustache).
+/// Anton (short brown hair swept to one side), Bruno (curly hair, beard and mustache) and
+/// Mia (long golden hair with bangs).
 std::vector<CustomerLook> Customers();
 
 }  // namespace assetgen

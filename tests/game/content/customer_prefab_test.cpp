@@ -151,7 +151,7 @@ TEST_P(CustomerPrefabTest, VoiceSetSpeaksOnlyAnimationsThatAskForAVoiceWithClips
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
-                         ::testing::Values(CustomerCase{"Anton", false}, CustomerCase{"Bruno", true}),
+                         ::testing::Values(CustomerCase{"Anton", false}, CustomerCase{"Bruno", true}, CustomerCase{"Mia", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(HaircutPresetTest, ReadsBackIntoCompleteRecordsOfTheCustomersStrands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Haircuts, HaircutPresetTest,
-                         ::testing::Values(PresetCase{"anton1", "Anton"}, PresetCase{"bruno1", "Bruno"}),
+                         ::testing::Values(PresetCase{"anton1", "Anton"}, PresetCase{"bruno1", "Bruno"}, PresetCase{"mia1", "Mia"}),
                          [](const auto& info) { return std::string(info.param.haircut); });
 
 }  // namespace
