@@ -26,6 +26,9 @@ struct FrameCounts {
 
 class FrameCounter : public Component {
   public:
+    /// Far more frames than any case runs: a run that misses its end fails instead of hanging.
+    static constexpr int kRunawayFrames = 1000;
+
     explicit FrameCounter(FrameCounts* counts) : counts_(counts) {}
 
   protected:
@@ -33,6 +36,7 @@ class FrameCounter : public Component {
         ++counts_->updates;
         counts_->held += Input::Current()->primaryPointerHeld();
         counts_->overlay += Gui::Current()->overlayVisible();
+        if (counts_->updates >= kRunawayFrames) Engine::Current().RequestQuit();
     }
 
   private:
