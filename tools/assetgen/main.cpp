@@ -11,11 +11,11 @@
 #include "haircut_styler.h"
 #include "interface_sounds.h"
 #include "materials.h"
+#include "music.h"
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
-#include "start_music.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
-    assetgen::WriteStartMusic(out);
+    assetgen::WriteMusic(out);
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());

@@ -8,8 +8,6 @@
 namespace assetgen {
 namespace {
 
-constexpr float kWallZ = -2.6f;
-
 MeshData WallMesh() {
     const Paint wall = [](const glm::vec3& p, const glm::vec3&) {
         // Soft vertical stripes over a mint gradient, a darker wainscot below.
@@ -19,9 +17,30 @@ MeshData WallMesh() {
         if (p.y < 1.05f) c = Rgb(250, 190, 170) * (0.9f + 0.1f * std::clamp(p.y, 0.0f, 1.0f));
         return ToColor32(glm::min(c, glm::vec3(1.0f)));
     };
-    MeshData m = GridPanel({0.0f, 2.0f, kWallZ}, {14.0f, 0, 0}, {0, 6.0f, 0}, 56, 24, wall);
+    // Four pieces around the window opening, in cells of a quarter unit.
+    MeshData m;
+    auto piece = [&](float x0, float x1, float y0, float y1) {
+        m.Append(GridPanel({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, kWallZ}, {x1 - x0, 0, 0}, {0, y1 - y0, 0},
+                           static_cast<int>((x1 - x0) * 4.0f), static_cast<int>((y1 - y0) * 4.0f), wall));
+    };
+    piece(-7.0f, kWindowLeft, -1.0f, 5.0f);
+    piece(kWindowRight, 7.0f, -1.0f, 5.0f);
+    piece(kWindowLeft, kWindowRight, -1.0f, kWindowBottom);
+    piece(kWindowLeft, kWindowRight, kWindowTop, 5.0f);
     // A white rail on top of the wainscot.
     m.Append(GridPanel({0.0f, 1.08f, kWallZ + 0.02f}, {14.0f, 0, 0}, {0, 0.08f, 0}, 1, 1, Solid(Rgb(255, 250, 245))));
+    return m;
+}
+
+MeshData WindowFrameMesh() {
+    const Paint white = Solid(Rgb(255, 252, 248));
+    const float z = kWallZ + 0.03f, w = kWindowRight - kWindowLeft, h = kWindowTop - kWindowBottom;
+    const float cx = (kWindowLeft + kWindowRight) * 0.5f, cy = (kWindowBottom + kWindowTop) * 0.5f;
+    MeshData m = RoundedRect({cx, kWindowTop + 0.04f, z}, {w + 0.2f, 0.1f}, 0.03f, white);
+    m.Append(RoundedRect({cx, kWindowBottom - 0.05f, z}, {w + 0.34f, 0.12f}, 0.03f, white));  // the sill
+    for (float x : {kWindowLeft - 0.05f, cx, kWindowRight + 0.05f})
+        m.Append(RoundedRect({x, cy, z + 0.005f}, {x == cx ? 0.06f : 0.1f, h + 0.1f}, 0.02f, white));
+    m.Append(RoundedRect({cx, cy + 0.15f, z + 0.005f}, {w, 0.05f}, 0.02f, white));
     return m;
 }
 
@@ -40,8 +59,8 @@ MeshData FloorMesh() {
 
 MeshData MirrorMesh() {
     // Seen from the chair's distance it frames the customer's head.
-    const glm::vec3 centre(0.0f, 2.45f, kWallZ + 0.05f);
-    const float radius = 2.0f;
+    const glm::vec3 centre(0.0f, 2.4f, kWallZ + 0.05f);
+    const float radius = 1.65f;
     MeshData m = FlatEllipse(centre, {radius, radius}, Solid(Rgb(200, 232, 246)), 0, 360, 72);
     m.Append(ArcBand(centre + glm::vec3(-0.55f, 0.55f, 0.01f), {0.9f, 0.9f}, 0.12f, 100, 150,
                      Unshaded(Rgb(240, 252, 255)), true));
@@ -95,9 +114,8 @@ SceneNode BuildSalonBackdrop(AssetWriter& out) {
     backdrop.Add(Prop("Wall", WriteMeshAsset(out, "Salon/Wall", WallMesh())));
     backdrop.Add(Prop("Floor", WriteMeshAsset(out, "Salon/Floor", FloorMesh())));
     backdrop.Add(Prop("MirrorFrame", WriteMeshAsset(out, "Salon/MirrorFrame", MirrorMesh())));
-    MeshData shelves = ShelfMesh(-2.6f);
-    shelves.Append(ShelfMesh(2.6f));
-    backdrop.Add(Prop("Shelves", WriteMeshAsset(out, "Salon/Shelves", shelves)));
+    backdrop.Add(Prop("WindowFrame", WriteMeshAsset(out, "Salon/WindowFrame", WindowFrameMesh())));
+    backdrop.Add(Prop("Shelves", WriteMeshAsset(out, "Salon/Shelves", ShelfMesh(2.6f))));
     backdrop.Add(Prop("SalonChair", WriteMeshAsset(out, "Salon/SalonChair", ChairMesh())));
     return backdrop;
 }

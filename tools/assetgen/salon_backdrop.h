@@ -1,10 +1,16 @@
 #pragma once
-// The salon behind the customer: a pastel wall with a wainscot, a round mirror frame, shelves
-// of colourful bottles, a tiled floor and the customer's chair. Meshes under "Salon/".
+// The salon behind the customer: a pastel wall with a wainscot and a window onto the street,
+// a round mirror frame, shelves of colourful bottles, a tiled floor and the customer's chair.
+// Meshes under "Salon/".
 #include "asset_writer.h"
 #include "scene_node.h"
 
 namespace assetgen {
+
+/// The salon's back wall and its window opening (world units).
+inline constexpr float kWallZ = -2.6f;
+inline constexpr float kWindowLeft = -4.0f, kWindowRight = -2.25f;
+inline constexpr float kWindowBottom = 1.5f, kWindowTop = 3.25f;
 
 /// The "SalonBackdrop" object and its children.
 SceneNode BuildSalonBackdrop(AssetWriter& out);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "salon_backdrop.h"
+#include "salon_surroundings.h"
 #include "scene_node.h"
 
 namespace assetgen {
@@ -124,6 +125,7 @@ void WriteSalonScene(AssetWriter& out) {
     objects.push_back(ScissorsTrail());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
     objects.push_back(BuildSalonBackdrop(out));
+    objects.push_back(BuildSurroundings(out));
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());

@@ -66,6 +66,55 @@ TEST_F(SalonSceneTest, SetupSceneHoldsTheCameraHolderByReference) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(SalonSceneTest, ClockRefersToItsHandsAndTheThreeOutdoorMeshes) {
+    const nlohmann::json* clock = FindComponent(*Only("Clock").node, "Clock");
+    ASSERT_NE(clock, nullptr);
+    const std::map<std::string, std::string> targets = {{"hoursArm", "HoursArm"},
+                                                        {"minutesArm", "MinutesArm"},
+                                                        {"outdoorWalls", "OutdoorWalls"},
+                                                        {"outsideObjects", "OutsideObjects"},
+                                                        {"outsideSign", "OutsideSign"}};
+    for (const auto& [field, name] : targets) {
+        const PlacedNode& target = Only(name);
+        EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
+        if (field.starts_with("out"))
+            EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"], "Materials/VertexColorOpaque")
+                << name << " needs a material of its own to take the time of day";
+    }
+    EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
+}
+
+TEST_F(SalonSceneTest, StreetSendsOnlyObjectsThatExistWithTheirTintedPartAndSound) {
+    const nlohmann::json& fields = (*FindComponent(*Only("Street").node, "OutdoorObjects"))["fields"];
+    int objects = 0;
+    for (const char* lane : {"cars", "pedestrians"})
+        for (const auto& name : fields[lane]) {
+            const nlohmann::json prefab = ReadAssetJson("OutdoorObjects/" + name.get<std::string>() + ".json");
+            ASSERT_TRUE(prefab.is_object()) << name;
+            const nlohmann::json* object = FindComponent(prefab["root"], "OutdoorObject");
+            ASSERT_NE(object, nullptr) << name;
+            bool meshFound = false;
+            ForEachNode(prefab["root"], [&](const PlacedNode& n) {
+                meshFound |= n.node->value("id", -1) == (*object)["fields"]["mesh"]["ref"] &&
+                             FindComponent(*n.node, "MeshRenderer");
+            });
+            EXPECT_TRUE(meshFound) << name;
+            const std::string sound = (*object)["fields"]["soundClip"];
+            if (!sound.empty()) EXPECT_TRUE(std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
+            ++objects;
+        }
+    EXPECT_GE(objects, 2);
+}
+
+TEST_F(SalonSceneTest, RadioIsAButtonWithItsMusic) {
+    const nlohmann::json& radio = *Only("Radio").node;
+    EXPECT_EQ(radio.value("tag", ""), "GUI");
+    EXPECT_TRUE(FindComponent(radio, "BoxCollider"));
+    EXPECT_TRUE(FindComponent(radio, "Radio"));
+    const std::string clip = (*FindComponent(radio, "AudioSource"))["fields"]["clip"];
+    EXPECT_TRUE(std::filesystem::exists(AssetPath(clip + ".wav"))) << clip;
+}
+
 TEST_F(SalonSceneTest, EverySoundSourceClipExistsAndDecodes) {
     int sources = 0;
     for (const nlohmann::json& child : (*Only("Sounds").node)["children"]) {

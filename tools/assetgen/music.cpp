@@ -1,6 +1,7 @@
-#include "start_music.h"
+#include "music.h"
 
 #include <cmath>
+#include <string>
 
 #include "sound_synth.h"
 #include "wav_writer.h"
@@ -48,29 +49,50 @@ Sound Jingle() {
     return s;
 }
 
-Sound DrumLoop() {
-    Sound s(8.0f * kBeat);
-    for (int beat = 0; beat < 8; ++beat) {
+void Drums(Sound& s, int beats) {
+    for (int beat = 0; beat < beats; ++beat) {
         const float at = beat * kBeat;
         if (beat % 2 == 0) Kick(s, at);
         if (beat % 2 == 1) Snare(s, at);
         Hat(s, at + kBeat * 0.5f);
         Hat(s, at);
     }
+}
+
+Sound DrumLoop() {
+    Sound s(8.0f * kBeat);
+    Drums(s, 8);
     const int bass[] = {-21, -21, -16, -16, -21, -21, -14, -14};  // C3 and F3, then G3
     for (int beat = 0; beat < 8; ++beat) Marimba(s, beat * kBeat, Note(bass[beat]), 0.4f);
     return s;
 }
 
+// The radio's song: a bouncy bass, marimba chords and a bell tune over the drums.
+Sound RadioSong() {
+    Sound s(16.0f * kBeat);
+    Drums(s, 16);
+    const int chords[] = {-9, -4, -2, -9};
+    const int tune[] = {3, 7, 10, 7, 8, 12, 10, 8, 10, 14, 12, 10, 7, 10, 3, 3};
+    for (int beat = 0; beat < 16; ++beat) {
+        const int root = chords[beat / 4] - 12;
+        Marimba(s, beat * kBeat, Note(root + (beat % 2 ? 7 : 0)), 0.35f);
+        Marimba(s, (beat + 0.5f) * kBeat, Note(chords[beat / 4] + 4), 0.15f);
+        Bell(s, beat * kBeat, Note(tune[beat]), beat % 4 == 3 ? 0.25f : 0.4f);
+    }
+    return s;
+}
+
+void WriteTune(AssetWriter& out, const char* name, Sound sound, float peak) {
+    sound.Normalize(peak);
+    out.Bytes(std::string("Sounds/") + name + ".wav", EncodeWav16(sound.samples(), kSoundRate));
+}
+
 }  // namespace
 
-void WriteStartMusic(AssetWriter& out) {
-    Sound jingle = Jingle();
-    jingle.Normalize(0.6f);
-    out.Bytes("Sounds/qv4_jingle.wav", EncodeWav16(jingle.samples(), kSoundRate));
-    Sound loop = DrumLoop();
-    loop.Normalize(0.55f);
-    out.Bytes("Sounds/qv4_drumloop.wav", EncodeWav16(loop.samples(), kSoundRate));
+void WriteMusic(AssetWriter& out) {
+    WriteTune(out, "radio_music", RadioSong(), 0.5f);
+    WriteTune(out, "qv4_jingle", Jingle(), 0.6f);
+    WriteTune(out, "qv4_drumloop", DrumLoop(), 0.55f);
 }
 
 }  // namespace assetgen

@@ -1,0 +1,23 @@
+#pragma once
+// What passes the salon window: cars and people under "OutdoorObjects/", each an object
+// template with an OutdoorObject (speed, the depths of its two directions, its looping sound
+// under "Sounds/OutdoorSounds/" and the part the time of day tints) and a child "Body" with
+// the mesh. Feet and wheels are at the object's origin.
+#include <string>
+#include <vector>
+
+#include "asset_writer.h"
+
+namespace assetgen {
+
+struct StreetObjects {
+    std::vector<std::string> cars;
+    std::vector<std::string> pedestrians;
+};
+
+/// The street's road depth band: cars drive between these depths, people walk behind them.
+inline constexpr float kStreetY = 1.45f;
+
+StreetObjects WriteStreetObjects(AssetWriter& out);
+
+}  // namespace assetgen
