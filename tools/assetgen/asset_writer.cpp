@@ -33,7 +33,8 @@ bool AssetWriter::Json(const std::string& relative, const nlohmann::json& doc, i
 
 bool AssetWriter::Bytes(const std::string& relative, const std::vector<unsigned char>& bytes) {
     std::ofstream out(Prepare(relative), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return Report(relative, static_cast<bool>(out));
 }
 

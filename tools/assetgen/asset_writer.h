@@ -12,7 +12,7 @@
 namespace assetgen {
 
 class AssetWriter {
-public:
+  public:
     explicit AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
 
     /// `relative` includes the ending ("Characters/Anton.json"). `indent` < 0 writes one line.
@@ -26,7 +26,7 @@ public:
     bool ok() const { return failures_ == 0; }
     int filesWritten() const { return written_; }
 
-private:
+  private:
     bool Report(const std::string& relative, bool success);
     std::filesystem::path Prepare(const std::string& relative);
 

@@ -45,9 +45,9 @@ struct Line {
     float delay;
 };
 constexpr Line kLines[] = {
-    {"enter", "hello", 0.4f},        {"enter", "yay", 0.4f},         {"reaction1", "giggle", 0.1f},
-    {"reaction1", "hmm", 0.1f},      {"razor_start", "ooh", 0.0f},   {"shower_start", "ahh", 0.0f},
-    {"shower_start", "ooh", 0.0f},   {"style_start", "wow", 0.0f},   {"style_start", "yay", 0.0f},
+    {"enter", "hello", 0.4f},          {"enter", "yay", 0.4f},       {"reaction1", "giggle", 0.1f},
+    {"reaction1", "hmm", 0.1f},        {"razor_start", "ooh", 0.0f}, {"shower_start", "ahh", 0.0f},
+    {"shower_start", "ooh", 0.0f},     {"style_start", "wow", 0.0f}, {"style_start", "yay", 0.0f},
     {"face_spray_start", "eek", 0.0f},
 };
 
@@ -65,19 +65,22 @@ void WriteCharacterVoice(const CustomerLook& look, AssetWriter& out) {
         for (const Syllable& s : phrase.syllables) end = std::max(end, s.start + s.seconds);
         Sound sound(end + 0.05f);
         for (const Syllable& s : phrase.syllables)
-            sound.AddVoice(s.start, s.seconds, look.voicePitch * s.fromPitch, look.voicePitch * s.toPitch,
-                           s.fromVowel, s.toVowel, 1.0f);
+            sound.AddVoice(s.start, s.seconds, look.voicePitch * s.fromPitch,
+                           look.voicePitch * s.toPitch, s.fromVowel, s.toVowel, 1.0f);
         sound.Normalize(0.7f);
-        out.Bytes("Sounds/character_sounds/" + prefix + phrase.name + ".wav", EncodeWav16(sound.samples(), kSoundRate));
+        out.Bytes("Sounds/character_sounds/" + prefix + phrase.name + ".wav",
+                  EncodeWav16(sound.samples(), kSoundRate));
     }
     nlohmann::json entries = nlohmann::json::array();
     for (const Line& line : kLines)
         entries.push_back({{"animationName", line.animation},
                            {"soundName", prefix + line.phrase},
                            {"delay", Rounded(line.delay)}});
-    const nlohmann::json root = {
-        {"name", look.name + "_Sounds"},
-        {"components", {{{"type", "CharacterSounds"}, {"enabled", true}, {"fields", {{"soundInformation", entries}}}}}}};
+    const nlohmann::json root = {{"name", look.name + "_Sounds"},
+                                 {"components",
+                                  {{{"type", "CharacterSounds"},
+                                    {"enabled", true},
+                                    {"fields", {{"soundInformation", entries}}}}}}};
     out.Json("Characters/" + look.name + "_Sounds.json", {{"root", root}}, 1);
 }
 

@@ -3,7 +3,8 @@
 // customer's own pitch under "Sounds/character_sounds/", and the sound set
 // "Characters/<name>_Sounds" whose CharacterSounds entries map the animations that may be
 // voiced to those clips:
-//   {"soundInformation": [{"animationName": "enter", "soundName": "anton_hello", "delay": 0.4}, ...]}
+//   {"soundInformation": [{"animationName": "enter", "soundName": "anton_hello", "delay": 0.4},
+//   ...]}
 #include "asset_writer.h"
 #include "customer_look.h"
 

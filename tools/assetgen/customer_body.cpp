@@ -14,7 +14,8 @@ MeshData ShirtMesh(const CustomerLook& look, const glm::vec3& centre, const glm:
     const float front = centre.z + radii.z;
     const glm::vec3 neckline(0.0f, centre.y + radii.y * 0.9f, front + 0.01f);
     m.Append(FlatEllipse(neckline, {0.15f, 0.11f}, Solid(look.skin * 0.9f), 180, 360));
-    m.Append(ArcBand(neckline + glm::vec3(0, 0, 0.002f), {0.17f, 0.13f}, 0.05f, 180, 360, Solid(look.collar)));
+    m.Append(ArcBand(neckline + glm::vec3(0, 0, 0.002f), {0.17f, 0.13f}, 0.05f, 180, 360,
+                     Solid(look.collar)));
     for (int i = 0; i < 2; ++i)
         m.Append(FlatEllipse({0.0f, neckline.y - 0.2f - 0.14f * i, front + 0.0f}, {0.022f, 0.022f},
                              Solid(look.collar)));
@@ -36,7 +37,8 @@ void AddBody(SceneNode& root, const CustomerLook& look, AssetWriter& out) {
 
     SceneNode body("body");
     const glm::vec3 centre(0.0f, chin - 0.5f, look.head.centre.z - 0.16f);
-    body.Mesh(WriteMeshAsset(out, folder + "Body", ShirtMesh(look, centre, {0.74f, 0.46f, 0.24f})), kOpaqueMaterial);
+    body.Mesh(WriteMeshAsset(out, folder + "Body", ShirtMesh(look, centre, {0.74f, 0.46f, 0.24f})),
+              kOpaqueMaterial);
     root.Add(std::move(body));
 }
 

@@ -21,13 +21,18 @@ struct HairKind {
 
 HairKind KindOf(HairRegion region) {
     switch (region) {
-        case HairRegion::kBeard: return {"Beard1", 1.0f, true, false};
-        case HairRegion::kMustache: return {"Mustache", 0.5f, true, true};
-        default: return {"Hair1", 1.3f, false, false};
+        case HairRegion::kBeard:
+            return {"Beard1", 1.0f, true, false};
+        case HairRegion::kMustache:
+            return {"Mustache", 0.5f, true, true};
+        default:
+            return {"Hair1", 1.3f, false, false};
     }
 }
 
-nlohmann::json Colour(engine::Color32 c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::json Colour(engine::Color32 c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 engine::Color32 Shaded(engine::Color32 c, float f) {
     auto ch = [f](std::uint8_t v) { return static_cast<std::uint8_t>(static_cast<float>(v) * f); };
@@ -38,8 +43,8 @@ engine::Color32 Shaded(engine::Color32 c, float f) {
 HairColours ColoursFor(const HairColours& colours, HairRegion region) {
     if (region != HairRegion::kBack) return colours;
     const float f = 0.8f;
-    return {Shaded(colours.root, f), Shaded(colours.base, f), Shaded(colours.center1, f),
-            Shaded(colours.center2, f), Shaded(colours.tip, f), colours.variance};
+    return {Shaded(colours.root, f),    Shaded(colours.base, f), Shaded(colours.center1, f),
+            Shaded(colours.center2, f), Shaded(colours.tip, f),  colours.variance};
 }
 
 SceneNode HairObject(const PlacedStrand& strand, const glm::vec3& headCentre) {
@@ -60,6 +65,12 @@ SceneNode HairObject(const PlacedStrand& strand, const glm::vec3& headCentre) {
     return node;
 }
 
+SceneNode* FindChild(SceneNode& parent, const std::string& name) {
+    for (SceneNode& child : parent.children)
+        if (child.name == name) return &child;
+    return nullptr;
+}
+
 SceneNode Collider(const std::string& name, const glm::vec3& at, const glm::vec3& size, int layer) {
     SceneNode node(name, at);
     node.layer = layer;
@@ -72,16 +83,18 @@ std::vector<PlacedStrand> Place(const std::vector<StrandSpot>& spots, const Cust
     std::vector<PlacedStrand> placed;
     for (const StrandSpot& s : spots) {
         const HairKind kind = KindOf(s.region);
-        placed.push_back({s.name, s.region, look.head.centre + s.position, s.angle, s.halfWidth, kind.maxLength,
-                          ColoursFor(colours, s.region), kind.beard, kind.mustache, s.region == HairRegion::kBack});
+        placed.push_back({s.name, s.region, look.head.centre + s.position, s.angle, s.halfWidth,
+                          kind.maxLength, ColoursFor(colours, s.region), kind.beard, kind.mustache,
+                          s.region == HairRegion::kBack});
     }
     return placed;
 }
 
-void AddGroup(SceneNode& head, const char* name, const std::vector<PlacedStrand>& strands, std::size_t from,
-              const glm::vec3& headCentre) {
+void AddGroup(SceneNode& head, const char* name, const std::vector<PlacedStrand>& strands,
+              std::size_t from, const glm::vec3& headCentre) {
     SceneNode group(name);
-    for (std::size_t i = from; i < strands.size(); ++i) group.Add(HairObject(strands[i], headCentre));
+    for (std::size_t i = from; i < strands.size(); ++i)
+        group.Add(HairObject(strands[i], headCentre));
     head.Add(std::move(group));
 }
 
@@ -92,25 +105,29 @@ std::vector<PlacedStrand> WriteCustomer(const CustomerLook& look, AssetWriter& o
     SceneNode root(look.name);
     AddCustomerClips(root, look, out);
     AddBody(root, look, out);
-    root.Add(Collider("NeckCollider", {0.0f, h.centre.y - h.radii.y - 0.1f, 0.0f}, {0.5f, 0.3f, 0.3f},
-                      kIgnoreRaycastLayer));
+    root.Add(Collider("NeckCollider", {0.0f, h.centre.y - h.radii.y - 0.1f, 0.0f},
+                      {0.5f, 0.3f, 0.3f}, kIgnoreRaycastLayer));
 
     SceneNode head = BuildHead(look, out);
     // Reaches through the plane z = 0 so the shower's downward ray from a finger point finds it.
-    head.Add(Collider("HeadCollider", {0.0f, 0.0f, 0.0f}, {2.2f * h.radii.x, 2.2f * h.radii.y, 1.2f}, 0));
-    head.Add(Collider("HatsCollider", {0.0f, 0.85f * h.radii.y, -h.centre.z}, {2.0f * h.radii.x, 0.45f, 0.3f},
-                      kIgnoreRaycastLayer));
-    head.children.front().Add(Collider("FaceCollider", {0.0f, -0.02f, -h.radii.z - h.centre.z},
-                                       {1.5f * h.radii.x, 1.1f * h.radii.y, 0.3f}, kIgnoreRaycastLayer));
+    head.Add(Collider("HeadCollider", {0.0f, 0.0f, 0.0f},
+                      {2.2f * h.radii.x, 2.2f * h.radii.y, 1.2f}, 0));
+    head.Add(Collider("HatsCollider", {0.0f, 0.85f * h.radii.y, -h.centre.z},
+                      {2.0f * h.radii.x, 0.45f, 0.3f}, kIgnoreRaycastLayer));
+    if (SceneNode* face = FindChild(head, "face"))
+        face->Add(Collider("FaceCollider", {0.0f, -0.02f, -h.radii.z - h.centre.z},
+                           {1.5f * h.radii.x, 1.1f * h.radii.y, 0.3f}, kIgnoreRaycastLayer));
 
     std::vector<PlacedStrand> strands = Place(LayoutHeadHair(h), look, look.hair);
     AddGroup(head, "HairStrands", strands, 0, h.centre);
     if (look.hasBeard) {
         std::size_t from = strands.size();
-        for (PlacedStrand& s : Place(LayoutBeard(h), look, look.beard)) strands.push_back(std::move(s));
+        for (PlacedStrand& s : Place(LayoutBeard(h), look, look.beard))
+            strands.push_back(std::move(s));
         AddGroup(head, "BeardStrands", strands, from, h.centre);
         from = strands.size();
-        for (PlacedStrand& s : Place(LayoutMustache(h), look, look.beard)) strands.push_back(std::move(s));
+        for (PlacedStrand& s : Place(LayoutMustache(h), look, look.beard))
+            strands.push_back(std::move(s));
         AddGroup(head, "MustacheStrands", strands, from, h.centre);
     }
     root.Add(std::move(head));

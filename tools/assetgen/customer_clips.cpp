@@ -32,7 +32,7 @@ std::vector<Part> FollowedParts(const CustomerLook& look) {
 }
 
 class Clip {
-public:
+  public:
     Clip(const CustomerLook& look, std::string name, float length, bool loop, bool restPose = true)
         : parts_(FollowedParts(look)), name_(std::move(name)), length_(length), loop_(loop) {
         if (!restPose) return;
@@ -47,7 +47,8 @@ public:
     void Curve(const std::string& path, const std::string& property, const Keys& keys) {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& [t, v] : keys) list.push_back({Rounded(t), Rounded(v)});
-        nlohmann::json curve = {{"path", path}, {"property", property}, {"keys", list}, {"smooth", true}};
+        nlohmann::json curve = {
+            {"path", path}, {"property", property}, {"keys", list}, {"smooth", true}};
         for (nlohmann::json& c : curves_)
             if (c["path"] == path && c["property"] == property) {
                 c = std::move(curve);
@@ -85,10 +86,13 @@ public:
 
     const std::string& name() const { return name_; }
     nlohmann::json ToJson() const {
-        return {{"name", name_}, {"length", Rounded(length_)}, {"wrap", loop_ ? "loop" : "once"}, {"curves", curves_}};
+        return {{"name", name_},
+                {"length", Rounded(length_)},
+                {"wrap", loop_ ? "loop" : "once"},
+                {"curves", curves_}};
     }
 
-private:
+  private:
     std::vector<Part> parts_;
     std::string name_;
     float length_;
@@ -105,7 +109,8 @@ std::vector<Clip> MakeClips(const CustomerLook& look) {
     };
 
     Clip& enter = add("enter", 1.4f, false);  // bounces into the chair, then blinks hello
-    enter.Move(kHead, 'y', {{0.0f, -0.12f}, {0.5f, 0.03f}, {0.8f, -0.01f}, {1.1f, 0.0f}, {1.4f, 0.0f}});
+    enter.Move(kHead, 'y',
+               {{0.0f, -0.12f}, {0.5f, 0.03f}, {0.8f, -0.01f}, {1.1f, 0.0f}, {1.4f, 0.0f}});
     enter.Tilt({{0.0f, -8.0f}, {0.5f, 5.0f}, {0.9f, -2.0f}, {1.2f, 0.0f}, {1.4f, 0.0f}});
     enter.Brows({{0.0f, 0.0f}, {0.5f, 0.03f}, {1.0f, 0.0f}, {1.4f, 0.0f}});
     enter.Lids({{0.0f, kOpen}, {1.15f, kOpen}, {1.22f, 1.0f}, {1.3f, kOpen}, {1.4f, kOpen}});
@@ -127,7 +132,8 @@ std::vector<Clip> MakeClips(const CustomerLook& look) {
 
     Clip& reaction = add("reaction1", 1.6f, false);  // a happy wiggle
     reaction.Tilt({{0.0f, 0.0f}, {0.3f, 7.0f}, {0.7f, -7.0f}, {1.1f, 4.0f}, {1.6f, 0.0f}});
-    reaction.Move(kHead, 'y', {{0.0f, 0.0f}, {0.3f, 0.03f}, {0.7f, 0.0f}, {1.1f, 0.02f}, {1.6f, 0.0f}});
+    reaction.Move(kHead, 'y',
+                  {{0.0f, 0.0f}, {0.3f, 0.03f}, {0.7f, 0.0f}, {1.1f, 0.02f}, {1.6f, 0.0f}});
     reaction.Brows({{0.0f, 0.0f}, {0.3f, 0.035f}, {1.3f, 0.035f}, {1.6f, 0.0f}});
 
     Clip& blowdry = add("blowdry", 0.5f, true);  // squinting into the warm wind
@@ -169,17 +175,36 @@ std::vector<Clip> MakeClips(const CustomerLook& look) {
 
     // Four faces held in turn; the photo freezes a random moment of this clip.
     Clip& photo = add("photo_faces", 3.0f, false);
-    photo.Tilt({{0.0f, 5.0f}, {0.7f, 5.0f}, {0.8f, -4.0f}, {1.45f, -4.0f}, {1.55f, 0.0f}, {2.2f, 0.0f},
-                {2.3f, 8.0f}, {3.0f, 8.0f}});
-    photo.Brows({{0.0f, 0.03f}, {0.7f, 0.03f}, {0.8f, 0.0f}, {1.45f, 0.0f}, {1.55f, 0.05f}, {2.2f, 0.05f},
-                 {2.3f, 0.015f}, {3.0f, 0.015f}});
-    photo.Lids({{0.0f, kOpen}, {0.7f, kOpen}, {0.8f, 1.0f}, {1.45f, 1.0f}, {1.55f, 0.02f}, {2.2f, 0.02f},
-                {2.3f, kOpen}, {3.0f, kOpen}},
+    photo.Tilt({{0.0f, 5.0f},
+                {0.7f, 5.0f},
+                {0.8f, -4.0f},
+                {1.45f, -4.0f},
+                {1.55f, 0.0f},
+                {2.2f, 0.0f},
+                {2.3f, 8.0f},
+                {3.0f, 8.0f}});
+    photo.Brows({{0.0f, 0.03f},
+                 {0.7f, 0.03f},
+                 {0.8f, 0.0f},
+                 {1.45f, 0.0f},
+                 {1.55f, 0.05f},
+                 {2.2f, 0.05f},
+                 {2.3f, 0.015f},
+                 {3.0f, 0.015f}});
+    photo.Lids({{0.0f, kOpen},
+                {0.7f, kOpen},
+                {0.8f, 1.0f},
+                {1.45f, 1.0f},
+                {1.55f, 0.02f},
+                {2.2f, 0.02f},
+                {2.3f, kOpen},
+                {3.0f, kOpen}},
                "l_");
     photo.Eyes({{0.0f, 0.0f}, {2.2f, 0.0f}, {2.3f, 0.015f}, {3.0f, 0.015f}});
 
     Clip& select = add("select", 1.2f, false);  // a cheerful nod when picked
-    select.Move(kHead, 'y', {{0.0f, 0.0f}, {0.25f, 0.04f}, {0.5f, -0.01f}, {0.8f, 0.02f}, {1.2f, 0.0f}});
+    select.Move(kHead, 'y',
+                {{0.0f, 0.0f}, {0.25f, 0.04f}, {0.5f, -0.01f}, {0.8f, 0.02f}, {1.2f, 0.0f}});
     select.Tilt({{0.0f, 0.0f}, {0.3f, -5.0f}, {0.7f, 5.0f}, {1.2f, 0.0f}});
     select.Brows({{0.0f, 0.0f}, {0.3f, 0.03f}, {0.9f, 0.03f}, {1.2f, 0.0f}});
     return clips;
@@ -194,7 +219,8 @@ void AddCustomerClips(SceneNode& root, const CustomerLook& look, AssetWriter& ou
         out.Json(folder + clip.name() + ".anim", clip.ToJson());
         paths.push_back(folder + clip.name());
     }
-    root.Component("Animation", {{"clip", folder + "enter"}, {"clips", paths}, {"playAutomatically", true}});
+    root.Component("Animation",
+                   {{"clip", folder + "enter"}, {"clips", paths}, {"playAutomatically", true}});
 }
 
 }  // namespace assetgen

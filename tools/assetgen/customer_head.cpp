@@ -18,15 +18,18 @@ float Smoothstep(float a, float b, float x) {
 // and a blush on both cheeks.
 Paint HeadPaint(const CustomerLook& look) {
     const HeadShape head = look.head;
-    const glm::vec3 scalp = glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) / 255.0f;
+    const glm::vec3 scalp =
+        glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) / 255.0f;
     return [=](const glm::vec3& p, const glm::vec3& n) {
         const float x = p.x / head.radii.x;
         const float behind = std::max(0.0f, -p.z / head.radii.z);
         const float hairline = head.radii.y * (0.58f - 0.75f * x * x - 0.9f * behind);
         glm::vec3 c = look.skin;
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec2 d = glm::vec2(p.x, p.y) - glm::vec2(side * 0.58f * head.radii.x, -0.2f * head.radii.y);
-            c = glm::mix(c, look.cheeks, 0.55f * std::exp(-glm::dot(d, d) / 0.005f) * std::max(0.0f, n.z));
+            const glm::vec2 d =
+                glm::vec2(p.x, p.y) - glm::vec2(side * 0.58f * head.radii.x, -0.2f * head.radii.y);
+            c = glm::mix(c, look.cheeks,
+                         0.55f * std::exp(-glm::dot(d, d) / 0.005f) * std::max(0.0f, n.z));
         }
         c = glm::mix(c, scalp, Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y));
         return Lit(c, n);
@@ -43,12 +46,15 @@ float ClearDepth(const HeadShape& head, const glm::vec2& centre, float radius) {
     return surface - head.radii.z + 0.012f;
 }
 
-glm::vec3 Darker(const glm::vec3& c, float f) { return c * f; }
+glm::vec3 Darker(const glm::vec3& c, float f) {
+    return c * f;
+}
 
 MeshData SkullMesh(const CustomerLook& look) {
     const HeadShape& head = look.head;
     const glm::vec3 outline = Darker(look.skin, 0.38f);
-    MeshData m = FlatEllipse({0, 0, -0.03f}, glm::vec2(head.radii) + 0.018f, Unshaded(outline), 0, 360, 64);
+    MeshData m =
+        FlatEllipse({0, 0, -0.03f}, glm::vec2(head.radii) + 0.018f, Unshaded(outline), 0, 360, 64);
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 ear(side * head.radii.x * 0.97f, -0.03f, -0.03f);
         m.Append(FlatEllipse(ear + glm::vec3(0, 0, -0.04f), {0.09f, 0.135f}, Unshaded(outline)));
@@ -72,7 +78,8 @@ MeshData EyeballMesh(const glm::vec3& iris) {
         return Lit(glm::mix(iris * 1.15f, iris * 0.6f, rim * rim), n);
     };
     MeshData m = FlatEllipse({0, 0, 0}, {0.05f, 0.054f}, irisPaint);
-    m.Append(FlatEllipse({0, 0, 0.001f}, {0.026f, 0.028f}, Unshaded(glm::vec3(0.08f, 0.06f, 0.08f))));
+    m.Append(
+        FlatEllipse({0, 0, 0.001f}, {0.026f, 0.028f}, Unshaded(glm::vec3(0.08f, 0.06f, 0.08f))));
     m.Append(FlatEllipse({0.017f, 0.02f, 0.002f}, {0.013f, 0.013f}, Unshaded(glm::vec3(1.0f))));
     m.Append(FlatEllipse({-0.015f, -0.018f, 0.002f}, {0.006f, 0.006f}, Unshaded(glm::vec3(1.0f))));
     return m;
@@ -81,11 +88,14 @@ MeshData EyeballMesh(const glm::vec3& iris) {
 // The upper lid hangs from the top of the eye and carries the lash line on its lower edge.
 MeshData UpperLidMesh(const glm::vec3& skin) {
     MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, Solid(skin), 180, 360);
-    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 200, 340, Unshaded(Darker(skin, 0.25f)), true));
+    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 200, 340,
+                     Unshaded(Darker(skin, 0.25f)), true));
     return m;
 }
 
-MeshData LowerLidMesh(const glm::vec3& skin) { return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, Solid(skin), 0, 180); }
+MeshData LowerLidMesh(const glm::vec3& skin) {
+    return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, Solid(skin), 0, 180);
+}
 
 // A friendly raised arch.
 MeshData EyebrowMesh(const glm::vec3& colour) {
@@ -97,11 +107,16 @@ MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouth
     MeshData m = Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
                            Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
     const glm::vec3 mouth(0, mouthY, mouthDepth);
-    m.Append(FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(glm::vec3(0.42f, 0.12f, 0.16f)), 180, 360));
-    m.Append(FlatEllipse(mouth + glm::vec3(0, -0.05f, 0.001f), {0.05f, 0.024f}, Solid(Rgb(236, 112, 128)), 0, 180));
-    m.Append(RoundedRect(mouth + glm::vec3(0, -0.012f, 0.001f), {0.15f, 0.022f}, 0.008f, Solid(glm::vec3(1.0f))));
-    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.078f}, 0.014f, 180, 360, Solid(look.lips), true));
-    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.006f}, 0.012f, 0, 180, Solid(look.lips), true));
+    m.Append(
+        FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(glm::vec3(0.42f, 0.12f, 0.16f)), 180, 360));
+    m.Append(FlatEllipse(mouth + glm::vec3(0, -0.05f, 0.001f), {0.05f, 0.024f},
+                         Solid(Rgb(236, 112, 128)), 0, 180));
+    m.Append(RoundedRect(mouth + glm::vec3(0, -0.012f, 0.001f), {0.15f, 0.022f}, 0.008f,
+                         Solid(glm::vec3(1.0f))));
+    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.078f}, 0.014f, 180, 360,
+                     Solid(look.lips), true));
+    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.006f}, 0.012f, 0, 180,
+                     Solid(look.lips), true));
     return m;
 }
 
@@ -111,17 +126,22 @@ SceneNode FacePart(const std::string& name, const glm::vec3& at, const std::stri
     return node;
 }
 
-void AddEye(SceneNode& face, const CustomerLook& look, const std::string& folder, const char* prefix,
-            float side, float depth) {
+void AddEye(SceneNode& face, const CustomerLook& look, const std::string& folder,
+            const char* prefix, float side, float depth) {
     const glm::vec3 eye(side * FaceRig::kEyeX, FaceRig::kEyeY, depth);
     const std::string p = prefix;
     face.Add(FacePart(p + "eye", eye, folder + "EyeWhite"));
-    face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -FaceRig::kEyeballDrop, 0.004f), folder + "Eyeball"));
-    SceneNode& over = face.Add(FacePart(p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), folder + "UpperLid"));
+    face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -FaceRig::kEyeballDrop, 0.004f),
+                      folder + "Eyeball"));
+    SceneNode& over = face.Add(FacePart(
+        p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), folder + "UpperLid"));
     over.scale = {1.0f, kLidRestScale, 1.0f};
-    SceneNode& under = face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f), folder + "LowerLid"));
+    SceneNode& under =
+        face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f),
+                          folder + "LowerLid"));
     under.scale = {1.0f, kLidRestScale * 0.8f, 1.0f};
-    face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, FaceRig::kBrowAbove, 0.006f), folder + "Eyebrow"));
+    face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, FaceRig::kBrowAbove, 0.006f),
+                      folder + "Eyebrow"));
 }
 
 }  // namespace
@@ -142,7 +162,8 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
     const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
     const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
     const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
-    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)), kOpaqueMaterial);
+    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)),
+              kOpaqueMaterial);
     AddEye(face, look, folder, "l_", 1.0f, eyeDepth);
     AddEye(face, look, folder, "r_", -1.0f, eyeDepth);
     headNode.Add(std::move(face));

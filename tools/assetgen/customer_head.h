@@ -15,7 +15,7 @@ inline constexpr float kLidRestScale = 0.07f;
 /// Rest placement (x, y) of the face parts in their parents' space, shared by the head and
 /// the clips that key these parts every frame.
 struct FaceRig {
-    static constexpr float kEyeX = 0.15f;        // l_ eye at +x, r_ eye at -x
+    static constexpr float kEyeX = 0.15f;  // l_ eye at +x, r_ eye at -x
     static constexpr float kEyeY = 0.02f;
     static constexpr float kEyeballDrop = 0.006f;
     static constexpr float kBrowAbove = 0.16f;

@@ -5,8 +5,8 @@
 namespace assetgen {
 namespace {
 
-RegionStyle Region(float length, glm::vec2 flow, float bend, float curl = 0.0f, bool mirrored = false,
-                   float part = 0.0f) {
+RegionStyle Region(float length, glm::vec2 flow, float bend, float curl = 0.0f,
+                   bool mirrored = false, float part = 0.0f) {
     RegionStyle r;
     r.length = length;
     r.flow = flow;
@@ -28,7 +28,8 @@ CustomerLook Anton() {
     look.shirt = Rgb(86, 172, 236);
     look.collar = Rgb(255, 255, 255);
     look.voicePitch = 330.0f;
-    look.hair = {{78, 46, 26, 255}, {122, 74, 42, 255}, {140, 88, 50, 255}, {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
+    look.hair = {{78, 46, 26, 255},   {122, 74, 42, 255},  {140, 88, 50, 255},
+                 {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
     HaircutStyle& cut = look.haircut;
     cut.name = "anton1";
     cut.back = Region(0.45f, {0.0f, -1.0f}, 0.9f);
@@ -50,9 +51,11 @@ CustomerLook Bruno() {
     look.shirt = Rgb(118, 200, 120);
     look.collar = Rgb(255, 228, 120);
     look.voicePitch = 180.0f;
-    look.hair = {{50, 32, 24, 255}, {72, 46, 32, 255}, {88, 56, 38, 255}, {100, 64, 44, 255}, {120, 80, 54, 255}, 18};
+    look.hair = {{50, 32, 24, 255},  {72, 46, 32, 255},  {88, 56, 38, 255},
+                 {100, 64, 44, 255}, {120, 80, 54, 255}, 18};
     look.hasBeard = true;
-    look.beard = {{110, 60, 30, 255}, {150, 86, 44, 255}, {164, 98, 52, 255}, {178, 108, 60, 255}, {198, 128, 76, 255}, 18};
+    look.beard = {{110, 60, 30, 255},  {150, 86, 44, 255},  {164, 98, 52, 255},
+                  {178, 108, 60, 255}, {198, 128, 76, 255}, 18};
     HaircutStyle& cut = look.haircut;
     cut.name = "bruno1";
     cut.back = Region(0.5f, {0.0f, -1.0f}, 0.8f, 0.5f);
@@ -76,7 +79,8 @@ CustomerLook Mia() {
     look.shirt = Rgb(250, 150, 200);
     look.collar = Rgb(255, 250, 210);
     look.voicePitch = 380.0f;
-    look.hair = {{170, 112, 40, 255}, {226, 164, 64, 255}, {238, 184, 84, 255}, {246, 202, 104, 255}, {252, 222, 136, 255}, 20};
+    look.hair = {{170, 112, 40, 255},  {226, 164, 64, 255},  {238, 184, 84, 255},
+                 {246, 202, 104, 255}, {252, 222, 136, 255}, 20};
     HaircutStyle& cut = look.haircut;
     cut.name = "mia1";
     // Long golden hair down to the shoulders with straight bangs.
@@ -89,6 +93,8 @@ CustomerLook Mia() {
 
 }  // namespace
 
-std::vector<CustomerLook> Customers() { return {Anton(), Bruno(), Mia()}; }
+std::vector<CustomerLook> Customers() {
+    return {Anton(), Bruno(), Mia()};
+}
 
 }  // namespace assetgen

@@ -30,7 +30,8 @@ struct LockShape {
 
     float Across(int k, float t) const {
         const float slot = (static_cast<float>(k) - (kFibres - 1) * 0.5f) / ((kFibres - 1) * 0.5f);
-        const float spread = 0.32f * (1.0f - 0.5f * curl) * (1.0f - 0.45f * t) * (1.0f + 1.5f * frizz * t);
+        const float spread =
+            0.32f * (1.0f - 0.5f * curl) * (1.0f - 0.45f * t) * (1.0f + 1.5f * frizz * t);
         const float kink = frizz * (0.10f * ValueNoise(frame * 31 + k, t * (6.0f + 10.0f * frizz)) +
                                     0.025f * std::sin(kTau * 22.0f * t + k));
         return std::clamp(Centre(t) + slot * spread + kink, 0.06f, 0.94f);
@@ -53,7 +54,8 @@ struct LockShape {
 
 // Dabs along a curve x(t) so that neighbouring dabs are half a pixel apart.
 template <typename X, typename Radius, typename Shade, typename Strength>
-void DrawCurve(Stroke& stroke, float t0, float t1, X x, Radius radius, Shade shade, Strength strength) {
+void DrawCurve(Stroke& stroke, float t0, float t1, X x, Radius radius, Shade shade,
+               Strength strength) {
     const float height = static_cast<float>(stroke.height());
     const float width = static_cast<float>(stroke.width());
     const int steps = static_cast<int>((t1 - t0) * height * 2.0f * 3.0f) + 2;
@@ -71,7 +73,9 @@ Raster DrawLock(const LockShape& lock) {
     // The body of the lock first, so gaps between fibres are never see-through.
     DrawCurve(
         stroke, 0.0f, tipEnd, [&](float t) { return lock.Centre(t); },
-        [&](float t) { return kCellWidth * 0.34f * (1.0f - 0.45f * lock.curl) * (1.0f - 0.5f * t); },
+        [&](float t) {
+            return kCellWidth * 0.34f * (1.0f - 0.45f * lock.curl) * (1.0f - 0.5f * t);
+        },
         [&](float t) { return 0.72f + 0.1f * t; }, [&](float t) { return lock.Opacity(t); });
     cell.Composite(stroke, 0.85f - 0.4f * lock.frizz);
 
@@ -96,7 +100,8 @@ Raster DrawLock(const LockShape& lock) {
             stroke, start, std::min(start + span, tipEnd),
             [&](float t) {
                 const float u = (t - start) / span;
-                return std::clamp(lock.Centre(t) + side * reach * u * (0.6f + 0.4f * u), 0.05f, 0.95f);
+                return std::clamp(lock.Centre(t) + side * reach * u * (0.6f + 0.4f * u), 0.05f,
+                                  0.95f);
             },
             [](float) { return 0.7f; }, [](float) { return 0.92f; },
             [&](float t) { return 1.0f - (t - start) / span * 0.7f; });
@@ -117,7 +122,8 @@ Raster DrawStubble(int frame) {
         const float x = (1.5f + static_cast<float>(k) * (kCellWidth - 3.0f) / (bristles - 1)) +
                         (Hash01(frame, k) - 0.5f) * 1.5f;
         const float lean = (Hash01(frame + 50, k) - 0.5f) * 3.0f * growth;
-        const float top = 2.5f + growth * (kStubbleStripHeight - 6.0f) * (0.7f + 0.3f * Hash01(frame + 90, k));
+        const float top =
+            2.5f + growth * (kStubbleStripHeight - 6.0f) * (0.7f + 0.3f * Hash01(frame + 90, k));
         const int steps = static_cast<int>(top * 2.0f) + 2;
         for (int i = 0; i <= steps; ++i) {
             const float f = static_cast<float>(i) / static_cast<float>(steps);
@@ -131,7 +137,8 @@ Raster DrawStubble(int frame) {
 }  // namespace
 
 void WriteHairAtlas(AssetWriter& out) {
-    std::vector<engine::Color32> image(kHairAtlasSize * kHairAtlasSize, engine::Color32{204, 204, 204, 0});
+    std::vector<engine::Color32> image(kHairAtlasSize * kHairAtlasSize,
+                                       engine::Color32{204, 204, 204, 0});
     for (int frame = 0; frame < 128; ++frame) {
         LockShape lock;
         lock.frame = frame;
@@ -150,10 +157,11 @@ void WriteHairAtlas(AssetWriter& out) {
     image[0] = engine::Color32{0, 0, 0, 0};
 
     out.Png("Hair/HairAtlas.png", kHairAtlasSize, kHairAtlasSize, image);
-    out.Json("Hair/HairAtlas.mat", {{"shader", "Unlit/Transparent"},
-                                    {"color", {1.0, 1.0, 1.0, 1.0}},
-                                    {"texture", "Hair/HairAtlas"},
-                                    {"renderQueue", 3000}},
+    out.Json("Hair/HairAtlas.mat",
+             {{"shader", "Unlit/Transparent"},
+              {"color", {1.0, 1.0, 1.0, 1.0}},
+              {"texture", "Hair/HairAtlas"},
+              {"renderQueue", 3000}},
              2);
 }
 

@@ -18,12 +18,18 @@ constexpr std::uint64_t kStyleSeed = 20261222;
 
 const RegionStyle& StyleFor(const HaircutStyle& style, HairRegion region) {
     switch (region) {
-        case HairRegion::kBack: return style.back;
-        case HairRegion::kCrown: return style.crown;
-        case HairRegion::kSide: return style.side;
-        case HairRegion::kFringe: return style.fringe;
-        case HairRegion::kBeard: return style.beard;
-        case HairRegion::kMustache: return style.mustache;
+        case HairRegion::kBack:
+            return style.back;
+        case HairRegion::kCrown:
+            return style.crown;
+        case HairRegion::kSide:
+            return style.side;
+        case HairRegion::kFringe:
+            return style.fringe;
+        case HairRegion::kBeard:
+            return style.beard;
+        case HairRegion::kMustache:
+            return style.mustache;
     }
     return style.crown;
 }
@@ -35,19 +41,24 @@ float WrapDegrees(float d) {
 }
 
 // Direction angles in degrees, counter-clockwise from +x.
-float AngleOf(const glm::vec2& v) { return std::atan2(v.y, v.x) * 180.0f / kPi; }
+float AngleOf(const glm::vec2& v) {
+    return std::atan2(v.y, v.x) * 180.0f / kPi;
+}
 glm::vec2 FromAngle(float degrees) {
     const float r = degrees * kPi / 180.0f;
     return {std::cos(r), std::sin(r)};
 }
 
 // Neighbouring strands differ a little in length, as real hair does.
-float StrandLength(const RegionStyle& style, int index) { return style.length * (0.88f + 0.24f * Hash01(index, 3)); }
+float StrandLength(const RegionStyle& style, int index) {
+    return style.length * (0.88f + 0.24f * Hash01(index, 3));
+}
 
 // World polygon of a strand: three segments of a quarter length each, turning from the
 // root direction to the flow. A strand pointing against its flow turns over the outside of
 // the head (away from the parting), never across the face.
-std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionStyle& style, int index) {
+std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionStyle& style,
+                                       int index) {
     const glm::vec2 root(strand.position);
     const bool leftOfPart = root.x < style.part;
     glm::vec2 flow = style.flow;
@@ -61,13 +72,16 @@ std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionS
     std::array<glm::vec2, 4> p{};
     const float weights[3] = {0.35f, 0.72f, 1.0f};
     for (int i = 0; i < 3; ++i)
-        p[i + 1] = p[i] + 0.25f * length * FromAngle(from + turn * std::min(1.0f, weights[i] * (0.4f + style.bend)));
+        p[i + 1] =
+            p[i] + 0.25f * length *
+                       FromAngle(from + turn * std::min(1.0f, weights[i] * (0.4f + style.bend)));
     return p;
 }
 
 }  // namespace
 
-std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style) {
+std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands,
+                                        const HaircutStyle& style) {
     engine::EngineConfig config;
     config.seed = kStyleSeed;
     engine::Engine engine(config);
@@ -80,8 +94,8 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
         object->transform()->SetLocalEulerAngles({0.0f, 0.0f, s.angle});
         salon::Hair* hair = object->AddComponent<salon::Hair>();
         const HairColours& c = s.colours;
-        hair->InstallInTarget(object, s.maxLength, s.halfWidth, c.base, c.tip, c.center1, c.center2, c.root,
-                              c.variance, s.isBeard, s.isMustache);
+        hair->InstallInTarget(object, s.maxLength, s.halfWidth, c.base, c.tip, c.center1, c.center2,
+                              c.root, c.variance, s.isBeard, s.isMustache);
         hair->isBackHair = s.isBackHair;
         hair->InitialCalculations();
 
@@ -89,7 +103,8 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
         const std::array<glm::vec2, 4> world = CombedPolygon(s, region, index);
         hair->length = StrandLength(region, index);
         for (int k = 0; k < 4; ++k) {
-            const glm::vec3 local = object->transform()->InverseTransformDirection(glm::vec3(world[k], 0.0f));
+            const glm::vec3 local =
+                object->transform()->InverseTransformDirection(glm::vec3(world[k], 0.0f));
             hair->p[k] = {local.x, local.y};
         }
         hair->ensureMinimumLength();
@@ -103,7 +118,8 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
     return writer.bytes();
 }
 
-void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style, AssetWriter& out) {
+void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style,
+                  AssetWriter& out) {
     out.Bytes("HairCuts/" + style.name + ".bytes", StyleHaircut(strands, style));
 }
 

@@ -18,9 +18,11 @@
 namespace assetgen {
 
 /// The preset bytes for `strands` styled by `style`.
-std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style);
+std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands,
+                                        const HaircutStyle& style);
 
 /// Writes "HairCuts/<style.name>.bytes".
-void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style, AssetWriter& out);
+void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style,
+                  AssetWriter& out);
 
 }  // namespace assetgen

@@ -68,7 +68,8 @@ Sound ShowerPutDown() {
     Sound s(0.5f);
     s.AddTone(0.0f, 260.0f, 180.0f, 0.7f, 0.002f, 0.05f);
     s.AddNoiseBurst(0.0f, 1500.0f, 2.0f, 0.3f, 0.001f, 0.02f, 107);
-    for (int i = 0; i < 3; ++i) s.AddTone(0.15f + 0.1f * i, 900.0f + 200.0f * i, 1400.0f, 0.2f, 0.002f, 0.02f);
+    for (int i = 0; i < 3; ++i)
+        s.AddTone(0.15f + 0.1f * i, 900.0f + 200.0f * i, 1400.0f, 0.2f, 0.002f, 0.02f);
     return s;
 }
 

@@ -10,7 +10,9 @@ int MeshData::AddVertex(const glm::vec3& position, engine::Color32 color) {
     return static_cast<int>(vertices.size()) - 1;
 }
 
-void MeshData::AddTriangle(int a, int b, int c) { triangles.insert(triangles.end(), {a, b, c}); }
+void MeshData::AddTriangle(int a, int b, int c) {
+    triangles.insert(triangles.end(), {a, b, c});
+}
 
 void MeshData::Append(const MeshData& other) {
     const int base = static_cast<int>(vertices.size());
@@ -39,7 +41,8 @@ nlohmann::json MeshData::ToJson() const {
     return doc;
 }
 
-std::string WriteMeshAsset(AssetWriter& out, const std::string& resourcePath, const MeshData& mesh) {
+std::string WriteMeshAsset(AssetWriter& out, const std::string& resourcePath,
+                           const MeshData& mesh) {
     out.Json(resourcePath + ".mesh", mesh.ToJson());
     return resourcePath;
 }

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
+float Radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
 
 // Adds the triangle wound so that it faces `outward`.
 void AddFacing(MeshData& m, int a, int b, int c, const glm::vec3& outward) {
@@ -35,7 +37,8 @@ MeshData Ellipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, i
         const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
         for (int j = 0; j <= segments; ++j) {
             const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
-            const glm::vec3 unit(std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi));
+            const glm::vec3 unit(std::sin(theta) * std::sin(phi), std::cos(theta),
+                                 std::sin(theta) * std::cos(phi));
             const glm::vec3 p = centre + unit * radii;
             const glm::vec3 n = glm::normalize(unit / radii);
             m.AddVertex(p, paint(p, n));
@@ -58,7 +61,8 @@ MeshData FlatEllipse(const glm::vec3& centre, const glm::vec2& radii, const Pain
     MeshData m;
     m.AddVertex(centre, paint(centre, glm::vec3(0, 0, 1)));
     for (int j = 0; j <= segments; ++j) {
-        const float a = Radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(j) / segments);
+        const float a =
+            Radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(j) / segments);
         const float dx = std::cos(a) * radii.x, dy = std::sin(a) * radii.y;
         const glm::vec3 p = centre + glm::vec3(dx, dy, 0.0f);
         m.AddVertex(p, paint(p, DomeNormal(dx, dy, radii)));
@@ -67,16 +71,19 @@ MeshData FlatEllipse(const glm::vec3& centre, const glm::vec2& radii, const Pain
     return m;
 }
 
-MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thickness, float fromDegrees,
-                 float toDegrees, const Paint& paint, bool taper, int segments) {
+MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thickness,
+                 float fromDegrees, float toDegrees, const Paint& paint, bool taper, int segments) {
     MeshData m;
     for (int j = 0; j <= segments; ++j) {
         const float f = static_cast<float>(j) / segments;
         const float a = Radians(fromDegrees + (toDegrees - fromDegrees) * f);
-        const float half = 0.5f * thickness * (taper ? std::sqrt(std::max(0.0f, std::sin(kPi * f))) * 0.85f + 0.15f : 1.0f);
+        const float half =
+            0.5f * thickness *
+            (taper ? std::sqrt(std::max(0.0f, std::sin(kPi * f))) * 0.85f + 0.15f : 1.0f);
         const glm::vec2 dir(std::cos(a), std::sin(a));
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 p = centre + glm::vec3(dir.x * (radii.x + side * half), dir.y * (radii.y + side * half), 0.0f);
+            const glm::vec3 p = centre + glm::vec3(dir.x * (radii.x + side * half),
+                                                   dir.y * (radii.y + side * half), 0.0f);
             const glm::vec3 n = glm::normalize(glm::vec3(dir * side * 0.6f, 1.0f));
             m.AddVertex(p, paint(p, n));
         }
@@ -89,7 +96,8 @@ MeshData ArcBand(const glm::vec3& centre, const glm::vec2& radii, float thicknes
     return m;
 }
 
-MeshData Polygon(const glm::vec3& centre, const std::vector<glm::vec2>& outline, const Paint& paint) {
+MeshData Polygon(const glm::vec3& centre, const std::vector<glm::vec2>& outline,
+                 const Paint& paint) {
     MeshData m;
     glm::vec2 extent(1e-4f);
     for (const glm::vec2& p : outline) extent = glm::max(extent, glm::abs(p));
@@ -119,14 +127,16 @@ std::vector<glm::vec2> HeartOutline(float size, int segments) {
     for (int i = 0; i < segments; ++i) {
         const float t = 2.0f * kPi * static_cast<float>(i) / segments;
         const float x = 16.0f * std::pow(std::sin(t), 3.0f);
-        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        const float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         outline.push_back(scale * glm::vec2(x, y + 2.0f));
     }
     // The curve runs clockwise; fans want counter-clockwise outlines.
     return {outline.rbegin(), outline.rend()};
 }
 
-MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint& paint, int segments) {
+MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint& paint,
+                  int segments) {
     MeshData m;
     for (int j = 0; j <= segments; ++j) {
         const float phi = 2.0f * kPi * static_cast<float>(j) / segments;
@@ -145,17 +155,20 @@ MeshData Cylinder(const glm::vec3& base, float height, float radius, const Paint
     return m;
 }
 
-MeshData RoundedRect(const glm::vec3& centre, const glm::vec2& size, float radius, const Paint& paint,
-                     int cornerSegments) {
+MeshData RoundedRect(const glm::vec3& centre, const glm::vec2& size, float radius,
+                     const Paint& paint, int cornerSegments) {
     MeshData m;
     const glm::vec2 half = size * 0.5f;
     const float r = std::min({radius, half.x, half.y});
     m.AddVertex(centre, paint(centre, glm::vec3(0, 0, 1)));
-    const glm::vec2 corners[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r},
-                                  {-half.x + r, -half.y + r}, {half.x - r, -half.y + r}};
+    const glm::vec2 corners[4] = {{half.x - r, half.y - r},
+                                  {-half.x + r, half.y - r},
+                                  {-half.x + r, -half.y + r},
+                                  {half.x - r, -half.y + r}};
     for (int c = 0; c < 4; ++c) {
         for (int j = 0; j <= cornerSegments; ++j) {
-            const float a = 0.5f * kPi * (static_cast<float>(c) + static_cast<float>(j) / cornerSegments);
+            const float a =
+                0.5f * kPi * (static_cast<float>(c) + static_cast<float>(j) / cornerSegments);
             const glm::vec2 d = corners[c] + r * glm::vec2(std::cos(a), std::sin(a));
             const glm::vec3 p = centre + glm::vec3(d, 0.0f);
             m.AddVertex(p, paint(p, DomeNormal(d.x, d.y, half * 1.4f)));
@@ -166,8 +179,8 @@ MeshData RoundedRect(const glm::vec3& centre, const glm::vec2& size, float radiu
     return m;
 }
 
-MeshData GridPanel(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& up, int columns,
-                   int rows, const Paint& paint) {
+MeshData GridPanel(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& up,
+                   int columns, int rows, const Paint& paint) {
     MeshData m;
     const glm::vec3 normal = glm::normalize(glm::cross(across, up));
     for (int y = 0; y <= rows; ++y)

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kBeat = 60.0f / 112.0f;
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 void Marimba(Sound& s, float at, float hz, float amplitude) {
     s.AddTone(at, hz, hz, amplitude, 0.003f, 0.18f);
@@ -23,17 +25,22 @@ void Bell(Sound& s, float at, float hz, float amplitude) {
     s.AddTone(at, hz * 2.76f, hz * 2.76f, amplitude * 0.2f, 0.002f, 0.2f);
 }
 
-void Kick(Sound& s, float at) { s.AddTone(at, 130.0f, 45.0f, 0.9f, 0.002f, 0.12f); }
+void Kick(Sound& s, float at) {
+    s.AddTone(at, 130.0f, 45.0f, 0.9f, 0.002f, 0.12f);
+}
 void Snare(Sound& s, float at) {
     s.AddNoiseBurst(at, 1800.0f, 0.8f, 0.7f, 0.001f, 0.08f, 200 + static_cast<int>(at * 100));
     s.AddTone(at, 190.0f, 170.0f, 0.3f, 0.001f, 0.05f);
 }
-void Hat(Sound& s, float at) { s.AddNoiseBurst(at, 3600.0f, 0.7f, 0.25f, 0.001f, 0.02f, 300 + static_cast<int>(at * 100)); }
+void Hat(Sound& s, float at) {
+    s.AddNoiseBurst(at, 3600.0f, 0.7f, 0.25f, 0.001f, 0.02f, 300 + static_cast<int>(at * 100));
+}
 
 Sound Jingle() {
     // C major: C5 E5 G5 A5 G5 E5 | F5 A5 C6 ... a rising, happy phrase.
     const int melody[] = {3, 7, 10, 12, 10, 7, 8, 12, 15, 14, 12, 10, 15};
-    const float lengths[] = {0.5f, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0.5f, 2.0f};
+    const float lengths[] = {0.5f, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f,
+                             0.5f, 1.0f, 0.5f, 0.5f, 0.5f, 2.0f};
     Sound s(12.0f * kBeat);
     float t = 0.0f;
     for (int i = 0; i < 13; ++i) {

@@ -18,9 +18,13 @@ constexpr float kPixel = 1.0f / kWallpaperSize;
 using Picture = std::function<glm::vec3(glm::vec2)>;
 
 // Coverage of a shape from its signed distance (negative inside), anti-aliased over a pixel.
-float Cover(float distance) { return std::clamp(0.5f - distance / kPixel, 0.0f, 1.0f); }
+float Cover(float distance) {
+    return std::clamp(0.5f - distance / kPixel, 0.0f, 1.0f);
+}
 
-float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
 
 float Star(glm::vec2 p, glm::vec2 c, float r) {
     const glm::vec2 d = p - c;
@@ -47,7 +51,8 @@ glm::vec3 PolkaDots(glm::vec2 p) {
     glm::vec2 cell = glm::floor(p / spacing);
     glm::vec2 centre = (cell + 0.5f) * spacing;
     if (static_cast<int>(cell.y) % 2) centre.x += spacing * 0.5f;
-    const float d = std::min(Circle(p, centre, 0.035f), Circle(p, centre - glm::vec2(spacing, 0.0f), 0.035f));
+    const float d =
+        std::min(Circle(p, centre, 0.035f), Circle(p, centre - glm::vec2(spacing, 0.0f), 0.035f));
     return glm::mix(Rgb(255, 182, 206), Rgb(255, 250, 252), Cover(d));
 }
 
@@ -58,13 +63,14 @@ glm::vec3 NightStars(glm::vec2 p) {
         const float r = 0.015f + 0.03f * Hash01(i, 3);
         c = glm::mix(c, Rgb(255, 240, 150), Cover(Star(p, at, r)));
     }
-    return glm::mix(c, Rgb(255, 250, 220), Cover(Circle(p, {0.8f, 0.8f}, 0.09f)) *
-                                               (1.0f - Cover(Circle(p, {0.84f, 0.83f}, 0.08f))));
+    return glm::mix(
+        c, Rgb(255, 250, 220),
+        Cover(Circle(p, {0.8f, 0.8f}, 0.09f)) * (1.0f - Cover(Circle(p, {0.84f, 0.83f}, 0.08f))));
 }
 
 glm::vec3 Rainbow(glm::vec2 p) {
     glm::vec3 c = glm::mix(Rgb(150, 215, 255), Rgb(215, 240, 255), p.y);
-    const glm::vec3 bands[] = {Rgb(255, 90, 90), Rgb(255, 170, 70), Rgb(255, 230, 90),
+    const glm::vec3 bands[] = {Rgb(255, 90, 90),   Rgb(255, 170, 70), Rgb(255, 230, 90),
                                Rgb(120, 210, 110), Rgb(90, 160, 255), Rgb(170, 120, 230)};
     const float r = glm::length(p - glm::vec2(0.5f, 0.05f));
     for (int i = 0; i < 6; ++i) {
@@ -73,7 +79,8 @@ glm::vec3 Rainbow(glm::vec2 p) {
     }
     for (glm::vec2 cloud : {glm::vec2(0.2f, 0.18f), glm::vec2(0.8f, 0.18f)}) {
         float d = 1.0f;
-        for (int k = -1; k <= 1; ++k) d = std::min(d, Circle(p, cloud + glm::vec2(0.07f * k, 0.02f * (k == 0)), 0.07f));
+        for (int k = -1; k <= 1; ++k)
+            d = std::min(d, Circle(p, cloud + glm::vec2(0.07f * k, 0.02f * (k == 0)), 0.07f));
         c = glm::mix(c, Rgb(255, 255, 255), Cover(d));
     }
     return c;
@@ -90,7 +97,8 @@ glm::vec3 Hearts(glm::vec2 p) {
 }
 
 glm::vec3 Beach(glm::vec2 p) {
-    glm::vec3 c = glm::mix(Rgb(255, 220, 170), Rgb(130, 205, 255), std::clamp((p.y - 0.45f) * 2.5f, 0.0f, 1.0f));
+    glm::vec3 c = glm::mix(Rgb(255, 220, 170), Rgb(130, 205, 255),
+                           std::clamp((p.y - 0.45f) * 2.5f, 0.0f, 1.0f));
     const float wave = 0.42f + 0.015f * std::sin(p.x * 30.0f);
     c = glm::mix(c, Rgb(70, 170, 230), Cover(p.y - wave) * Cover(0.3f - p.y));
     c = glm::mix(c, Rgb(255, 255, 255), Cover(std::abs(p.y - wave) - 0.006f));
@@ -103,8 +111,8 @@ void WritePicture(AssetWriter& out, int number, const Picture& picture) {
     for (int y = 0; y < kWallpaperSize; ++y)
         for (int x = 0; x < kWallpaperSize; ++x)
             pixels[y * kWallpaperSize + x] = ToColor32(picture((glm::vec2(x, y) + 0.5f) * kPixel));
-    out.Png("PhotoBooth/Textures/PhotoBoothBg" + std::to_string(number) + ".png", kWallpaperSize, kWallpaperSize,
-            pixels);
+    out.Png("PhotoBooth/Textures/PhotoBoothBg" + std::to_string(number) + ".png", kWallpaperSize,
+            kWallpaperSize, pixels);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 namespace assetgen {
 
 Stroke::Stroke(int width, int height)
-    : width_(width), height_(height), coverage_(width * height, 0.0f), shade_(width * height, 0.0f) {}
+    : width_(width),
+      height_(height),
+      coverage_(width * height, 0.0f),
+      shade_(width * height, 0.0f) {}
 
 void Stroke::Clear() {
     std::fill(coverage_.begin(), coverage_.end(), 0.0f);
@@ -50,12 +53,15 @@ void Raster::Composite(const Stroke& stroke, float opacity) {
 
 engine::Color32 Raster::Texel(int x, int y) const {
     const int i = y * width_ + x;
-    const auto grey = static_cast<std::uint8_t>(std::lround(std::clamp(shade_[i], 0.0f, 1.0f) * 255.0f));
-    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha_[i], 0.0f, 1.0f) * 255.0f));
+    const auto grey =
+        static_cast<std::uint8_t>(std::lround(std::clamp(shade_[i], 0.0f, 1.0f) * 255.0f));
+    const auto a =
+        static_cast<std::uint8_t>(std::lround(std::clamp(alpha_[i], 0.0f, 1.0f) * 255.0f));
     return {grey, grey, grey, a};
 }
 
-void Blit(const Raster& raster, std::vector<engine::Color32>& image, int imageWidth, int x0, int y0) {
+void Blit(const Raster& raster, std::vector<engine::Color32>& image, int imageWidth, int x0,
+          int y0) {
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
             image[(y0 + y) * imageWidth + x0 + x] = raster.Texel(x, y);

@@ -9,7 +9,7 @@
 namespace assetgen {
 
 class Stroke {
-public:
+  public:
     Stroke(int width, int height);
     void Clear();
     /// A soft disc at (x, y) in pixels, `radius` in pixels, shade 0 (black) .. 1 (white).
@@ -22,14 +22,14 @@ public:
     float coverage(int x, int y) const { return coverage_[y * width_ + x]; }
     float shade(int x, int y) const { return shade_[y * width_ + x]; }
 
-private:
+  private:
     int width_, height_;
     std::vector<float> coverage_;
     std::vector<float> shade_;
 };
 
 class Raster {
-public:
+  public:
     Raster(int width, int height);
     /// Porter-Duff "over" of the stroke, its coverage scaled by `opacity`.
     void Composite(const Stroke& stroke, float opacity);
@@ -40,13 +40,14 @@ public:
     /// Grey texel; transparent texels keep a light grey so filtering shows no dark fringe.
     engine::Color32 Texel(int x, int y) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<float> alpha_;
     std::vector<float> shade_;
 };
 
 /// Copies `raster` into a bottom-up RGBA image of `imageWidth` at (x0, y0).
-void Blit(const Raster& raster, std::vector<engine::Color32>& image, int imageWidth, int x0, int y0);
+void Blit(const Raster& raster, std::vector<engine::Color32>& image, int imageWidth, int x0,
+          int y0);
 
 }  // namespace assetgen

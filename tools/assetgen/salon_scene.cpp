@@ -62,7 +62,9 @@ SceneNode SoundRig() {
     for (const LoopSource& s : kLoopSources) {
         SceneNode source(s.object);
         source.id = id;
-        source.Component("AudioSource", {{"clip", s.clip}, {"loop", true}, {"volume", s.volume}, {"playOnAwake", false}});
+        source.Component(
+            "AudioSource",
+            {{"clip", s.clip}, {"loop", true}, {"volume", s.volume}, {"playOnAwake", false}});
         sounds.Add(std::move(source));
         fields[s.field] = Ref(id++, "AudioSource");
     }
@@ -91,7 +93,8 @@ void AppendSceneParts(const std::filesystem::path& folder, nlohmann::json& objec
         std::ifstream in(file);
         const nlohmann::json part = nlohmann::json::parse(in, nullptr, false);
         if (!part.is_object() || !part.contains("objects") || !part["objects"].is_array()) {
-            std::fprintf(stderr, "assetgen: skipping scene part %s: no \"objects\" list\n", file.string().c_str());
+            std::fprintf(stderr, "assetgen: skipping scene part %s: no \"objects\" list\n",
+                         file.string().c_str());
             continue;
         }
         for (const nlohmann::json& o : part["objects"]) objects.push_back(o);
@@ -101,14 +104,17 @@ void AppendSceneParts(const std::filesystem::path& folder, nlohmann::json& objec
 }  // namespace
 
 void WriteSalonScene(AssetWriter& out) {
-    out.Json(std::string(kTrailMaterial) + ".mat",
-             {{"shader", "Unlit/Transparent"}, {"color", {1.0, 1.0, 1.0, 0.9}}, {"renderQueue", 3100}}, 2);
+    out.Json(
+        std::string(kTrailMaterial) + ".mat",
+        {{"shader", "Unlit/Transparent"}, {"color", {1.0, 1.0, 1.0, 0.9}}, {"renderQueue", 3100}},
+        2);
 
     std::vector<SceneNode> objects;
     objects.push_back(CameraRig());
 
     SceneNode setup("SetupScene");
-    setup.Component("SetupScene", {{"cameraHolder", Ref(kCameraHolderId)}, {"IgnoreHaircut", false}});
+    setup.Component("SetupScene",
+                    {{"cameraHolder", Ref(kCameraHolderId)}, {"IgnoreHaircut", false}});
     objects.push_back(std::move(setup));
 
     SceneNode restore("RestoreSkinnedMeshes");

@@ -9,38 +9,43 @@
 namespace assetgen {
 namespace {
 
-constexpr int kHoursArmId = 200, kMinutesArmId = 201, kOutdoorWallsId = 202, kOutsideObjectsId = 203,
-              kOutsideSignId = 204;
+constexpr int kHoursArmId = 200, kMinutesArmId = 201, kOutdoorWallsId = 202,
+              kOutsideObjectsId = 203, kOutsideSignId = 204;
 constexpr float kFacadeZ = -4.6f;
 
 MeshData OutdoorWallsMesh() {
     const Paint sky = [](const glm::vec3& p, const glm::vec3&) {
-        return ToColor32(glm::mix(Rgb(190, 230, 255), Rgb(120, 190, 250), std::clamp((p.y - 2.0f) / 3.0f, 0.0f, 1.0f)));
+        return ToColor32(glm::mix(Rgb(190, 230, 255), Rgb(120, 190, 250),
+                                  std::clamp((p.y - 2.0f) / 3.0f, 0.0f, 1.0f)));
     };
     MeshData m = GridPanel({-3.5f, 4.0f, kFacadeZ - 0.1f}, {11.0f, 0, 0}, {0, 5.5f, 0}, 1, 8, sky);
-    const glm::vec3 houses[] = {Rgb(255, 200, 160), Rgb(170, 215, 250), Rgb(255, 235, 150), Rgb(200, 235, 190),
-                                Rgb(240, 180, 210)};
+    const glm::vec3 houses[] = {Rgb(255, 200, 160), Rgb(170, 215, 250), Rgb(255, 235, 150),
+                                Rgb(200, 235, 190), Rgb(240, 180, 210)};
     for (int i = 0; i < 5; ++i) {
         const float x = -6.6f + 1.55f * i, h = 1.7f + 0.45f * ((i * 2) % 3);
         const glm::vec3 base(x, kStreetY + h * 0.5f, kFacadeZ);
         m.Append(GridPanel(base, {1.5f, 0, 0}, {0, h, 0}, 1, 1, Solid(houses[i])));
-        m.Append(Polygon(base + glm::vec3(0, h * 0.5f, 0), {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.0f, 0.45f}},
-                         Solid(Rgb(210, 110, 100))));
+        m.Append(Polygon(base + glm::vec3(0, h * 0.5f, 0),
+                         {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.0f, 0.45f}}, Solid(Rgb(210, 110, 100))));
         for (int row = 0; row < 2; ++row)
             for (int col = 0; col < 2; ++col)
-                m.Append(RoundedRect({x - 0.35f + 0.7f * col, kStreetY + h - 0.45f - 0.6f * row, kFacadeZ + 0.01f},
-                                     {0.34f, 0.36f}, 0.05f, Solid(Rgb(255, 250, 200))));
-        m.Append(RoundedRect({x, kStreetY + 0.3f, kFacadeZ + 0.01f}, {0.32f, 0.6f}, 0.08f, Solid(houses[i] * 0.6f)));
+                m.Append(RoundedRect(
+                    {x - 0.35f + 0.7f * col, kStreetY + h - 0.45f - 0.6f * row, kFacadeZ + 0.01f},
+                    {0.34f, 0.36f}, 0.05f, Solid(Rgb(255, 250, 200))));
+        m.Append(RoundedRect({x, kStreetY + 0.3f, kFacadeZ + 0.01f}, {0.32f, 0.6f}, 0.08f,
+                             Solid(houses[i] * 0.6f)));
     }
     return m;
 }
 
 MeshData RoadMesh() {
-    MeshData m = GridPanel({-3.5f, kStreetY, -3.8f}, {11.0f, 0, 0}, {0, 0, -1.2f}, 1, 1, Solid(Rgb(140, 140, 150)));
-    m.Append(GridPanel({-3.5f, kStreetY + 0.005f, -4.45f}, {11.0f, 0, 0}, {0, 0, -0.3f}, 1, 1, Solid(Rgb(220, 214, 205))));
+    MeshData m = GridPanel({-3.5f, kStreetY, -3.8f}, {11.0f, 0, 0}, {0, 0, -1.2f}, 1, 1,
+                           Solid(Rgb(140, 140, 150)));
+    m.Append(GridPanel({-3.5f, kStreetY + 0.005f, -4.45f}, {11.0f, 0, 0}, {0, 0, -0.3f}, 1, 1,
+                       Solid(Rgb(220, 214, 205))));
     for (int i = 0; i < 8; ++i)
-        m.Append(GridPanel({-8.0f + 1.3f * i, kStreetY + 0.005f, -3.82f}, {0.6f, 0, 0}, {0, 0, -0.05f}, 1, 1,
-                           Solid(Rgb(255, 255, 255))));
+        m.Append(GridPanel({-8.0f + 1.3f * i, kStreetY + 0.005f, -3.82f}, {0.6f, 0, 0},
+                           {0, 0, -0.05f}, 1, 1, Solid(Rgb(255, 255, 255))));
     return m;
 }
 
@@ -49,12 +54,17 @@ MeshData OutsideObjectsMesh() {
     for (int i = 0; i < 4; ++i) {
         const float x = -6.0f + 1.9f * i;
         const float z = -4.42f;
-        m.Append(RoundedRect({x, kStreetY + 0.35f, z}, {0.1f, 0.7f}, 0.03f, Solid(Rgb(140, 100, 70))));
-        m.Append(FlatEllipse({x, kStreetY + 0.95f, z + 0.01f}, {0.38f, 0.34f}, Solid(Rgb(110, 200, 110))));
-        m.Append(FlatEllipse({x + 0.12f, kStreetY + 1.05f, z + 0.012f}, {0.2f, 0.18f}, Solid(Rgb(140, 220, 130))));
+        m.Append(
+            RoundedRect({x, kStreetY + 0.35f, z}, {0.1f, 0.7f}, 0.03f, Solid(Rgb(140, 100, 70))));
+        m.Append(FlatEllipse({x, kStreetY + 0.95f, z + 0.01f}, {0.38f, 0.34f},
+                             Solid(Rgb(110, 200, 110))));
+        m.Append(FlatEllipse({x + 0.12f, kStreetY + 1.05f, z + 0.012f}, {0.2f, 0.18f},
+                             Solid(Rgb(140, 220, 130))));
         const float lamp = x + 0.95f;
-        m.Append(RoundedRect({lamp, kStreetY + 0.6f, z}, {0.05f, 1.2f}, 0.02f, Solid(Rgb(90, 90, 110))));
-        m.Append(FlatEllipse({lamp, kStreetY + 1.25f, z + 0.01f}, {0.09f, 0.09f}, Solid(Rgb(255, 240, 170))));
+        m.Append(
+            RoundedRect({lamp, kStreetY + 0.6f, z}, {0.05f, 1.2f}, 0.02f, Solid(Rgb(90, 90, 110))));
+        m.Append(FlatEllipse({lamp, kStreetY + 1.25f, z + 0.01f}, {0.09f, 0.09f},
+                             Solid(Rgb(255, 240, 170))));
     }
     return m;
 }
@@ -62,7 +72,8 @@ MeshData OutsideObjectsMesh() {
 MeshData OutsideSignMesh() {
     const glm::vec3 at(-3.05f, kStreetY + 1.45f, kFacadeZ + 0.03f);
     MeshData m = RoundedRect(at, {0.9f, 0.38f}, 0.1f, Solid(Rgb(255, 120, 160)));
-    m.Append(Polygon(at + glm::vec3(0, -0.02f, 0.005f), HeartOutline(0.26f), Solid(Rgb(255, 255, 255))));
+    m.Append(
+        Polygon(at + glm::vec3(0, -0.02f, 0.005f), HeartOutline(0.26f), Solid(Rgb(255, 255, 255))));
     return m;
 }
 
@@ -77,31 +88,37 @@ SceneNode Tinted(const char* name, int id, const std::string& mesh, AssetWriter&
 
 SceneNode Clock(AssetWriter& out) {
     const float radius = 0.32f;
-    MeshData face = FlatEllipse({0, 0, -0.01f}, {radius + 0.05f, radius + 0.05f}, Solid(Rgb(120, 200, 230)));
+    MeshData face =
+        FlatEllipse({0, 0, -0.01f}, {radius + 0.05f, radius + 0.05f}, Solid(Rgb(120, 200, 230)));
     face.Append(FlatEllipse({0, 0, 0}, {radius, radius}, Solid(Rgb(255, 255, 250))));
     for (int i = 0; i < 12; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
         const float r = i % 3 == 0 ? 0.03f : 0.018f;
-        face.Append(FlatEllipse({0.25f * std::sin(a), 0.25f * std::cos(a), 0.002f}, {r, r}, Solid(Rgb(80, 80, 110))));
+        face.Append(FlatEllipse({0.25f * std::sin(a), 0.25f * std::cos(a), 0.002f}, {r, r},
+                                Solid(Rgb(80, 80, 110))));
     }
     face.Append(FlatEllipse({0, 0, 0.03f}, {0.03f, 0.03f}, Solid(Rgb(255, 110, 140))));
 
     SceneNode clock("Clock", {2.6f, 3.55f, kWallZ + 0.05f});
     clock.Mesh(WriteMeshAsset(out, "Salon/ClockFace", face), "Materials/VertexColorOpaque");
     // Hands point up at rest and turn about z around the clock's centre.
-    auto hand = [&](const char* name, int id, float length, float width, float z, const glm::vec3& colour) {
+    auto hand = [&](const char* name, int id, float length, float width, float z,
+                    const glm::vec3& colour) {
         SceneNode node(name, {0.0f, 0.0f, z});
         node.id = id;
         node.Mesh(WriteMeshAsset(out, std::string("Salon/") + name,
-                                 RoundedRect({0, length * 0.5f - 0.03f, 0}, {width, length}, width * 0.5f, Solid(colour))),
+                                 RoundedRect({0, length * 0.5f - 0.03f, 0}, {width, length},
+                                             width * 0.5f, Solid(colour))),
                   "Materials/VertexColorOpaque");
         return node;
     };
     clock.Add(hand("HoursArm", kHoursArmId, 0.17f, 0.04f, 0.01f, Rgb(60, 60, 90)));
     clock.Add(hand("MinutesArm", kMinutesArmId, 0.26f, 0.028f, 0.02f, Rgb(60, 60, 90)));
-    // Outdoor tint per three hours from midnight: night, dawn, morning, noon, afternoon, evening, dusk, night.
-    const nlohmann::json colours = {{0.42, 0.45, 0.72, 1.0}, {0.78, 0.7, 0.8, 1.0}, {1.0, 0.96, 0.9, 1.0},
-                                    {1.0, 1.0, 1.0, 1.0},    {1.0, 0.97, 0.9, 1.0}, {1.0, 0.82, 0.68, 1.0},
+    // Outdoor tint per three hours from midnight: night, dawn, morning, noon, afternoon, evening,
+    // dusk, night.
+    const nlohmann::json colours = {{0.42, 0.45, 0.72, 1.0}, {0.78, 0.7, 0.8, 1.0},
+                                    {1.0, 0.96, 0.9, 1.0},   {1.0, 1.0, 1.0, 1.0},
+                                    {1.0, 0.97, 0.9, 1.0},   {1.0, 0.82, 0.68, 1.0},
                                     {0.72, 0.62, 0.82, 1.0}, {0.5, 0.5, 0.75, 1.0}};
     clock.Component("Clock", {{"hoursArm", Ref(kHoursArmId)},
                               {"minutesArm", Ref(kMinutesArmId)},
@@ -117,19 +134,23 @@ SceneNode Radio(AssetWriter& out) {
     m.Append(FlatEllipse({-0.11f, 0.14f, 0.005f}, {0.09f, 0.09f}, Solid(Rgb(90, 70, 80))));
     for (int i = 0; i < 6; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 6.0f;
-        m.Append(FlatEllipse({-0.11f + 0.05f * std::cos(a), 0.14f + 0.05f * std::sin(a), 0.007f}, {0.012f, 0.012f},
-                             Solid(Rgb(150, 130, 140))));
+        m.Append(FlatEllipse({-0.11f + 0.05f * std::cos(a), 0.14f + 0.05f * std::sin(a), 0.007f},
+                             {0.012f, 0.012f}, Solid(Rgb(150, 130, 140))));
     }
     m.Append(RoundedRect({0.11f, 0.19f, 0.005f}, {0.18f, 0.07f}, 0.02f, Solid(Rgb(255, 245, 200))));
-    for (float x : {0.07f, 0.15f}) m.Append(FlatEllipse({x, 0.09f, 0.005f}, {0.025f, 0.025f}, Solid(Rgb(120, 90, 80))));
-    m.Append(Polygon({0.14f, 0.3f, -0.01f}, {{0.0f, 0.0f}, {0.015f, 0.0f}, {0.1f, 0.2f}, {0.09f, 0.205f}},
+    for (float x : {0.07f, 0.15f})
+        m.Append(FlatEllipse({x, 0.09f, 0.005f}, {0.025f, 0.025f}, Solid(Rgb(120, 90, 80))));
+    m.Append(Polygon({0.14f, 0.3f, -0.01f},
+                     {{0.0f, 0.0f}, {0.015f, 0.0f}, {0.1f, 0.2f}, {0.09f, 0.205f}},
                      Solid(Rgb(150, 150, 160))));
 
     SceneNode radio("Radio", {kWindowRight - 0.45f, kWindowBottom + 0.01f, kWallZ + 0.2f});
     radio.tag = "GUI";  // a button of its own: touches on it are not the customer's
     radio.Mesh(WriteMeshAsset(out, "Salon/Radio", m), "Materials/VertexColorOpaque");
     radio.Box({0.0f, 0.15f, 0.0f}, {0.5f, 0.32f, 0.2f});
-    radio.Component("AudioSource", {{"clip", "Sounds/radio_music"}, {"loop", true}, {"volume", 0.5}, {"playOnAwake", false}});
+    radio.Component(
+        "AudioSource",
+        {{"clip", "Sounds/radio_music"}, {"loop", true}, {"volume", 0.5}, {"playOnAwake", false}});
     radio.Component("Radio");
     return radio;
 }
@@ -141,10 +162,12 @@ SceneNode BuildSurroundings(AssetWriter& out) {
     SceneNode surroundings("Surroundings");
 
     SceneNode outdoors("Outdoors");
-    outdoors.Add(Tinted("OutdoorWalls", kOutdoorWallsId, WriteMeshAsset(out, "Salon/OutdoorWalls", OutdoorWallsMesh()), out));
+    outdoors.Add(Tinted("OutdoorWalls", kOutdoorWallsId,
+                        WriteMeshAsset(out, "Salon/OutdoorWalls", OutdoorWallsMesh()), out));
     outdoors.Add(Tinted("OutsideObjects", kOutsideObjectsId,
                         WriteMeshAsset(out, "Salon/OutsideObjects", OutsideObjectsMesh()), out));
-    outdoors.Add(Tinted("OutsideSign", kOutsideSignId, WriteMeshAsset(out, "Salon/OutsideSign", OutsideSignMesh()), out));
+    outdoors.Add(Tinted("OutsideSign", kOutsideSignId,
+                        WriteMeshAsset(out, "Salon/OutsideSign", OutsideSignMesh()), out));
     SceneNode road("Road");
     road.Mesh(WriteMeshAsset(out, "Salon/Road", RoadMesh()), "Materials/OutdoorWalls");
     outdoors.Add(std::move(road));

@@ -14,7 +14,7 @@ namespace assetgen {
 enum class HairRegion { kBack, kCrown, kSide, kFringe, kBeard, kMustache };
 
 struct StrandSpot {
-    std::string name;    // unique object name, which presets refer to
+    std::string name;  // unique object name, which presets refer to
     HairRegion region;
     glm::vec3 position;  // head space
     float angle;         // degrees about z; 0 means growing straight up

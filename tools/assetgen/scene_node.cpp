@@ -4,7 +4,9 @@
 
 namespace assetgen {
 
-nlohmann::json Vec(const glm::vec3& v) { return {Rounded(v.x), Rounded(v.y), Rounded(v.z)}; }
+nlohmann::json Vec(const glm::vec3& v) {
+    return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+}
 
 nlohmann::json Ref(int id, const std::string& component) {
     nlohmann::json r = {{"ref", id}};
@@ -24,7 +26,8 @@ SceneNode& SceneNode::Component(const std::string& type, nlohmann::json fields) 
 
 SceneNode& SceneNode::Mesh(const std::string& mesh, const std::string& material) {
     // Hair objects get an empty filter: their ribbon makes its own mesh at run time.
-    Component("MeshFilter", mesh.empty() ? nlohmann::json::object() : nlohmann::json{{"mesh", mesh}});
+    Component("MeshFilter",
+              mesh.empty() ? nlohmann::json::object() : nlohmann::json{{"mesh", mesh}});
     return Component("MeshRenderer", {{"material", material}});
 }
 

@@ -5,7 +5,9 @@
 
 namespace assetgen {
 
-glm::vec3 Rgb(int r, int g, int b) { return glm::vec3(r, g, b) / 255.0f; }
+glm::vec3 Rgb(int r, int g, int b) {
+    return glm::vec3(r, g, b) / 255.0f;
+}
 
 engine::Color32 ToColor32(const glm::vec3& rgb, float alpha) {
     return engine::Color(rgb.x, rgb.y, rgb.z, alpha).ToColor32();

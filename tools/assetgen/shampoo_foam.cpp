@@ -36,10 +36,11 @@ void WriteFoamTexture(AssetWriter& out) {
     std::vector<engine::Color32> pixels(kFoamTexture * kFoamTexture);
     Blit(foam, pixels, kFoamTexture, 0, 0);
     out.Png("Hair/Textures/ShampooFoam.png", kFoamTexture, kFoamTexture, pixels);
-    out.Json("Hair/ShampooFoam.mat", {{"shader", "Unlit/Transparent"},
-                                     {"color", {1.0, 1.0, 1.0, 1.0}},
-                                     {"texture", "Hair/Textures/ShampooFoam"},
-                                     {"renderQueue", 3050}},
+    out.Json("Hair/ShampooFoam.mat",
+             {{"shader", "Unlit/Transparent"},
+              {"color", {1.0, 1.0, 1.0, 1.0}},
+              {"texture", "Hair/Textures/ShampooFoam"},
+              {"renderQueue", 3050}},
              2);
 }
 
@@ -71,12 +72,17 @@ void WriteShampooFoam(AssetWriter& out) {
     WriteFoamTexture(out);
     const std::string bounce = "Hair/Animations/shampoo_bounce";
     const std::string destroy = "Hair/Animations/shampoo_destroy";
-    out.Json(bounce + ".anim", ScaleClip("shampoo_bounce", {{0.0f, 0.6f}, {0.12f, 1.25f}, {0.24f, 0.9f}, {0.35f, 1.0f}}), 1);
-    out.Json(destroy + ".anim", ScaleClip("shampoo_destroy", {{0.0f, 1.0f}, {0.1f, 1.3f}, {0.3f, 0.0f}}), 1);
+    out.Json(
+        bounce + ".anim",
+        ScaleClip("shampoo_bounce", {{0.0f, 0.6f}, {0.12f, 1.25f}, {0.24f, 0.9f}, {0.35f, 1.0f}}),
+        1);
+    out.Json(destroy + ".anim",
+             ScaleClip("shampoo_destroy", {{0.0f, 1.0f}, {0.1f, 1.3f}, {0.3f, 0.0f}}), 1);
 
     SceneNode plane("ShampooPlane");
     plane.Mesh(WriteMeshAsset(out, "Hair/ShampooFoamQuad", FoamQuad()), "Hair/ShampooFoam");
-    plane.Component("Animation", {{"clip", bounce}, {"clips", {bounce, destroy}}, {"playAutomatically", true}});
+    plane.Component("Animation",
+                    {{"clip", bounce}, {"clips", {bounce, destroy}}, {"playAutomatically", true}});
     out.Json("Hair/ShampooPlane.json", {{"root", plane.ToJson()}}, 1);
 }
 

@@ -19,7 +19,7 @@ float Envelope(float t, float attack, float decay) {
 
 // A state-variable band-pass, stable for the centre frequencies we use (< rate / 6).
 class BandPass {
-public:
+  public:
     BandPass(float centre, float q) { Tune(centre, q); }
     void Tune(float centre, float q) {
         f_ = 2.0f * std::sin(3.14159265f * std::min(centre, kSoundRate / 6.0f) / kSoundRate);
@@ -32,23 +32,31 @@ public:
         return band_;
     }
 
-private:
+  private:
     float f_ = 0.0f, damping_ = 1.0f, low_ = 0.0f, band_ = 0.0f;
 };
 
 // Formant frequencies of the vowels a, e, i, o, u (and m, a closed hum).
 glm::vec3 Formants(char vowel) {
     switch (vowel) {
-        case 'a': return {850.0f, 1300.0f, 2700.0f};
-        case 'e': return {500.0f, 2000.0f, 2800.0f};
-        case 'i': return {330.0f, 2500.0f, 3200.0f};
-        case 'o': return {520.0f, 900.0f, 2600.0f};
-        case 'u': return {360.0f, 800.0f, 2400.0f};
-        default: return {280.0f, 1000.0f, 2300.0f};
+        case 'a':
+            return {850.0f, 1300.0f, 2700.0f};
+        case 'e':
+            return {500.0f, 2000.0f, 2800.0f};
+        case 'i':
+            return {330.0f, 2500.0f, 3200.0f};
+        case 'o':
+            return {520.0f, 900.0f, 2600.0f};
+        case 'u':
+            return {360.0f, 800.0f, 2400.0f};
+        default:
+            return {280.0f, 1000.0f, 2300.0f};
     }
 }
 
-float White(std::uint32_t seed, int i) { return Hash01(seed, static_cast<std::uint32_t>(i)) * 2.0f - 1.0f; }
+float White(std::uint32_t seed, int i) {
+    return Hash01(seed, static_cast<std::uint32_t>(i)) * 2.0f - 1.0f;
+}
 
 }  // namespace
 
@@ -66,8 +74,8 @@ void Sound::AddTone(float start, float from, float to, float amplitude, float at
     }
 }
 
-void Sound::AddNoiseBurst(float start, float centre, float q, float amplitude, float attack, float decay,
-                          std::uint32_t seed) {
+void Sound::AddNoiseBurst(float start, float centre, float q, float amplitude, float attack,
+                          float decay, std::uint32_t seed) {
     BandPass filter(centre, q);
     for (int i = 0; i < size(); ++i) {
         const float t = time(i) - start;
@@ -76,16 +84,18 @@ void Sound::AddNoiseBurst(float start, float centre, float q, float amplitude, f
     }
 }
 
-void Sound::AddNoiseBed(float centre, float q, float amplitude, float wobbleHz, std::uint32_t seed) {
+void Sound::AddNoiseBed(float centre, float q, float amplitude, float wobbleHz,
+                        std::uint32_t seed) {
     BandPass filter(centre, q);
     for (int i = 0; i < size(); ++i) {
-        if (wobbleHz > 0.0f) filter.Tune(centre * (1.0f + 0.25f * std::sin(kTau * wobbleHz * time(i))), q);
+        if (wobbleHz > 0.0f)
+            filter.Tune(centre * (1.0f + 0.25f * std::sin(kTau * wobbleHz * time(i))), q);
         samples_[i] += amplitude * filter(White(seed, i));
     }
 }
 
-void Sound::AddVoice(float start, float seconds, float fromHz, float toHz, char fromVowel, char toVowel,
-                     float amplitude) {
+void Sound::AddVoice(float start, float seconds, float fromHz, float toHz, char fromVowel,
+                     char toVowel, float amplitude) {
     BandPass f1(1.0f, 6.0f), f2(1.0f, 8.0f), f3(1.0f, 10.0f);
     const glm::vec3 a = Formants(fromVowel), b = Formants(toVowel);
     float phase = 0.0f;
@@ -93,7 +103,8 @@ void Sound::AddVoice(float start, float seconds, float fromHz, float toHz, char 
         const float t = time(i) - start;
         if (t < 0.0f || t > seconds) continue;
         const float u = t / seconds;
-        const float pitch = (fromHz + (toHz - fromHz) * u) * (1.0f + 0.02f * std::sin(kTau * 5.5f * t));
+        const float pitch =
+            (fromHz + (toHz - fromHz) * u) * (1.0f + 0.02f * std::sin(kTau * 5.5f * t));
         phase += pitch / kSoundRate;
         phase -= std::floor(phase);
         const float source = 1.0f - 2.0f * phase;  // a bright buzz, as vocal folds give

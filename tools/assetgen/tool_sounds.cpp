@@ -52,7 +52,8 @@ Sound ShampooSquish(int variant) {
     Sound s(0.4f);
     s.AddNoiseBurst(0.0f, 700.0f + 150.0f * variant, 1.5f, 0.8f, 0.03f, 0.1f, 60 + variant);
     for (int i = 0; i < 4; ++i)
-        s.AddTone(0.05f + 0.07f * i, 600.0f + 180.0f * ((i + variant) % 3), 1100.0f, 0.25f, 0.002f, 0.02f);
+        s.AddTone(0.05f + 0.07f * i, 600.0f + 180.0f * ((i + variant) % 3), 1100.0f, 0.25f, 0.002f,
+                  0.02f);
     s.Normalize(0.5f);
     return s;
 }
@@ -76,7 +77,7 @@ Sound Select(float pitch) {
 
 Sound EntranceChime() {
     Sound s(0.9f);
-    s.AddTone(0.0f, 784.0f, 784.0f, 0.6f, 0.004f, 0.25f);   // G5
+    s.AddTone(0.0f, 784.0f, 784.0f, 0.6f, 0.004f, 0.25f);     // G5
     s.AddTone(0.18f, 1047.0f, 1047.0f, 0.6f, 0.004f, 0.35f);  // C6
     s.AddTone(0.18f, 2094.0f, 2094.0f, 0.12f, 0.004f, 0.2f);
     s.Normalize(0.6f);
@@ -116,10 +117,10 @@ void WriteToolSounds(AssetWriter& out) {
     write("customer_enters", EntranceChime());
 
     const std::pair<const char*, float> selects[] = {
-        {"comb_select", 660.0f},      {"scissors_select", 880.0f}, {"curl_select", 590.0f},
-        {"straightener_select", 620.0f}, {"spray_select", 740.0f},  {"shower_select", 520.0f},
-        {"hairdry_select", 560.0f},   {"grow_select", 990.0f},     {"frizz_select", 700.0f},
-        {"shave_select", 500.0f},     {"shampoo_select", 780.0f},  {"towel_select", 540.0f},
+        {"comb_select", 660.0f},         {"scissors_select", 880.0f}, {"curl_select", 590.0f},
+        {"straightener_select", 620.0f}, {"spray_select", 740.0f},    {"shower_select", 520.0f},
+        {"hairdry_select", 560.0f},      {"grow_select", 990.0f},     {"frizz_select", 700.0f},
+        {"shave_select", 500.0f},        {"shampoo_select", 780.0f},  {"towel_select", 540.0f},
         {"razor_select", 830.0f},
     };
     for (const auto& [clip, pitch] : selects) write(clip, Select(pitch));
@@ -144,7 +145,8 @@ void WriteToolSounds(AssetWriter& out) {
           }));
     write("grow_loop", Loop([](Sound& s) {
               const float notes[] = {1047.0f, 1319.0f, 1568.0f, 2093.0f};
-              for (int i = 0; i < 8; ++i) s.AddTone(0.15f * i, notes[i % 4], notes[i % 4], 0.4f, 0.005f, 0.12f);
+              for (int i = 0; i < 8; ++i)
+                  s.AddTone(0.15f * i, notes[i % 4], notes[i % 4], 0.4f, 0.005f, 0.12f);
           }));
     write("spray_loop", Loop([](Sound& s) { s.AddNoiseBed(5000.0f, 0.8f, 1.0f, 0.0f, 86); }));
     write("curl_loop", Loop([](Sound& s) {
@@ -161,7 +163,8 @@ void WriteToolSounds(AssetWriter& out) {
           }));
     write("shampoo_loop", Loop([](Sound& s) {
               s.AddNoiseBed(800.0f, 1.5f, 0.6f, 2.0f, 90);
-              for (int i = 0; i < 6; ++i) s.AddTone(0.2f * i, 700.0f + 120.0f * (i % 3), 1000.0f, 0.2f, 0.002f, 0.03f);
+              for (int i = 0; i < 6; ++i)
+                  s.AddTone(0.2f * i, 700.0f + 120.0f * (i % 3), 1000.0f, 0.2f, 0.002f, 0.03f);
           }));
 }
 

@@ -13,7 +13,8 @@ struct ItemCase {
 class AccessoryItemTest : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(AccessoryItemTest, IsAPickableDecorationWithItsHolder) {
-    const nlohmann::json prefab = ReadAssetJson(std::string("Accessories/") + GetParam().name + ".json");
+    const nlohmann::json prefab =
+        ReadAssetJson(std::string("Accessories/") + GetParam().name + ".json");
     ASSERT_TRUE(prefab.is_object() && prefab.contains("root"));
     const nlohmann::json& root = prefab["root"];
     EXPECT_EQ(root.value("layer", 0), 9) << "the box and the table pick items on layer 9";
@@ -34,15 +35,17 @@ TEST_P(AccessoryItemTest, IsAPickableDecorationWithItsHolder) {
 
     const nlohmann::json* filter = FindComponent(root, "MeshFilter");
     ASSERT_NE(filter, nullptr);
-    EXPECT_TRUE(std::filesystem::exists(AssetPath((*filter)["fields"]["mesh"].get<std::string>() + ".mesh")));
+    EXPECT_TRUE(std::filesystem::exists(
+        AssetPath((*filter)["fields"]["mesh"].get<std::string>() + ".mesh")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Decorations, AccessoryItemTest,
-                         ::testing::Values(ItemCase{"PartyHat", true, false}, ItemCase{"Crown", true, false},
-                                           ItemCase{"StarGlasses", false, true}, ItemCase{"HeartGlasses", false, true},
-                                           ItemCase{"PinkBow", false, false}, ItemCase{"FlowerClip", false, false},
-                                           ItemCase{"ButterflyClip", false, false}, ItemCase{"BowTie", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Decorations, AccessoryItemTest,
+    ::testing::Values(ItemCase{"PartyHat", true, false}, ItemCase{"Crown", true, false},
+                      ItemCase{"StarGlasses", false, true}, ItemCase{"HeartGlasses", false, true},
+                      ItemCase{"PinkBow", false, false}, ItemCase{"FlowerClip", false, false},
+                      ItemCase{"ButterflyClip", false, false}, ItemCase{"BowTie", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace salon::testing

@@ -36,8 +36,9 @@ struct PlacedNode {
 };
 
 inline glm::vec3 VecOf(const nlohmann::json& j, glm::vec3 fallback) {
-    return j.is_array() && j.size() == 3 ? glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>())
-                                         : fallback;
+    return j.is_array() && j.size() == 3
+               ? glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>())
+               : fallback;
 }
 
 inline glm::mat4 LocalMatrix(const nlohmann::json& node) {
@@ -46,11 +47,13 @@ inline glm::mat4 LocalMatrix(const nlohmann::json& node) {
     const glm::vec3 euler = VecOf(t.value("euler", nlohmann::json()), glm::vec3(0.0f));
     const glm::vec3 scale = VecOf(t.value("scale", nlohmann::json()), glm::vec3(1.0f));
     const glm::quat rotation(glm::radians(euler));
-    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1.0f), scale);
+    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) *
+           glm::scale(glm::mat4(1.0f), scale);
 }
 
 /// Depth-first, parent before children.
-inline void ForEachNode(const nlohmann::json& node, const std::function<void(const PlacedNode&)>& visit,
+inline void ForEachNode(const nlohmann::json& node,
+                        const std::function<void(const PlacedNode&)>& visit,
                         const glm::mat4& parent = glm::mat4(1.0f)) {
     const PlacedNode placed{&node, parent * LocalMatrix(node)};
     visit(placed);

@@ -15,7 +15,7 @@ struct CustomerCase {
 };
 
 class CustomerPrefabTest : public ::testing::TestWithParam<CustomerCase> {
-protected:
+  protected:
     void SetUp() override {
         prefab = ReadAssetJson(std::string("Characters/") + GetParam().name + ".json");
         ASSERT_TRUE(prefab.is_object() && prefab.contains("root")) << GetParam().name;
@@ -34,19 +34,21 @@ TEST_P(CustomerPrefabTest, HasTheCollidersTheSalonLooksUp) {
     for (const char* name : {"HeadCollider", "FaceCollider", "HatsCollider", "NeckCollider"}) {
         ASSERT_EQ(byName[name].size(), 1u) << name;
         const nlohmann::json& node = *byName[name][0].node;
-        EXPECT_TRUE(FindComponent(node, "BoxCollider") || FindComponent(node, "SphereCollider")) << name;
+        EXPECT_TRUE(FindComponent(node, "BoxCollider") || FindComponent(node, "SphereCollider"))
+            << name;
     }
     // The shower's downward ray from a finger point on z = 0 has to reach the head collider.
     const PlacedNode& head = byName["HeadCollider"][0];
     const glm::vec3 centre = head.world * glm::vec4(0, 0, 0, 1);
-    const glm::vec3 size = VecOf((*FindComponent(*head.node, "BoxCollider"))["fields"]["size"], glm::vec3(0));
+    const glm::vec3 size =
+        VecOf((*FindComponent(*head.node, "BoxCollider"))["fields"]["size"], glm::vec3(0));
     EXPECT_LT(centre.z - size.z / 2, 0.0f);
     EXPECT_GT(centre.z + size.z / 2, 0.0f);
 }
 
 TEST_P(CustomerPrefabTest, HasEveryFacePartTheAnimationMovesExactlyOnce) {
-    for (const char* name : {"l_eyeball", "r_eyeball", "l_eyebrow", "r_eyebrow", "l_over_eye", "l_under_eye",
-                             "r_over_eye", "r_under_eye", "face", "head"})
+    for (const char* name : {"l_eyeball", "r_eyeball", "l_eyebrow", "r_eyebrow", "l_over_eye",
+                             "l_under_eye", "r_over_eye", "r_under_eye", "face", "head"})
         EXPECT_EQ(byName[name].size(), 1u) << name;
 }
 
@@ -59,7 +61,8 @@ TEST_P(CustomerPrefabTest, HasAFullHeadOfUniquelyNamedStrandsWithHairInfo) {
     for (const PlacedNode& n : strands) {
         const nlohmann::json* info = FindComponent(*n.node, "HairInfo");
         ASSERT_NE(info, nullptr) << n.node->value("name", "");
-        for (const char* field : {"rootColor", "centerColor1", "centerColor2", "baseColor", "tipColor"}) {
+        for (const char* field :
+             {"rootColor", "centerColor1", "centerColor2", "baseColor", "tipColor"}) {
             const nlohmann::json& c = (*info)["fields"][field];
             ASSERT_TRUE(c.is_array() && c.size() == 4) << field;
             EXPECT_EQ(c[3].get<int>(), 255) << field;
@@ -81,7 +84,8 @@ TEST_P(CustomerPrefabTest, StrandsGrowAlongLocalYAwayFromTheHead) {
             const glm::vec3 along = glm::normalize(glm::vec3(n.world * glm::vec4(0, 1, 0, 0)));
             // Flat strands turn about z only; +y points out of the head, never into it.
             EXPECT_NEAR(along.z, 0.0f, 1e-4f);
-            EXPECT_GT(glm::dot(glm::vec2(along), glm::vec2(root - head)), 0.0f) << n.node->value("name", "");
+            EXPECT_GT(glm::dot(glm::vec2(along), glm::vec2(root - head)), 0.0f)
+                << n.node->value("name", "");
         }
     }
 }
@@ -120,21 +124,24 @@ TEST_P(CustomerPrefabTest, PlaysEveryClipTheCharacterAnimationAsksForOnPartsThat
         ASSERT_TRUE(clip.is_object()) << path;
         names.insert(clip.value("name", ""));
         for (const auto& curve : clip["curves"])
-            EXPECT_NE(ChildAtPath(prefab["root"], curve["path"]), nullptr) << path << ": " << curve["path"];
+            EXPECT_NE(ChildAtPath(prefab["root"], curve["path"]), nullptr)
+                << path << ": " << curve["path"];
     }
-    for (const char* name : {"enter", "idle1", "blink", "reaction1", "blowdry", "razor_start", "razor",
-                             "shower_start", "shower", "style_start", "style", "face_spray_start", "face_spray",
-                             "photo_faces", "select"})
+    for (const char* name : {"enter", "idle1", "blink", "reaction1", "blowdry", "razor_start",
+                             "razor", "shower_start", "shower", "style_start", "style",
+                             "face_spray_start", "face_spray", "photo_faces", "select"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_TRUE((*player)["fields"]["clip"].get<std::string>().ends_with("/enter"));
 }
 
 TEST_P(CustomerPrefabTest, VoiceSetSpeaksOnlyAnimationsThatAskForAVoiceWithClipsThatExist) {
-    const nlohmann::json set = ReadAssetJson(std::string("Characters/") + GetParam().name + "_Sounds.json");
+    const nlohmann::json set =
+        ReadAssetJson(std::string("Characters/") + GetParam().name + "_Sounds.json");
     ASSERT_TRUE(set.is_object() && set.contains("root"));
     const nlohmann::json* sounds = FindComponent(set["root"], "CharacterSounds");
     ASSERT_NE(sounds, nullptr);
-    const std::set<std::string> voiced = {"enter", "blink", "reaction1", "razor_start", "shower_start", "style_start",
+    const std::set<std::string> voiced = {"enter",           "blink",        "reaction1",
+                                          "razor_start",     "shower_start", "style_start",
                                           "face_spray_start"};
     std::set<std::string> spoken;
     for (const nlohmann::json& entry : (*sounds)["fields"]["soundInformation"]) {
@@ -143,15 +150,18 @@ TEST_P(CustomerPrefabTest, VoiceSetSpeaksOnlyAnimationsThatAskForAVoiceWithClips
         spoken.insert(animation);
         EXPECT_GE(entry["delay"].get<float>(), 0.0f);
         std::string error;
-        const auto clip = engine::wav_file::Decode(
-            ReadAssetBytes("Sounds/character_sounds/" + entry["soundName"].get<std::string>() + ".wav"), error);
+        const auto clip =
+            engine::wav_file::Decode(ReadAssetBytes("Sounds/character_sounds/" +
+                                                    entry["soundName"].get<std::string>() + ".wav"),
+                                     error);
         EXPECT_TRUE(clip) << entry["soundName"] << ": " << error;
     }
     EXPECT_TRUE(spoken.count("enter"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
-                         ::testing::Values(CustomerCase{"Anton", false}, CustomerCase{"Bruno", true}, CustomerCase{"Mia", false}),
+                         ::testing::Values(CustomerCase{"Anton", false},
+                                           CustomerCase{"Bruno", true}, CustomerCase{"Mia", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,13 +7,16 @@ namespace salon::testing {
 namespace {
 
 class HairAtlasTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(engine::png_file::Read(AssetPath("Hair/HairAtlas.png"), atlas)); }
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::png_file::Read(AssetPath("Hair/HairAtlas.png"), atlas));
+    }
 
     // Share of texels in the uv rectangle with some opacity.
     float Coverage(float u0, float v0, float u1, float v1) const {
         const int x0 = static_cast<int>(u0 * atlas.width), x1 = static_cast<int>(u1 * atlas.width);
-        const int y0 = static_cast<int>(v0 * atlas.height), y1 = static_cast<int>(v1 * atlas.height);
+        const int y0 = static_cast<int>(v0 * atlas.height),
+                  y1 = static_cast<int>(v1 * atlas.height);
         int opaque = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) opaque += atlas.pixels[y * atlas.width + x].a > 32;
@@ -45,13 +48,15 @@ TEST_F(HairAtlasTest, LocksAreWhiteOrGreySoVertexColoursTintThem) {
 
 TEST_F(HairAtlasTest, CellsKeepATransparentSeamSoNeighboursDoNotBleed) {
     for (int column = 0; column < 32; ++column)
-        EXPECT_EQ(Coverage(column / 32.0f, 0.5f, column / 32.0f + 1.0f / atlas.width, 1.0f), 0.0f) << column;
+        EXPECT_EQ(Coverage(column / 32.0f, 0.5f, column / 32.0f + 1.0f / atlas.width, 1.0f), 0.0f)
+            << column;
 }
 
 TEST_F(HairAtlasTest, StubbleFramesLieInTheBottomStripAndNothingBetween) {
     const float stripTop = 17.0f / (32.0f * 18.0f);
     for (int frame = 0; frame < 9; ++frame)
-        EXPECT_GT(Coverage(frame / 32.0f, 0.0f, (frame + 1) / 32.0f, stripTop), 0.05f) << "stubble " << frame;
+        EXPECT_GT(Coverage(frame / 32.0f, 0.0f, (frame + 1) / 32.0f, stripTop), 0.05f)
+            << "stubble " << frame;
     EXPECT_EQ(Coverage(0.0f, stripTop + 0.01f, 1.0f, 0.5f), 0.0f);
 }
 

@@ -17,12 +17,14 @@ struct PresetCase {
 class HaircutPresetTest : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(HaircutPresetTest, ReadsBackIntoCompleteRecordsOfTheCustomersStrands) {
-    const std::vector<unsigned char> bytes = ReadAssetBytes(std::string("HairCuts/") + GetParam().haircut + ".bytes");
+    const std::vector<unsigned char> bytes =
+        ReadAssetBytes(std::string("HairCuts/") + GetParam().haircut + ".bytes");
     ASSERT_FALSE(bytes.empty());
     std::set<std::string> strandNames;
     ForEachNode(ReadAssetJson(std::string("Characters/") + GetParam().customer + ".json")["root"],
                 [&](const PlacedNode& n) {
-                    if (FindComponent(*n.node, "HairInfo")) strandNames.insert(n.node->value("name", ""));
+                    if (FindComponent(*n.node, "HairInfo"))
+                        strandNames.insert(n.node->value("name", ""));
                 });
 
     BinaryReader reader(bytes);
@@ -37,7 +39,8 @@ TEST_P(HaircutPresetTest, ReadsBackIntoCompleteRecordsOfTheCustomersStrands) {
         EXPECT_EQ(record->p[0], glm::vec2(0.0f));
         // The game's length rules leave each control segment a quarter of the length long.
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(glm::length(record->p[i + 1] - record->p[i]), 0.25f * record->length, 0.02f) << record->name;
+            EXPECT_NEAR(glm::length(record->p[i + 1] - record->p[i]), 0.25f * record->length, 0.02f)
+                << record->name;
         EXPECT_LE(record->curlFactor, 1.0f);
         EXPECT_LE(record->frizzFactor, 1.0f);
         EXPECT_FALSE(record->isShaved);
@@ -46,7 +49,9 @@ TEST_P(HaircutPresetTest, ReadsBackIntoCompleteRecordsOfTheCustomersStrands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Haircuts, HaircutPresetTest,
-                         ::testing::Values(PresetCase{"anton1", "Anton"}, PresetCase{"bruno1", "Bruno"}, PresetCase{"mia1", "Mia"}),
+                         ::testing::Values(PresetCase{"anton1", "Anton"},
+                                           PresetCase{"bruno1", "Bruno"},
+                                           PresetCase{"mia1", "Mia"}),
                          [](const auto& info) { return std::string(info.param.haircut); });
 
 }  // namespace

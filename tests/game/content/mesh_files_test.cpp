@@ -21,13 +21,16 @@ TEST(GeneratedMeshTest, EveryMeshHasFinitePositionsAColourPerVertexAndTrianglesI
         ASSERT_TRUE(mesh.is_object()) << file;
         const auto& vertices = mesh["vertices"];
         ASSERT_EQ(vertices.size() % 3, 0u) << file;
-        for (const auto& v : vertices) ASSERT_TRUE(v.is_number()) << file << " has a non-number position";
+        for (const auto& v : vertices)
+            ASSERT_TRUE(v.is_number()) << file << " has a non-number position";
         const std::size_t count = vertices.size() / 3;
         EXPECT_EQ(mesh["colors"].size(), count * 4) << file;
         const auto& triangles = mesh["triangles"];
         ASSERT_EQ(triangles.size() % 3, 0u) << file;
         EXPECT_FALSE(triangles.empty()) << file;
-        for (const auto& i : triangles) ASSERT_TRUE(i.is_number_integer() && i.get<int>() >= 0 && i.get<std::size_t>() < count) << file;
+        for (const auto& i : triangles)
+            ASSERT_TRUE(i.is_number_integer() && i.get<int>() >= 0 && i.get<std::size_t>() < count)
+                << file;
     }
 }
 

@@ -13,7 +13,8 @@ class PhotoWallpaperTest : public ::testing::TestWithParam<int> {};
 TEST_P(PhotoWallpaperTest, IsAnOpaqueSquarePictureWithMoreThanOneColour) {
     engine::png_file::Image image;
     ASSERT_TRUE(engine::png_file::Read(
-        AssetPath("PhotoBooth/Textures/PhotoBoothBg" + std::to_string(GetParam()) + ".png"), image));
+        AssetPath("PhotoBooth/Textures/PhotoBoothBg" + std::to_string(GetParam()) + ".png"),
+        image));
     EXPECT_EQ(image.width, image.height);
     std::set<std::uint32_t> colours;
     for (const engine::Color32& c : image.pixels) {

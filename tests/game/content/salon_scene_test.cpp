@@ -10,12 +10,14 @@ namespace salon::testing {
 namespace {
 
 class SalonSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = ReadAssetJson("Scenes/Salon.json");
         ASSERT_TRUE(scene.is_object() && scene["objects"].is_array());
         for (const nlohmann::json& root : scene["objects"])
-            ForEachNode(root, [this](const PlacedNode& n) { byName[n.node->value("name", "")].push_back(n); });
+            ForEachNode(root, [this](const PlacedNode& n) {
+                byName[n.node->value("name", "")].push_back(n);
+            });
     }
 
     const PlacedNode& Only(const std::string& name) {
@@ -28,7 +30,8 @@ protected:
 };
 
 TEST_F(SalonSceneTest, NamesEveryObjectTheGameLooksUp) {
-    for (const char* name : {"SetupScene", "UseToolCollider", "Sounds", "ScissorsTrailRenderer", "BubbleParticlesHolder"})
+    for (const char* name : {"SetupScene", "UseToolCollider", "Sounds", "ScissorsTrailRenderer",
+                             "BubbleParticlesHolder"})
         Only(name);
     EXPECT_TRUE(FindComponent(*Only("SetupScene").node, "SetupScene"));
     EXPECT_TRUE(FindComponent(*Only("Sounds").node, "ToolSounds"));
@@ -57,7 +60,8 @@ TEST_F(SalonSceneTest, ToolAreaColliderIsOnTheHandOverLayerBehindTheCustomer) {
 }
 
 TEST_F(SalonSceneTest, SetupSceneHoldsTheCameraHolderByReference) {
-    const nlohmann::json& fields = (*FindComponent(*Only("SetupScene").node, "SetupScene"))["fields"];
+    const nlohmann::json& fields =
+        (*FindComponent(*Only("SetupScene").node, "SetupScene"))["fields"];
     ASSERT_TRUE(fields["cameraHolder"].contains("ref"));
     const int id = fields["cameraHolder"]["ref"];
     bool found = false;
@@ -78,18 +82,21 @@ TEST_F(SalonSceneTest, ClockRefersToItsHandsAndTheThreeOutdoorMeshes) {
         const PlacedNode& target = Only(name);
         EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
         if (field.starts_with("out"))
-            EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"], "Materials/VertexColorOpaque")
+            EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"],
+                      "Materials/VertexColorOpaque")
                 << name << " needs a material of its own to take the time of day";
     }
     EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
 }
 
 TEST_F(SalonSceneTest, StreetSendsOnlyObjectsThatExistWithTheirTintedPartAndSound) {
-    const nlohmann::json& fields = (*FindComponent(*Only("Street").node, "OutdoorObjects"))["fields"];
+    const nlohmann::json& fields =
+        (*FindComponent(*Only("Street").node, "OutdoorObjects"))["fields"];
     int objects = 0;
     for (const char* lane : {"cars", "pedestrians"})
         for (const auto& name : fields[lane]) {
-            const nlohmann::json prefab = ReadAssetJson("OutdoorObjects/" + name.get<std::string>() + ".json");
+            const nlohmann::json prefab =
+                ReadAssetJson("OutdoorObjects/" + name.get<std::string>() + ".json");
             ASSERT_TRUE(prefab.is_object()) << name;
             const nlohmann::json* object = FindComponent(prefab["root"], "OutdoorObject");
             ASSERT_NE(object, nullptr) << name;
@@ -100,7 +107,9 @@ TEST_F(SalonSceneTest, StreetSendsOnlyObjectsThatExistWithTheirTintedPartAndSoun
             });
             EXPECT_TRUE(meshFound) << name;
             const std::string sound = (*object)["fields"]["soundClip"];
-            if (!sound.empty()) EXPECT_TRUE(std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
+            if (!sound.empty())
+                EXPECT_TRUE(
+                    std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
             ++objects;
         }
     EXPECT_GE(objects, 2);
@@ -135,20 +144,24 @@ class ToolSoundTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ToolSoundTest, IsAShortDecodableClip) {
     std::string error;
-    const auto sound = engine::wav_file::Decode(ReadAssetBytes(std::string("Sounds/") + GetParam() + ".wav"), error);
+    const auto sound = engine::wav_file::Decode(
+        ReadAssetBytes(std::string("Sounds/") + GetParam() + ".wav"), error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->channels, 1);
-    const float seconds = static_cast<float>(sound->samples.size()) / static_cast<float>(sound->frequency);
+    const float seconds =
+        static_cast<float>(sound->samples.size()) / static_cast<float>(sound->frequency);
     EXPECT_GT(seconds, 0.05f);
     EXPECT_LT(seconds, 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSounds, ToolSoundTest,
-                         ::testing::Values("comb_action_01", "comb_action_02", "comb_action_03", "scissors_action",
-                                           "comb_select", "scissors_select", "razor_action_1", "towel_action_3",
-                                           "shampoo_action2", "shampoo_bubble_05", "shave_action2", "customer_enters",
-                                           "camera_action", "photobooth_background_action", "ui_button_pressed",
-                                           "ui_startbutton_pressed", "shower_action3_2", "accessories/deco_take_1",
+                         ::testing::Values("comb_action_01", "comb_action_02", "comb_action_03",
+                                           "scissors_action", "comb_select", "scissors_select",
+                                           "razor_action_1", "towel_action_3", "shampoo_action2",
+                                           "shampoo_bubble_05", "shave_action2", "customer_enters",
+                                           "camera_action", "photobooth_background_action",
+                                           "ui_button_pressed", "ui_startbutton_pressed",
+                                           "shower_action3_2", "accessories/deco_take_1",
                                            "accessories/deco_drop_3"));
 
 TEST(StartMusicTest, JingleIsATuneAndTheDrumLoopAWholeNumberOfBeats) {
@@ -156,8 +169,10 @@ TEST(StartMusicTest, JingleIsATuneAndTheDrumLoopAWholeNumberOfBeats) {
     const auto jingle = engine::wav_file::Decode(ReadAssetBytes("Sounds/qv4_jingle.wav"), error);
     const auto loop = engine::wav_file::Decode(ReadAssetBytes("Sounds/qv4_drumloop.wav"), error);
     ASSERT_TRUE(jingle && loop) << error;
-    const float jingleSeconds = static_cast<float>(jingle->samples.size()) / static_cast<float>(jingle->frequency);
-    const float loopSeconds = static_cast<float>(loop->samples.size()) / static_cast<float>(loop->frequency);
+    const float jingleSeconds =
+        static_cast<float>(jingle->samples.size()) / static_cast<float>(jingle->frequency);
+    const float loopSeconds =
+        static_cast<float>(loop->samples.size()) / static_cast<float>(loop->frequency);
     EXPECT_GT(jingleSeconds, 3.0f);
     EXPECT_LT(jingleSeconds, 10.0f);
     const float beats = loopSeconds / (60.0f / 112.0f);
@@ -167,7 +182,8 @@ TEST(StartMusicTest, JingleIsATuneAndTheDrumLoopAWholeNumberOfBeats) {
 class ParticleEffectTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ParticleEffectTest, ReadsAsAOneShotEffectWithAnExistingTexture) {
-    const nlohmann::json effect = ReadAssetJson(std::string("Particles/") + GetParam() + ".particles");
+    const nlohmann::json effect =
+        ReadAssetJson(std::string("Particles/") + GetParam() + ".particles");
     ASSERT_TRUE(effect.is_object());
     const std::string texture = effect.value("texture", "");
     EXPECT_TRUE(std::filesystem::exists(AssetPath(texture + ".png"))) << texture;
@@ -176,7 +192,8 @@ TEST_P(ParticleEffectTest, ReadsAsAOneShotEffectWithAnExistingTexture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StrandEffects, ParticleEffectTest,
-                         ::testing::Values("ShaveParticle", "DripDropFromHair", "ShampooBubbleParticle"));
+                         ::testing::Values("ShaveParticle", "DripDropFromHair",
+                                           "ShampooBubbleParticle"));
 
 }  // namespace
 }  // namespace salon::testing

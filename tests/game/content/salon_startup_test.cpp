@@ -29,13 +29,14 @@ struct Visit {
 
 int CountStrands(const std::string& model) {
     int count = 0;
-    ForEachNode(ReadAssetJson("Characters/" + model + ".json")["root"],
-                [&](const PlacedNode& n) { count += FindComponent(*n.node, "HairInfo") != nullptr; });
+    ForEachNode(ReadAssetJson("Characters/" + model + ".json")["root"], [&](const PlacedNode& n) {
+        count += FindComponent(*n.node, "HairInfo") != nullptr;
+    });
     return count;
 }
 
 class SalonStartupTest : public ::testing::TestWithParam<Visit> {
-protected:
+  protected:
     void SetUp() override {
         SharedGameState::ResetForTests();
         CustomLineRenderer::mat.reset();
@@ -61,7 +62,8 @@ protected:
 
 TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
     engine::LogCapture log;
-    auto prefab = engine::Resources::Load<engine::Prefab>(std::string("characters/") + GetParam().model);
+    auto prefab =
+        engine::Resources::Load<engine::Prefab>(std::string("characters/") + GetParam().model);
     ASSERT_TRUE(prefab);
     auto* holder = engine::GameObject::Create("SetupScene")->AddComponent<CharacterHolder>();
     holder->ignoreAll = true;
@@ -72,18 +74,20 @@ TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
     EXPECT_EQ(holder->hairCount, CountStrands(GetParam().model));
     ASSERT_TRUE(CustomLineRenderer::mat) << "strands carry the hair material";
     for (Hair* hair : holder->hairs)
-        EXPECT_LT(hair->length, hair->maxLength) << "the preset styles every strand shorter than its maximum";
+        EXPECT_LT(hair->length, hair->maxLength)
+            << "the preset styles every strand shorter than its maximum";
     ExpectNoWarnings(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, SalonStartupTest,
-                         ::testing::Values(Visit{"Anton", "anton1"}, Visit{"Bruno", "bruno1"}, Visit{"Mia", "mia1"}),
+                         ::testing::Values(Visit{"Anton", "anton1"}, Visit{"Bruno", "bruno1"},
+                                           Visit{"Mia", "mia1"}),
                          [](const auto& info) { return std::string(info.param.model); });
 
 TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
     engine::LogCapture log;
-    for (const char* effect : {"Particles/ShaveParticle", "Particles/DripDropFromHair", "Particles/ShampooBubbleParticle",
-                               "Particles/ShampooParticle"}) {
+    for (const char* effect : {"Particles/ShaveParticle", "Particles/DripDropFromHair",
+                               "Particles/ShampooBubbleParticle", "Particles/ShampooParticle"}) {
         auto prefab = engine::Resources::Load<engine::Prefab>(effect);
         ASSERT_TRUE(prefab) << effect;
         EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
