@@ -49,6 +49,12 @@ void Component::RunDisable() {
     OnDisable();
 }
 
+void Component::RunDestroy() {
+    if (!awoken_ || destroyDelivered_) return;
+    destroyDelivered_ = true;
+    OnDestroy();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!isActiveAndEnabled()) {
         // It would end at once with its owner.
@@ -56,10 +62,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                      " is inactive or the component disabled");
         return {};
     }
+    if (!Engine::HasCurrent()) {
+        Log::Warning("routine not started: no engine runs routines");
+        return {};
+    }
     return Engine::Current().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (Engine::HasCurrent()) Engine::Current().routines().Stop(handle);
+}
 
 void Component::StopAllRoutines() {
     if (startedRoutines_ && Engine::HasCurrent()) Engine::Current().routines().StopAllOf(this);

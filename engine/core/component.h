@@ -71,11 +71,13 @@ private:
     void RunAwake();
     void RunEnable();
     void RunDisable();
+    void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable did not yet
+    bool destroyDelivered_ = false;  // OnDestroy ran (an object destroyed from it is not told twice)
     bool started_ = false;
     bool startQueued_ = false;
     bool startedRoutines_ = false;  // spares the scheduler a search when none ever ran

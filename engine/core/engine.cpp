@@ -55,7 +55,10 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
-Screen& Screen::Current() { return Engine::Current().screen(); }
+Screen& Screen::Current() {
+    static Screen configured;
+    return Engine::HasCurrent() ? Engine::Current().screen() : configured;
+}
 
 EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
     modules_.push_back(std::move(module));
@@ -64,7 +67,10 @@ EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::Step(float dt) {
     time_.BeginFrame(dt);
+    // Scene swaps asked for inside the frame wait for its Present phase.
+    ++scenes_.walkers_;
     for (FramePhase phase : kFramePhases) RunPhase(phase);
+    --scenes_.walkers_;
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -101,6 +107,8 @@ void Engine::RunStartPhase() {
 
 template <typename Call>
 void Engine::ForEachLiveBehaviour(Call&& call) {
+    // Also between frames (a pause): a scene swap from a callback must not free this loop.
+    ++scenes_.walkers_;
     scenes_.ForEachScene([&](Scene& scene) {
         // Components added meanwhile are appended and wait for their Start next frame.
         const std::size_t count = scene.behaviours_.size();
@@ -111,6 +119,7 @@ void Engine::ForEachLiveBehaviour(Call&& call) {
                 call(*c);
         }
     });
+    --scenes_.walkers_;
 }
 
 void Engine::RunUpdatePhase(bool late) {

@@ -29,6 +29,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// Asserts in debug builds when none exists. The game-facing shortcuts (Time, Random and
+    /// Screen::Current, the GameObject finders, Create, Destroy, routines) check HasCurrent
+    /// and fall back softly instead.
     static Engine& Current();
     static bool HasCurrent();
 

@@ -12,6 +12,7 @@ namespace {
 template <typename Match>
 GameObject* FindFirstActive(Match&& match) {
     GameObject* found = nullptr;
+    if (!Engine::HasCurrent()) return found;
     Engine::Current().scenes().ForEachScene([&](Scene& scene) {
         for (GameObject* root : scene.rootObjects()) {
             if (found) return;
@@ -30,6 +31,10 @@ GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)),
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) {
+    if (!Engine::HasCurrent()) {
+        Log::Error("no engine to create " + name + " in");
+        return nullptr;
+    }
     return CreateIn(Engine::Current().scenes().activeScene(), std::move(name));
 }
 
@@ -66,8 +71,11 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     if (destroying_) return raw;
     if (raw->wantsUpdates()) scene_->RegisterBehaviour(raw);
     if (awaken && activeInHierarchy()) {
+        // Awake or OnEnable may destroy the component or this object at once.
+        Ref<Component> alive(raw);
         raw->RunAwake();
-        if (raw->enabled_ && !raw->destroyRequested() && raw->gameObject_) raw->RunEnable();
+        if (alive && raw->enabled_ && !raw->destroyRequested()) raw->RunEnable();
+        if (!alive) return nullptr;
     }
     return raw;
 }
@@ -100,19 +108,25 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivation(bool becameActive) {
     // Index loop: an OnEnable may add components, which then are already awake and enabled.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // Through handles: any of these calls may destroy this object or a child at once.
+    Ref<GameObject> self(this);
+    for (std::size_t i = 0; self && i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (becameActive) {
+            Ref<Component> alive(c);
             c->RunAwake();
-            if (c->enabled_) c->RunEnable();
+            if (alive && c->enabled_) c->RunEnable();
         } else {
             c->RunDisable();
         }
     }
+    if (!self) return;
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : transform_->children()) children.emplace_back(child->gameObject());
     // Children whose own flag is off stay inactive either way.
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children)
-        if (child->gameObject()->activeSelf_) child->gameObject()->PropagateActivation(becameActive);
+    for (const Ref<GameObject>& child : children)
+        if (GameObject* go = child.get(); self && go && go->activeSelf_ && go->transform_->parent_ == transform_)
+            go->PropagateActivation(becameActive);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -125,6 +139,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
+    if (!Engine::HasCurrent()) return out;
     Engine::Current().scenes().ForEachScene([&](Scene& scene) {
         for (GameObject* root : scene.rootObjects())
             root->VisitDepthFirst(false, [&](GameObject& go) {
@@ -160,8 +175,11 @@ void GameObject::RemoveComponentNow(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
+    // OnDisable or OnDestroy may destroy the component or this object at once.
+    Ref<Component> alive(component);
     component->RunDisable();
-    if (component->awoken_) component->OnDestroy();
+    if (alive) component->RunDestroy();
+    if (!alive) return;
     component->StopAllRoutines();
     scene_->Forget(component);
     // Re-find: OnDestroy may have added components.
@@ -199,7 +217,7 @@ void GameObject::DestroyNow() {
     // Index loop: an OnDestroy may add components, which go with the object too.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->awoken_ && c != transform_) c->OnDestroy();
+        if (c != transform_) c->RunDestroy();
         c->StopAllRoutines();
         scene_->Forget(c);
         c->liveness()->object = nullptr;
@@ -212,7 +230,11 @@ void GameObject::DestroyNow() {
 }
 
 void Destroy(Object* object) {
-    if (object) Engine::Current().RequestDestroy(object);
+    if (!object) return;
+    if (Engine::HasCurrent())
+        Engine::Current().RequestDestroy(object);
+    else
+        DestroyImmediate(object);  // no frame runs that it could wait for
 }
 
 void DestroyImmediate(Object* object) {

@@ -17,7 +17,8 @@ void DestroyImmediate(Object* object);
 
 class GameObject final : public Object {
 public:
-    /// New object at the root of the active scene, active, tag "Untagged", layer 0.
+    /// New object at the root of the active scene, active, tag "Untagged", layer 0. Null (and
+    /// an error) when no engine exists.
     static GameObject* Create(std::string name = "GameObject");
     /// The same, in the given scene.
     static GameObject* CreateIn(Scene& scene, std::string name = "GameObject");
@@ -42,16 +43,15 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
 
-    /// Adds a component; Awake and (when active) OnEnable run before this returns.
+    /// Adds a component; Awake and (when active) OnEnable run before this returns. Null when
+    /// one of them destroyed it at once (with its object, say).
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
-        T* raw = owned.get();
-        AttachComponent(std::move(owned), true);
-        return raw;
+        return static_cast<T*>(AttachComponent(std::move(owned), true));
     }
     /// Takes ownership of a component made elsewhere (scene loading). Without `awaken`,
-    /// the caller runs Awaken() once the fields are filled in.
+    /// the caller runs Awaken() once the fields are filled in. Null as for AddComponent.
     Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);
     /// Runs Awake / OnEnable of components that have not had them, here and below.
     void Awaken();
@@ -92,6 +92,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// First active object with that name in the loaded scenes (hierarchy order), or null.
+    /// The finders find nothing when no engine exists.
     static GameObject* Find(std::string_view name);
     /// First active object with that tag, or null; all active objects with that tag.
     static GameObject* FindWithTag(std::string_view tag);
@@ -143,11 +144,12 @@ T* Component::GetComponent() const {
 /// Destroys a game object (with its children) or a component at the end of this frame's
 /// update phase; until then it gets no more Update, LateUpdate or OnGUI, its routines do not
 /// resume, and GetComponent no longer finds it. Requests made after the Destroy phase take effect in the next frame.
-/// Safe to call from anywhere, also twice. A Transform goes only with its object.
+/// Safe to call from anywhere, also twice. A Transform goes only with its object. With no
+/// engine (no frame to wait for) it destroys at once.
 void Destroy(Object* object);
-/// Destroys at once; for tools and tests, never from inside a component's own callback
-/// (a routine of that component may if it touches no member afterwards; it ends at its
-/// next wait).
+/// Destroys at once; for tools and tests. The engine's own loops survive it from any
+/// callback, but the calling component must touch no member afterwards when it destroyed
+/// itself (a routine of it ends at its next wait).
 void DestroyImmediate(Object* object);
 
 }  // namespace engine

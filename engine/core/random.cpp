@@ -17,6 +17,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
-Random& Random::Current() { return Engine::Current().random(); }
+Random& Random::Current() {
+    static Random beforeEngine(1);
+    return Engine::HasCurrent() ? Engine::Current().random() : beforeEngine;
+}
 
 }  // namespace engine

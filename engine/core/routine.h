@@ -122,6 +122,8 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 /// Resumes after this frame's rendering (full-screen fades draw there).
 inline detail::WaitAwaiter WaitForEndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
 /// Resumes in the routine phase of the first later frame on which `condition` is true.
+/// GCC 12 destroys a lambda temporary inside a co_await twice: a condition that captures by
+/// value anything with a destructor (a Ref, a string) must be a named local first.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {detail::WaitKind::Condition, 0.0, std::move(condition)};
 }

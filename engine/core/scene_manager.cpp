@@ -39,22 +39,25 @@ SceneManager::SceneBuilder SceneManager::FindBuilder(const std::string& name) co
 bool SceneManager::HasScene(const std::string& name) const { return FindBuilder(name) != nullptr; }
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (!HasScene(name)) {
+    SceneBuilder builder = FindBuilder(name);
+    if (!builder) {
         Log::Error("scene not found: " + name);
         return;
     }
-    pending_.push_back({name, nullptr, 0});
+    pending_.push_back({name, std::move(builder), nullptr, 0});
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
     AsyncOperation op;
     op.state_ = std::make_shared<AsyncOperation::State>();
-    if (!HasScene(name)) {
+    SceneBuilder builder = FindBuilder(name);
+    if (!builder) {
         Log::Error("scene not found: " + name);
-        return op;  // never done: the caller keeps waiting, as for a load that cannot finish
+        op.state_->failed = true;
+        op.state_->done = true;
+        return op;
     }
-    // One presented frame passes before the switch, as a load in the background would take.
-    pending_.push_back({name, op.state_, 1});
+    pending_.push_back({name, std::move(builder), op.state_, 1});
     return op;
 }
 
@@ -64,14 +67,25 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Log::Error("scene not found: " + name);
         return false;
     }
+    if (walkers_ > 0 || swapping_) {
+        Log::Warning("scene change asked for during a frame; it happens when the frame is presented: " +
+                     name);
+        pending_.push_back({name, std::move(builder), nullptr, 0});
+        return true;
+    }
+    return Swap(name, builder);
+}
+
+bool SceneManager::Swap(const std::string& name, const SceneBuilder& builder) {
+    // An OnDestroy or Awake on the way may ask for another change; that one waits.
+    swapping_ = true;
     if (onSceneUnloading) onSceneUnloading(*active_);
     active_->Clear();
     active_ = std::make_unique<Scene>(name);
-    if (!builder(*active_)) {
-        Log::Error("scene could not be built: " + name);
-        return false;
-    }
-    return true;
+    const bool built = builder(*active_);
+    swapping_ = false;
+    if (!built) Log::Error("scene could not be built: " + name);
+    return built;
 }
 
 void SceneManager::ApplyPendingChange() {
@@ -83,8 +97,11 @@ void SceneManager::ApplyPendingChange() {
     }
     Pending change = std::move(next);
     pending_.erase(pending_.begin());
-    LoadSceneNow(change.name);
-    if (change.state) change.state->done = true;
+    const bool built = Swap(change.name, change.builder);
+    if (change.state) {
+        change.state->failed = !built;
+        change.state->done = true;
+    }
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {

@@ -16,6 +16,10 @@ void Time::BeginFrame(float dt) {
     smoothDeltaTime_ = sum / static_cast<float>(recentCount_);
 }
 
-Time& Time::Current() { return Engine::Current().time(); }
+Time& Time::Current() {
+    // Before the engine exists (static set-up) time stands at zero.
+    static Time idle;
+    return Engine::HasCurrent() ? Engine::Current().time() : idle;
+}
 
 }  // namespace engine

@@ -253,3 +253,28 @@ TEST_F(Lifecycle, ComponentAddedInOnDestroyGoesWithItsObject) {
     DestroyImmediate(go);
     EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "a.OnDestroy"));
 }
+
+// Persistent scene first, then the active one, each in update order; then the event.
+TEST_F(Lifecycle, APauseReachesStartedEnabledComponentsOnActiveObjectsThenTheEvent) {
+    Probe* a = MakeProbe("a");
+    MakeProbe("off")->SetEnabled(false);
+    MakeProbe("hidden")->gameObject()->SetActive(false);
+    MakeProbe("child", a->transform());
+    Probe* kept = MakeProbe("kept");
+    eng.scenes().DontDestroyOnLoad(kept->gameObject());
+    Probe* doomed = MakeProbe("doomed");
+    Step();
+    MakeProbe("fresh");  // not started yet
+    Destroy(doomed);
+    eng.applicationPauseChanged.Subscribe([&](bool paused) { calls.push_back(paused ? "event.Pause" : "event.Resume"); });
+    Take();
+    eng.SetApplicationPaused(true);
+    eng.SetApplicationPaused(true);  // minimized and unfocused both report it
+    EXPECT_TRUE(eng.applicationPaused());
+    EXPECT_THAT(Take(), ElementsAre("kept.Pause", "a.Pause", "child.Pause", "event.Pause"));
+    Step();
+    Take();
+    eng.SetApplicationPaused(false);
+    EXPECT_THAT(Take(), ElementsAre("kept.Resume", "a.Resume", "child.Resume", "fresh.Resume",
+                                    "event.Resume"));
+}

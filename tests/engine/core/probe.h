@@ -20,7 +20,7 @@ class Probe : public Component {
 public:
     Probe(Calls* calls, std::string id) : calls_(calls), id_(std::move(id)) {}
 
-    std::function<void(Probe&)> onStart, onUpdate, onLateUpdate, onDisable, onDestroy;
+    std::function<void(Probe&)> onStart, onUpdate, onLateUpdate, onDisable, onDestroy, onPause;
 
     void Note(const std::string& what) {
         if (calls_) calls_->push_back(id_ + "." + what);
@@ -35,7 +35,7 @@ protected:
     void LateUpdate() override { Run("LateUpdate", onLateUpdate); }
     void OnDisable() override { Run("OnDisable", onDisable); }
     void OnDestroy() override { Run("OnDestroy", onDestroy); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationPause(bool paused) override { Run(paused ? "Pause" : "Resume", onPause); }
     void OnGUI() override { Note("OnGUI"); }
 
 private:
