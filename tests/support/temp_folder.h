@@ -13,14 +13,17 @@
 
 namespace engine::test {
 
-/// TempDir()/strand-<pid>/<Suite>.<Test>[.<purpose>], with '/' of parameterized names
+/// TempDir()/strand-<pid>/<Suite>.<Test>[.<purpose>], with the '/' of parameterized names
 /// turned into '_'.
 inline std::filesystem::path UniqueTestPath(std::string_view purpose = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "no_test";
-    if (!purpose.empty()) name += "." + std::string(purpose);
     for (char& c : name)
         if (c == '/') c = '_';
+    // One path part holds at most 255 bytes. Cases run one after another in a process, so a
+    // cut-off name cannot meet its twin.
+    if (name.size() > 200) name.resize(200);
+    if (!purpose.empty()) name += "." + std::string(purpose.substr(0, 40));
     return std::filesystem::path(::testing::TempDir()) / ("strand-" + std::to_string(::getpid())) /
            name;
 }
