@@ -14,7 +14,10 @@
 namespace salon {
 
 void HairCutoff::StartAnimating() {
-    if (!lineRenderer) return;
+    if (!lineRenderer) {  // nothing to copy: the piece would be an empty object forever
+        engine::Destroy(gameObject());
+        return;
+    }
     indexOffset = lineRenderer->indexOffset;
     engine::Transform* strand = lineRenderer->transform();
     transform()->SetPosition(strand->position());

@@ -8,6 +8,20 @@ namespace {
 std::uint8_t Hundredths(float value) {
     return static_cast<std::uint8_t>(static_cast<std::int32_t>(value * 100.0f) & 0xFF);
 }
+
+// What a record stores of a strand, copied either way; strand and record share the names.
+template <typename To, typename From>
+void CopyStoredLook(To& to, const From& from) {
+    to.length = from.length;
+    to.p = from.p;
+    to.baseColor = from.baseColor;
+    to.tipColor = from.tipColor;
+    to.centerColor1 = from.centerColor1;
+    to.centerColor2 = from.centerColor2;
+    to.curlFactor = from.curlFactor;
+    to.frizzFactor = from.frizzFactor;
+    to.isShaved = from.isShaved;
+}
 }  // namespace
 
 glm::vec2 HairSaveData::ReadVector2(BinaryReader& reader) {
@@ -66,16 +80,12 @@ void HairSaveData::WriteToBinary(BinaryWriter& writer) const {
 HairSaveData HairSaveData::FromHair(const Hair& hair, const std::string& objectName) {
     HairSaveData d;
     d.name = objectName;
-    d.length = hair.length;
-    d.p = hair.p;
-    d.baseColor = hair.baseColor;
-    d.tipColor = hair.tipColor;
-    d.centerColor1 = hair.centerColor1;
-    d.centerColor2 = hair.centerColor2;
-    d.frizzFactor = hair.frizzFactor;
-    d.curlFactor = hair.curlFactor;
-    d.isShaved = hair.isShaved;
+    CopyStoredLook(d, hair);
     return d;
+}
+
+void HairSaveData::ApplyTo(Hair& hair) const {
+    CopyStoredLook(hair, *this);
 }
 
 }  // namespace salon

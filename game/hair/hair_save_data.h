@@ -27,6 +27,9 @@ public:
     static std::optional<HairSaveData> ReadFromBinary(BinaryReader& reader);
     void WriteToBinary(BinaryWriter& writer) const;
     static HairSaveData FromHair(const Hair& hair, const std::string& objectName);
+    /// Copies the stored length, points, gradient, curl, frizz and shaved state into `hair`,
+    /// as they stand (no limits applied).
+    void ApplyTo(Hair& hair) const;
 
     static glm::vec2 ReadVector2(BinaryReader& reader);
     static void WriteVector2(BinaryWriter& writer, glm::vec2 v);

@@ -21,15 +21,8 @@ namespace {
 constexpr float kMaxStoredFactor = 0.96f;
 
 void ApplyRecord(Hair& hair, const HairSaveData& record, bool flipped) {
-    hair.p = record.p;
-    hair.baseColor = record.baseColor;
-    hair.tipColor = record.tipColor;
-    hair.centerColor1 = record.centerColor1;
-    hair.centerColor2 = record.centerColor2;
-    hair.curlFactor = record.curlFactor;
-    hair.frizzFactor = record.frizzFactor;
-    hair.length = record.length;
-    hair.isShaved = record.isShaved;
+    record.ApplyTo(hair);
+    hair.length = std::max(hair.length, SaveHair::kShortestLength);
     hair.customLineRenderer->flipped = flipped;
     hair.ensureMinimumLength();
     hair.limitLength();

@@ -14,13 +14,18 @@ class CharacterHolder;
 
 class SaveHair : public engine::Component {
   public:
+    /// Shortest length a preset gives a strand, the razor's shortest trim. A stored byte of 0
+    /// (a length under 0.01, or 2.56 wrapped) would leave the strand no curve to draw.
+    static constexpr float kShortestLength = 0.07f;
+
     /// Shows the "Save" button; off unless a developer switches it on.
     bool showSaveButton = false;
 
     /// Applies the preset "HairCuts/" + haircutName, record by record. A missing preset, or
     /// data that end inside a record, apply the whole records before it and log an error
     /// naming the preset; strands that no applied record names keep their installed look.
-    /// The merged mesh is handed the arrays in every case.
+    /// Stored lengths below kShortestLength apply as kShortestLength. The merged mesh is
+    /// handed the arrays in every case.
     static void LoadHaircutIntoCharacterHolder(CharacterHolder* characterHolder,
                                                const std::string& haircutName);
     /// Applies preset data already read; `haircutName` only names it in the log.

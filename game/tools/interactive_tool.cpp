@@ -3,14 +3,9 @@
 #include "engine/anim/animation.h"
 #include "engine/core/archive.h"
 #include "engine/core/game_object.h"
+#include "game/tools/model_animation.h"
 
 namespace salon {
-
-namespace {
-engine::Animation* AnimationOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->GetComponent<engine::Animation>() : nullptr;
-}
-}  // namespace
 
 void InteractiveTool::setActive() {
     if (engine::Animation* animation = AnimationOf(mainModel)) animation->Play(activeAnimationName);

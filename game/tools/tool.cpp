@@ -3,16 +3,13 @@
 #include "engine/anim/animation.h"
 #include "engine/core/archive.h"
 #include "engine/core/game_object.h"
+#include "game/tools/model_animation.h"
 
 namespace salon {
 
 namespace {
 constexpr const char* kSelectionActive = "ToolSelectionActive";
 constexpr const char* kSelectionInactive = "ToolSelectionInactive";
-
-engine::Animation* AnimationOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->GetComponent<engine::Animation>() : nullptr;
-}
 }  // namespace
 
 void Tool::Start() {

@@ -17,9 +17,9 @@ void ToolComb::Initialize() {
 void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
     for (Hair* hair : c->hairs) caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
-    const float speed =
-        mouseDistance(glm::vec2(mousePosition), glm::vec2(previousMousePosition)) / dt;
-    if (speed > kSoundSpeed && caughtAny)
+    const float moved = mouseDistance(glm::vec2(mousePosition), glm::vec2(previousMousePosition));
+    // A paused frame (dt 0) has no speed, so it is never heard.
+    if (dt > 0.0f && moved / dt > kSoundSpeed && caughtAny)
         SoundManager::SharedInstance().PlayUniqueSoundClipInGroup(soundNames, "Sounds/");
     c->hairUpdates = 10;  // strands go on settling for ten frames after the finger lifts
 }

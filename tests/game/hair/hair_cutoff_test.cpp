@@ -104,3 +104,14 @@ TEST_F(HairCutoffTest, PieceFallsTwoPointEightTurningForOneSecondAndIsGoneAfterO
         engine::DestroyImmediate(hair->gameObject());
     }
 }
+
+TEST_F(HairCutoffTest, APieceWhoseStrandIsGoneRemovesItself) {
+    Hair* hair = MakeStrand(1.0f);
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("HairCutoff");
+    auto* piece = object->AddComponent<HairCutoff>();
+    piece->lineRenderer = hair->customLineRenderer;
+    engine::DestroyImmediate(hair->gameObject());
+    piece->StartAnimating();
+    eng->Step(kDt);
+    EXPECT_FALSE(object);
+}

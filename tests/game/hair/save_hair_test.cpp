@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/asset_folder.h"
@@ -12,6 +13,7 @@
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair_save_data.h"
 #include "game/salon_fixture.h"
+#include "game/tools/case_name.h"
 
 using namespace salon;
 using salon::testing::SalonTest;
@@ -122,14 +124,66 @@ TEST_P(TornPresetTest, AppliesOnlyTheWholeRecordsBeforeTheTear) {
 
 INSTANTIATE_TEST_SUITE_P(CutPoints, TornPresetTest, ::testing::Values(1, 6, 20, 57));
 
-TEST_F(PresetTest, AMissingPresetLeavesTheHairAsInstalledAndSaysWhich) {
+struct NoRecordsCase {
+    const char* what;  // also the preset's name
+    bool exists;
+    bool saysWhich;
+};
+
+class NoRecordsPresetTest : public PresetTest,
+                            public ::testing::WithParamInterface<NoRecordsCase> {};
+
+TEST_P(NoRecordsPresetTest, LeavesTheHairAsInstalledAndStillHandsTheArraysToTheMesh) {
+    const NoRecordsCase& c = GetParam();
+    if (c.exists) WritePreset(c.what, {});
     engine::LogCapture log;
     holder->mergedMesh->SetVertices({});
-    SaveHair::LoadHaircutIntoCharacterHolder(holder, "no_such_cut");
-    EXPECT_TRUE(log.Contains("no_such_cut", engine::LogLevel::Error));
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, c.what);
+    EXPECT_EQ(log.Contains(c.what, engine::LogLevel::Error), c.saysWhich);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Untouched(i)) << i;
     EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presets, NoRecordsPresetTest,
+                         ::testing::Values(NoRecordsCase{"no_such_cut", false, true},
+                                           NoRecordsCase{"empty", true, false}),
+                         salon::testing::CaseName());
+
+struct ShortLengthCase {
+    const char* what;
+    float written;
+    float applied;
+};
+
+class ShortPresetLengthTest : public PresetTest,
+                              public ::testing::WithParamInterface<ShortLengthCase> {};
+
+// A length byte of 0 once made the curve's first step 0.04 / 0 and the ribbon non-finite.
+TEST_P(ShortPresetLengthTest, AppliesNoShorterThanTheShortestTrimAndDrawsFinitely) {
+    const ShortLengthCase& c = GetParam();
+    HairSaveData record = Record("Hair1", 0.3f, 0.1f);
+    record.length = c.written;
+    WritePreset("short", Encode({record}));
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, "short");
+
+    for (const glm::vec3& v : holder->mergedMesh->vertices())
+        ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+    Hair* strand = Strand(1);
+    EXPECT_FLOAT_EQ(strand->length, c.applied);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(glm::distance(strand->p[i], strand->p[i + 1]), 0.25f * c.applied, 1e-6f) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ShortPresetLengthTest,
+    ::testing::Values(ShortLengthCase{"zero", 0.0f, SaveHair::kShortestLength},
+                      ShortLengthCase{"under a hundredth", 0.009f, SaveHair::kShortestLength},
+                      ShortLengthCase{"2.56 wraps to 0", 2.56f, SaveHair::kShortestLength},
+                      ShortLengthCase{"2.6 wraps to 0.04", 2.6f, SaveHair::kShortestLength},
+                      // A shaved stub's length comes back as it was saved.
+                      ShortLengthCase{"stub", 0.08f, 0.08f}),
+    salon::testing::CaseName());
 
 TEST_F(PresetTest, TheSaverWritesTheSalonHairInThePresetFormat) {
     Strand(1)->curlFactor = 0.5f;

@@ -178,3 +178,12 @@ TEST_F(CombStrokeTest, StrokeAsksForTenSettleFramesAndSoundsOnlyWhenMovingOverAS
     comb.Action(onStrand, onStrand - glm::vec3(0.05f, 0.0f, 0.0f), kDt);
     EXPECT_EQ(CombSoundsPlaying(), 1);  // one of the three at a time
 }
+
+TEST_F(CombStrokeTest, APausedFrameStillCombsButIsNotHeard) {
+    const glm::vec3 onStrand = WorldOf(2);
+    const auto before = holder->hairs[0]->p;
+    comb.Action(onStrand, onStrand - glm::vec3(0.05f, 0.0f, 0.0f), 0.0f);
+    EXPECT_NE(holder->hairs[0]->p, before);
+    EXPECT_EQ(holder->hairUpdates, 10);
+    EXPECT_EQ(CombSoundsPlaying(), 0);
+}
