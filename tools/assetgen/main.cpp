@@ -7,6 +7,8 @@
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
+#include "engine/core/engine_components.h"
+#include "game/core/salon_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
 #include "interface_sounds.h"
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n");
         return 2;
     }
+    // Scene writers ask the registry which behaviours the game has.
+    engine::RegisterEngineComponents();
+    salon::RegisterSalonComponents();
     assetgen::AssetWriter out(argv[1]);
     assetgen::WriteSharedMaterials(out);
     assetgen::WriteHairAtlas(out);

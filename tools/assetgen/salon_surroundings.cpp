@@ -120,7 +120,7 @@ SceneNode Clock(AssetWriter& out) {
                                     {1.0, 0.96, 0.9, 1.0},   {1.0, 1.0, 1.0, 1.0},
                                     {1.0, 0.97, 0.9, 1.0},   {1.0, 0.82, 0.68, 1.0},
                                     {0.72, 0.62, 0.82, 1.0}, {0.5, 0.5, 0.75, 1.0}};
-    clock.Component("Clock", {{"hoursArm", Ref(kHoursArmId)},
+    clock.ComponentOnceRegistered("Clock", {{"hoursArm", Ref(kHoursArmId)},
                               {"minutesArm", Ref(kMinutesArmId)},
                               {"outdoorWalls", Ref(kOutdoorWallsId)},
                               {"outsideObjects", Ref(kOutsideObjectsId)},
@@ -151,7 +151,7 @@ SceneNode Radio(AssetWriter& out) {
     radio.Component(
         "AudioSource",
         {{"clip", "Sounds/radio_music"}, {"loop", true}, {"volume", 0.5}, {"playOnAwake", false}});
-    radio.Component("Radio");
+    radio.ComponentOnceRegistered("Radio", nlohmann::json::object());
     return radio;
 }
 
@@ -175,7 +175,7 @@ SceneNode BuildSurroundings(AssetWriter& out) {
 
     // Both ends lie behind the wall, so people and cars appear and vanish at the window's sides.
     SceneNode spawner("Street");
-    spawner.Component("OutdoorObjects", {{"maxNumberOfObjects", 3},
+    spawner.ComponentOnceRegistered("OutdoorObjects", {{"maxNumberOfObjects", 3},
                                          {"spawnPosition1", Vec({-6.5f, kStreetY, -3.9f})},
                                          {"spawnPosition2", Vec({0.5f, kStreetY, -3.9f})},
                                          {"cars", street.cars},

@@ -1,6 +1,7 @@
 #include "scene_node.h"
 
 #include "asset_writer.h"
+#include "engine/core/component_registry.h"
 
 namespace assetgen {
 
@@ -22,6 +23,11 @@ SceneNode& SceneNode::Add(SceneNode child) {
 SceneNode& SceneNode::Component(const std::string& type, nlohmann::json fields) {
     components.push_back({{"type", type}, {"enabled", true}, {"fields", std::move(fields)}});
     return *this;
+}
+
+SceneNode& SceneNode::ComponentOnceRegistered(const std::string& type, nlohmann::json fields) {
+    if (!engine::ComponentRegistry::IsRegistered(type)) return *this;
+    return Component(type, std::move(fields));
 }
 
 SceneNode& SceneNode::Mesh(const std::string& mesh, const std::string& material) {

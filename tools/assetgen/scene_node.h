@@ -27,6 +27,9 @@ struct SceneNode {
 
     SceneNode& Add(SceneNode child);
     SceneNode& Component(const std::string& type, nlohmann::json fields = nlohmann::json::object());
+    /// Component, but only once the game registers `type`: the scene's props are ready for
+    /// their behaviour before its code lands, without an unknown type warning at each start.
+    SceneNode& ComponentOnceRegistered(const std::string& type, nlohmann::json fields);
     /// MeshFilter and MeshRenderer for a mesh and material resource path.
     SceneNode& Mesh(const std::string& mesh, const std::string& material);
     SceneNode& Box(const glm::vec3& centre, const glm::vec3& size);

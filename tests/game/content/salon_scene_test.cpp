@@ -5,6 +5,9 @@
 
 #include "content_files.h"
 #include "engine/audio/wav_file.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/engine_components.h"
+#include "game/core/salon_components.h"
 
 namespace salon::testing {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 class SalonSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        engine::RegisterEngineComponents();
+        RegisterSalonComponents();
         scene = ReadAssetJson("Scenes/Salon.json");
         ASSERT_TRUE(scene.is_object() && scene["objects"].is_array());
         for (const nlohmann::json& root : scene["objects"])
@@ -70,56 +75,77 @@ TEST_F(SalonSceneTest, SetupSceneHoldsTheCameraHolderByReference) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(SalonSceneTest, ClockRefersToItsHandsAndTheThreeOutdoorMeshes) {
-    const nlohmann::json* clock = FindComponent(*Only("Clock").node, "Clock");
-    ASSERT_NE(clock, nullptr);
+TEST_F(SalonSceneTest, NamesOnlyComponentTypesTheGameRegisters) {
+    for (auto& [name, nodes] : byName)
+        for (const PlacedNode& n : nodes)
+            for (const nlohmann::json& c : n.node->value("components", nlohmann::json::array()))
+                EXPECT_TRUE(engine::ComponentRegistry::IsRegistered(c.value("type", "")))
+                    << c.value("type", "") << " on " << name;
+}
+
+// The clock's hands and the tinted outdoor parts are there from the start; the clock's own
+// behaviour refers to them once the game has it.
+TEST_F(SalonSceneTest, ClockHandsAndOutdoorMeshesAreReadyForTheClock) {
     const std::map<std::string, std::string> targets = {{"hoursArm", "HoursArm"},
                                                         {"minutesArm", "MinutesArm"},
                                                         {"outdoorWalls", "OutdoorWalls"},
                                                         {"outsideObjects", "OutsideObjects"},
                                                         {"outsideSign", "OutsideSign"}};
+    const nlohmann::json* clock = FindComponent(*Only("Clock").node, "Clock");
+    EXPECT_EQ(clock != nullptr, engine::ComponentRegistry::IsRegistered("Clock"));
     for (const auto& [field, name] : targets) {
         const PlacedNode& target = Only(name);
-        EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
+        ASSERT_TRUE(FindComponent(*target.node, "MeshRenderer")) << name;
+        if (clock) EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
         if (field.starts_with("out"))
             EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"],
                       "Materials/VertexColorOpaque")
                 << name << " needs a material of its own to take the time of day";
     }
-    EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
+    if (clock) EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
 }
 
-TEST_F(SalonSceneTest, StreetSendsOnlyObjectsThatExistWithTheirTintedPartAndSound) {
-    const nlohmann::json& fields =
-        (*FindComponent(*Only("Street").node, "OutdoorObjects"))["fields"];
-    int objects = 0;
-    for (const char* lane : {"cars", "pedestrians"})
-        for (const auto& name : fields[lane]) {
-            const nlohmann::json prefab =
-                ReadAssetJson("OutdoorObjects/" + name.get<std::string>() + ".json");
-            ASSERT_TRUE(prefab.is_object()) << name;
-            const nlohmann::json* object = FindComponent(prefab["root"], "OutdoorObject");
-            ASSERT_NE(object, nullptr) << name;
-            bool meshFound = false;
-            ForEachNode(prefab["root"], [&](const PlacedNode& n) {
-                meshFound |= n.node->value("id", -1) == (*object)["fields"]["mesh"]["ref"] &&
-                             FindComponent(*n.node, "MeshRenderer");
-            });
-            EXPECT_TRUE(meshFound) << name;
-            const std::string sound = (*object)["fields"]["soundClip"];
-            if (!sound.empty())
-                EXPECT_TRUE(
-                    std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
-            ++objects;
-        }
-    EXPECT_GE(objects, 2);
+std::vector<std::string> StreetObjectNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetPath("OutdoorObjects")))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    return names;
+}
+
+TEST_F(SalonSceneTest, StreetObjectsCarryTheirTintedPartAndSound) {
+    const nlohmann::json* street = FindComponent(*Only("Street").node, "OutdoorObjects");
+    EXPECT_EQ(street != nullptr, engine::ComponentRegistry::IsRegistered("OutdoorObjects"));
+    std::vector<std::string> names = StreetObjectNames();
+    if (street) {
+        names.clear();
+        for (const char* lane : {"cars", "pedestrians"})
+            for (const auto& name : (*street)["fields"][lane]) names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        const nlohmann::json prefab = ReadAssetJson("OutdoorObjects/" + name + ".json");
+        ASSERT_TRUE(prefab.is_object()) << name;
+        const nlohmann::json* object = FindComponent(prefab["root"], "OutdoorObject");
+        ASSERT_NE(object, nullptr) << name;
+        bool meshFound = false;
+        ForEachNode(prefab["root"], [&](const PlacedNode& n) {
+            meshFound |= n.node->value("id", -1) == (*object)["fields"]["mesh"]["ref"] &&
+                         FindComponent(*n.node, "MeshRenderer");
+        });
+        EXPECT_TRUE(meshFound) << name;
+        const std::string sound = (*object)["fields"]["soundClip"];
+        if (!sound.empty())
+            EXPECT_TRUE(
+                std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
+    }
+    EXPECT_GE(names.size(), 2u);
 }
 
 TEST_F(SalonSceneTest, RadioIsAButtonWithItsMusic) {
     const nlohmann::json& radio = *Only("Radio").node;
     EXPECT_EQ(radio.value("tag", ""), "GUI");
     EXPECT_TRUE(FindComponent(radio, "BoxCollider"));
-    EXPECT_TRUE(FindComponent(radio, "Radio"));
+    EXPECT_EQ(FindComponent(radio, "Radio") != nullptr,
+              engine::ComponentRegistry::IsRegistered("Radio"));
     const std::string clip = (*FindComponent(radio, "AudioSource"))["fields"]["clip"];
     EXPECT_TRUE(std::filesystem::exists(AssetPath(clip + ".wav"))) << clip;
 }
