@@ -42,7 +42,7 @@ struct HaircutStyle {
 struct CustomerLook {
     std::string name;  // prefab "Characters/<name>"
     HeadShape head;
-    glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar;
+    glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar, trousers, shoes;
     float voicePitch = 300.0f;  // Hz
     HairColours hair;
     bool hasBeard = false;  // beard and mustache come together

@@ -27,6 +27,8 @@ CustomerLook Anton() {
     look.brows = Rgb(104, 62, 36);
     look.shirt = Rgb(86, 172, 236);
     look.collar = Rgb(255, 255, 255);
+    look.trousers = Rgb(70, 96, 160);
+    look.shoes = Rgb(230, 80, 70);
     look.voicePitch = 330.0f;
     look.hair = {{78, 46, 26, 255},   {122, 74, 42, 255},  {140, 88, 50, 255},
                  {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
@@ -50,6 +52,8 @@ CustomerLook Bruno() {
     look.brows = Rgb(62, 40, 30);
     look.shirt = Rgb(118, 200, 120);
     look.collar = Rgb(255, 228, 120);
+    look.trousers = Rgb(150, 110, 80);
+    look.shoes = Rgb(90, 70, 60);
     look.voicePitch = 180.0f;
     look.hair = {{50, 32, 24, 255},  {72, 46, 32, 255},  {88, 56, 38, 255},
                  {100, 64, 44, 255}, {120, 80, 54, 255}, 18};
@@ -78,6 +82,8 @@ CustomerLook Mia() {
     look.brows = Rgb(170, 120, 60);
     look.shirt = Rgb(250, 150, 200);
     look.collar = Rgb(255, 250, 210);
+    look.trousers = Rgb(120, 110, 200);
+    look.shoes = Rgb(255, 120, 170);
     look.voicePitch = 380.0f;
     look.hair = {{170, 112, 40, 255},  {226, 164, 64, 255},  {238, 184, 84, 255},
                  {246, 202, 104, 255}, {252, 222, 136, 255}, 20};

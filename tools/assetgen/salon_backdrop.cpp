@@ -102,11 +102,24 @@ MeshData ShelfMesh(float x) {
     return m;
 }
 
+// Back, seat and armrests on a post that stands on a round foot on the floor.
 MeshData ChairMesh() {
-    const glm::vec3 red = Rgb(236, 92, 112);
-    MeshData m = RoundedRect({0.0f, 1.2f, -0.95f}, {1.86f, 1.46f}, 0.3f, Unshaded(red * 0.45f));
-    m.Append(RoundedRect({0.0f, 1.2f, -0.94f}, {1.8f, 1.4f}, 0.27f, Solid(red)));
-    m.Append(Cylinder({0.0f, -0.3f, -0.6f}, 0.5f, 0.07f, Solid(Rgb(200, 206, 216))));
+    const glm::vec3 red = Rgb(236, 92, 112), metal = Rgb(200, 206, 216);
+    const Paint rim = Unshaded(red * 0.45f);
+    MeshData m = RoundedRect({0.0f, 1.22f, -0.95f}, {1.56f, 1.5f}, 0.3f, rim);
+    m.Append(RoundedRect({0.0f, 1.22f, -0.94f}, {1.5f, 1.44f}, 0.27f, Solid(red)));
+    m.Append(RoundedRect({0.0f, 1.28f, -0.93f}, {1.14f, 1.1f}, 0.22f, Solid(red * 1.06f)));
+    m.Append(RoundedRect({0.0f, 0.58f, -0.55f}, {1.3f, 0.22f}, 0.1f, rim));
+    m.Append(RoundedRect({0.0f, 0.58f, -0.54f}, {1.26f, 0.18f}, 0.08f, Solid(red * 0.92f)));
+    for (float side : {-1.0f, 1.0f}) {
+        m.Append(RoundedRect({side * 0.68f, 0.66f, -0.5f}, {0.1f, 0.16f}, 0.04f, Solid(metal)));
+        m.Append(RoundedRect({side * 0.68f, 0.74f, -0.45f}, {0.38f, 0.14f}, 0.07f, rim));
+        m.Append(RoundedRect({side * 0.68f, 0.74f, -0.44f}, {0.35f, 0.11f}, 0.055f, Solid(red)));
+    }
+    // The post reaches from the foot on the floor up under the seat.
+    m.Append(Cylinder({0.0f, -0.28f, -0.6f}, 0.8f, 0.075f, Solid(metal)));
+    m.Append(Cylinder({0.0f, 0.36f, -0.6f}, 0.14f, 0.12f, Solid(metal * 0.9f)));
+    m.Append(Ellipsoid({0.0f, -0.28f, -0.6f}, {0.5f, 0.05f, 0.32f}, 6, 32, Solid(metal * 0.95f)));
     return m;
 }
 
