@@ -18,8 +18,10 @@ float Smoothstep(float a, float b, float x) {
 // and a blush on both cheeks.
 Paint HeadPaint(const CustomerLook& look) {
     const HeadShape head = look.head;
+    // Between root and base colour: a parting reads as shade in the hair, not as a hole.
     const glm::vec3 scalp =
-        glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) / 255.0f;
+        (glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) +
+         glm::vec3(look.hair.base.r, look.hair.base.g, look.hair.base.b)) / 510.0f;
     return [=](const glm::vec3& p, const glm::vec3& n) {
         const float x = p.x / head.radii.x;
         const float behind = std::max(0.0f, -p.z / head.radii.z);
@@ -97,9 +99,13 @@ MeshData LowerLidMesh(const glm::vec3& skin) {
     return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, Solid(skin), 0, 180);
 }
 
-// A friendly raised arch.
+// A bold, friendly raised arch in a shade of the hair, with a soft darker rim so it reads
+// on any skin.
 MeshData EyebrowMesh(const glm::vec3& colour) {
-    return ArcBand({0, -0.03f, 0}, {0.075f, 0.035f}, 0.034f, 30, 150, Solid(colour), true);
+    MeshData m = ArcBand({0, -0.03f, -0.001f}, {0.082f, 0.038f}, 0.062f, 24, 156,
+                         Unshaded(colour * 0.7f), true);
+    m.Append(ArcBand({0, -0.03f, 0}, {0.082f, 0.038f}, 0.048f, 28, 152, Solid(colour), true));
+    return m;
 }
 
 MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouthDepth) {

@@ -18,7 +18,7 @@ struct FaceRig {
     static constexpr float kEyeX = 0.15f;  // l_ eye at +x, r_ eye at -x
     static constexpr float kEyeY = 0.02f;
     static constexpr float kEyeballDrop = 0.006f;
-    static constexpr float kBrowAbove = 0.16f;
+    static constexpr float kBrowAbove = 0.135f;
     static constexpr float kLidFromCentre = 0.088f;
 };
 

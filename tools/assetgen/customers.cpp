@@ -24,7 +24,7 @@ CustomerLook Anton() {
     look.cheeks = Rgb(255, 146, 146);
     look.lips = Rgb(214, 108, 110);
     look.iris = Rgb(82, 150, 214);
-    look.brows = Rgb(104, 62, 36);
+    look.brows = Rgb(98, 56, 30);
     look.shirt = Rgb(86, 172, 236);
     look.collar = Rgb(255, 255, 255);
     look.trousers = Rgb(70, 96, 160);
@@ -34,10 +34,11 @@ CustomerLook Anton() {
                  {162, 106, 62, 255}, {190, 132, 80, 255}, 22};
     HaircutStyle& cut = look.haircut;
     cut.name = "anton1";
-    cut.back = Region(0.45f, {0.0f, -1.0f}, 0.9f);
-    cut.crown = Region(0.4f, {0.6f, -0.8f}, 0.7f, 0.06f, true, -0.1f);
-    cut.side = Region(0.26f, {0.1f, -1.0f}, 0.8f, 0.0f, true);
-    cut.fringe = Region(0.44f, {1.0f, -0.3f}, 0.75f, 0.06f);
+    // A side parting on his right, the fringe swept across, short sides over the ears.
+    cut.back = Region(0.34f, {0.0f, -1.0f}, 1.5f);
+    cut.crown = Region(0.32f, {0.5f, -0.87f}, 1.0f, 0.04f, true, -0.22f);
+    cut.side = Region(0.2f, {0.1f, -1.0f}, 1.2f, 0.0f, true);
+    cut.fringe = Region(0.36f, {0.85f, -0.53f}, 0.9f, 0.04f, true, -0.22f);
     return look;
 }
 
@@ -79,7 +80,7 @@ CustomerLook Mia() {
     look.cheeks = Rgb(255, 140, 160);
     look.lips = Rgb(230, 96, 120);
     look.iris = Rgb(96, 176, 120);
-    look.brows = Rgb(170, 120, 60);
+    look.brows = Rgb(192, 128, 50);
     look.shirt = Rgb(250, 150, 200);
     look.collar = Rgb(255, 250, 210);
     look.trousers = Rgb(120, 110, 200);

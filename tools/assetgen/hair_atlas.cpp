@@ -21,6 +21,12 @@ struct LockShape {
     float frizz = 0.0f;  // 0..1
     int frame = 0;
 
+    // Full from the root to the middle, then narrowing to a soft, rounded tip.
+    static float Taper(float t) {
+        const float u = std::clamp((t - 0.45f) / 0.53f, 0.0f, 1.0f);
+        return 1.0f - 0.7f * u * u * (3.0f - 2.0f * u);
+    }
+
     float Phase(float t) const { return kTau * (1.0f + 5.0f * curl) * t; }
 
     float Centre(float t) const {
@@ -31,7 +37,7 @@ struct LockShape {
     float Across(int k, float t) const {
         const float slot = (static_cast<float>(k) - (kFibres - 1) * 0.5f) / ((kFibres - 1) * 0.5f);
         const float spread =
-            0.32f * (1.0f - 0.5f * curl) * (1.0f - 0.45f * t) * (1.0f + 1.5f * frizz * t);
+            0.32f * (1.0f - 0.5f * curl) * Taper(t) * (1.0f + 1.5f * frizz * t);
         const float kink = frizz * (0.10f * ValueNoise(frame * 31 + k, t * (6.0f + 10.0f * frizz)) +
                                     0.025f * std::sin(kTau * 22.0f * t + k));
         return std::clamp(Centre(t) + slot * spread + kink, 0.06f, 0.94f);
@@ -47,8 +53,9 @@ struct LockShape {
     }
 
     float Opacity(float t) const {
-        const float tipFade = 1.0f - std::clamp((t - 0.86f) / 0.12f, 0.0f, 1.0f);
-        return tipFade * (1.0f - 0.35f * frizz * t);
+        const float tipFade = 1.0f - std::clamp((t - 0.9f) / 0.08f, 0.0f, 1.0f);
+        const float rootFade = std::clamp(t / 0.08f, 0.0f, 1.0f);  // blends into the scalp
+        return rootFade * tipFade * (1.0f - 0.35f * frizz * t);
     }
 };
 
@@ -74,7 +81,7 @@ Raster DrawLock(const LockShape& lock) {
     DrawCurve(
         stroke, 0.0f, tipEnd, [&](float t) { return lock.Centre(t); },
         [&](float t) {
-            return kCellWidth * 0.34f * (1.0f - 0.45f * lock.curl) * (1.0f - 0.5f * t);
+            return kCellWidth * 0.36f * (1.0f - 0.45f * lock.curl) * LockShape::Taper(t);
         },
         [&](float t) { return 0.72f + 0.1f * t; }, [&](float t) { return lock.Opacity(t); });
     cell.Composite(stroke, 0.85f - 0.4f * lock.frizz);
@@ -83,7 +90,8 @@ Raster DrawLock(const LockShape& lock) {
         stroke.Clear();
         DrawCurve(
             stroke, 0.0f, tipEnd, [&](float t) { return lock.Across(k, t); },
-            [&](float t) { return 1.25f - 0.6f * t; }, [&](float t) { return lock.Shade(k, t); },
+            [&](float t) { return 0.5f + 0.75f * LockShape::Taper(t); },
+            [&](float t) { return lock.Shade(k, t); },
             [&](float t) { return lock.Opacity(t); });
         cell.Composite(stroke, 1.0f);
     }

@@ -51,7 +51,7 @@ glm::vec2 FromAngle(float degrees) {
 
 // Neighbouring strands differ a little in length, as real hair does.
 float StrandLength(const RegionStyle& style, int index) {
-    return style.length * (0.88f + 0.24f * Hash01(index, 3));
+    return style.length * (0.93f + 0.14f * Hash01(index, 3));
 }
 
 // World polygon of a strand: three segments of a quarter length each, turning from the
@@ -63,7 +63,7 @@ std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionS
     const bool leftOfPart = root.x < style.part;
     glm::vec2 flow = style.flow;
     if (style.mirrored && leftOfPart) flow.x = -flow.x;
-    const float jitter = (Hash01(index, 7) - 0.5f) * 16.0f;
+    const float jitter = (Hash01(index, 7) - 0.5f) * 10.0f;
     const float from = AngleOf(GrowthDirection(strand.angle));
     float turn = WrapDegrees(AngleOf(flow) + jitter - from);
     if (std::abs(turn) > 150.0f) turn = leftOfPart ? std::abs(turn) : -std::abs(turn);

@@ -75,7 +75,7 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head) {
     const float front = head.radii.z;
 
     SpotList back(spots);
-    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -118.0f, 118.0f, 0.86f,
+    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -106.0f, 106.0f, 0.86f,
                       -front - 0.04f, 0.07f);
 
     SpotList crown(spots);
@@ -83,19 +83,21 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head) {
                        front + 0.05f, 0.065f);
     crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 34, -72.0f, 72.0f, 0.8f,
                        front + 0.055f, 0.065f);
-    // The top of the scalp between the outline rows and the hairline.
+    // The top of the scalp between the outline rows and the hairline, none below it on the
+    // forehead.
     for (int i = 0; i < 30; ++i) {
-        const float theta = -62.0f + 124.0f * Hash01(i, 21);
-        const float inset = 0.5f + 0.22f * Hash01(i, 22);
+        const float theta = -52.0f + 104.0f * Hash01(i, 21);
+        const float inset = 0.64f + 0.16f * Hash01(i, 22);
         const glm::vec2 root = Outline(head, theta, inset);
         crown.Add("hair_crown", HairRegion::kCrown, root, front + 0.06f, glm::normalize(root),
                   0.065f);
     }
 
     SpotList sides(spots);
-    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, -114.0f, -80.0f, 0.96f,
+    // Temples down to the top of the ears, so short sides leave the ears free.
+    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 24, -88.0f, -58.0f, 0.96f,
                        front + 0.05f, 0.055f);
-    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 26, 80.0f, 114.0f, 0.96f,
+    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 24, 58.0f, 88.0f, 0.96f,
                        front + 0.05f, 0.055f);
 
     // Two rows along the hairline over the forehead; they grow up and away from the face.
