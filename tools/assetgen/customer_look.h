@@ -23,7 +23,9 @@ struct HairColours {
 
 /// How one region of hair is combed in a preset: strands leave the scalp along their root
 /// direction and turn towards `flow` (a world direction in x-y), the sooner the larger `bend`.
-/// With `mirrored`, strands left of `part` flow mirrored (a parting).
+/// With `mirrored`, strands left of `part` flow mirrored (a parting). `sideFall` (0..1) lets
+/// strands rooted towards the sides of the head fall straight down instead, so sweeping hair
+/// hugs the head rather than sticking out.
 struct RegionStyle {
     float length = 0.3f;
     glm::vec2 flow{0.0f, -1.0f};
@@ -32,6 +34,7 @@ struct RegionStyle {
     float part = 0.0f;
     float curl = 0.0f;
     float frizz = 0.0f;
+    float sideFall = 0.0f;
 };
 
 struct HaircutStyle {
@@ -45,6 +48,7 @@ struct CustomerLook {
     glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar, trousers, shoes;
     float voicePitch = 300.0f;  // Hz
     HairColours hair;
+    float backHairReach = 106.0f;  // degrees round from the top of the head
     bool hasBeard = false;  // beard and mustache come together
     HairColours beard;
     HaircutStyle haircut;

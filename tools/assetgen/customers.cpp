@@ -6,7 +6,7 @@ namespace assetgen {
 namespace {
 
 RegionStyle Region(float length, glm::vec2 flow, float bend, float curl = 0.0f,
-                   bool mirrored = false, float part = 0.0f) {
+                   bool mirrored = false, float part = 0.0f, float sideFall = 0.0f) {
     RegionStyle r;
     r.length = length;
     r.flow = flow;
@@ -14,6 +14,7 @@ RegionStyle Region(float length, glm::vec2 flow, float bend, float curl = 0.0f,
     r.curl = curl;
     r.mirrored = mirrored;
     r.part = part;
+    r.sideFall = sideFall;
     return r;
 }
 
@@ -36,7 +37,7 @@ CustomerLook Anton() {
     cut.name = "anton1";
     // A side parting on his right, the fringe swept across, short sides over the ears.
     cut.back = Region(0.34f, {0.0f, -1.0f}, 1.5f);
-    cut.crown = Region(0.32f, {0.5f, -0.87f}, 1.0f, 0.04f, true, -0.22f);
+    cut.crown = Region(0.34f, {0.6f, -0.8f}, 0.9f, 0.04f, true, -0.22f, 0.8f);
     cut.side = Region(0.2f, {0.1f, -1.0f}, 1.2f, 0.0f, true);
     cut.fringe = Region(0.36f, {0.85f, -0.53f}, 0.9f, 0.04f, true, -0.22f);
     return look;
@@ -91,9 +92,10 @@ CustomerLook Mia() {
     HaircutStyle& cut = look.haircut;
     cut.name = "mia1";
     // Long golden hair down to the shoulders with straight bangs.
-    cut.back = Region(0.95f, {0.0f, -1.0f}, 1.0f, 0.1f);
-    cut.crown = Region(0.8f, {0.25f, -1.0f}, 0.75f, 0.1f, true, 0.0f);
-    cut.side = Region(0.8f, {0.05f, -1.0f}, 0.9f, 0.1f, true);
+    look.backHairReach = 128.0f;
+    cut.back = Region(0.95f, {0.0f, -1.0f}, 1.4f, 0.1f);
+    cut.crown = Region(0.75f, {0.75f, -0.66f}, 1.0f, 0.1f, true, 0.0f, 0.9f);
+    cut.side = Region(0.8f, {0.05f, -1.0f}, 1.6f, 0.1f, true);
     cut.fringe = Region(0.22f, {0.0f, -1.0f}, 1.0f);
     return look;
 }

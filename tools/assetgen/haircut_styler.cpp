@@ -1,5 +1,6 @@
 #include "haircut_styler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -57,12 +58,15 @@ float StrandLength(const RegionStyle& style, int index) {
 // World polygon of a strand: three segments of a quarter length each, turning from the
 // root direction to the flow. A strand pointing against its flow turns over the outside of
 // the head (away from the parting), never across the face.
-std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionStyle& style,
-                                       int index) {
+std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const HeadShape& head,
+                                       const RegionStyle& style, int index) {
     const glm::vec2 root(strand.position);
     const bool leftOfPart = root.x < style.part;
     glm::vec2 flow = style.flow;
     if (style.mirrored && leftOfPart) flow.x = -flow.x;
+    const float side = std::abs(root.x - head.centre.x) / head.radii.x;
+    const float fall = style.sideFall * std::clamp((side - 0.45f) / 0.5f, 0.0f, 1.0f);
+    flow = glm::normalize(glm::mix(glm::normalize(flow), glm::vec2(0.0f, -1.0f), fall));
     const float jitter = (Hash01(index, 7) - 0.5f) * 10.0f;
     const float from = AngleOf(GrowthDirection(strand.angle));
     float turn = WrapDegrees(AngleOf(flow) + jitter - from);
@@ -81,7 +85,7 @@ std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const RegionS
 }  // namespace
 
 std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands,
-                                        const HaircutStyle& style) {
+                                        const HeadShape& head, const HaircutStyle& style) {
     engine::EngineConfig config;
     config.seed = kStyleSeed;
     engine::Engine engine(config);
@@ -100,7 +104,7 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
         hair->InitialCalculations();
 
         const int index = static_cast<int>(i);
-        const std::array<glm::vec2, 4> world = CombedPolygon(s, region, index);
+        const std::array<glm::vec2, 4> world = CombedPolygon(s, head, region, index);
         hair->length = StrandLength(region, index);
         for (int k = 0; k < 4; ++k) {
             const glm::vec3 local =
@@ -118,9 +122,10 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
     return writer.bytes();
 }
 
-void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style,
+void WriteHaircut(const std::vector<PlacedStrand>& strands, const CustomerLook& look,
                   AssetWriter& out) {
-    out.Bytes("HairCuts/" + style.name + ".bytes", StyleHaircut(strands, style));
+    out.Bytes("HairCuts/" + look.haircut.name + ".bytes",
+              StyleHaircut(strands, look.head, look.haircut));
 }
 
 }  // namespace assetgen

@@ -17,12 +17,12 @@
 
 namespace assetgen {
 
-/// The preset bytes for `strands` styled by `style`.
+/// The preset bytes for `strands` on `head` styled by `style`.
 std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands,
-                                        const HaircutStyle& style);
+                                        const HeadShape& head, const HaircutStyle& style);
 
-/// Writes "HairCuts/<style.name>.bytes".
-void WriteHaircut(const std::vector<PlacedStrand>& strands, const HaircutStyle& style,
+/// Writes "HairCuts/<name>.bytes" of the customer's haircut.
+void WriteHaircut(const std::vector<PlacedStrand>& strands, const CustomerLook& look,
                   AssetWriter& out);
 
 }  // namespace assetgen

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     assetgen::WriteHairAtlas(out);
     for (const assetgen::CustomerLook& look : assetgen::Customers()) {
         const auto strands = assetgen::WriteCustomer(look, out);
-        assetgen::WriteHaircut(strands, look.haircut, out);
+        assetgen::WriteHaircut(strands, look, out);
         assetgen::WriteCharacterVoice(look, out);
     }
     assetgen::WriteSalonScene(out);

@@ -70,12 +70,12 @@ glm::vec2 GrowthDirection(float angle) {
     return {-std::sin(a), std::cos(a)};
 }
 
-std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head) {
+std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach) {
     std::vector<StrandSpot> spots;
     const float front = head.radii.z;
 
     SpotList back(spots);
-    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -106.0f, 106.0f, 0.86f,
+    back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -backReach, backReach, 0.86f,
                       -front - 0.04f, 0.07f);
 
     SpotList crown(spots);

@@ -21,7 +21,9 @@ struct StrandSpot {
     float halfWidth;     // ribbon half-width
 };
 
-std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head);
+/// `backReach`: how far round from the top (degrees) the back hair grows; long hair needs
+/// more of it below the ears.
+std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach);
 std::vector<StrandSpot> LayoutBeard(const HeadShape& head);
 std::vector<StrandSpot> LayoutMustache(const HeadShape& head);
 
