@@ -38,6 +38,19 @@ TEST_F(HairAtlasTest, EveryCurlAndFrizzFrameHoldsAHairLockInItsCell) {
     }
 }
 
+// Blunt ends read as cut-off curtains; a lock thins out towards its tip.
+TEST_F(HairAtlasTest, StraightLocksNarrowTowardsTheirTips) {
+    for (int frame : {0, 1, 2, 64, 65, 66}) {
+        const float u0 = static_cast<float>(frame % 32) / 32.0f;
+        const float v0 = 0.875f - 0.125f * static_cast<float>(frame / 32);
+        auto across = [&](float t) {
+            const float v = v0 + 0.125f * t;
+            return Coverage(u0, v, u0 + 1.0f / 32.0f, v + 1.0f / atlas.height);
+        };
+        EXPECT_LT(across(0.92f), 0.7f * across(0.4f)) << "frame " << frame;
+    }
+}
+
 TEST_F(HairAtlasTest, LocksAreWhiteOrGreySoVertexColoursTintThem) {
     for (const engine::Color32& texel : atlas.pixels) {
         if (texel.a == 0) continue;
