@@ -87,16 +87,28 @@ MeshData EyeballMesh(const glm::vec3& iris) {
     return m;
 }
 
+// Lids take the lit skin colour of the head around their eye (`side` +1 for l_, -1 for r_),
+// so the open lid is seen only where it lies over the eye, never as a seam on the face.
+Paint LidPaint(const CustomerLook& look, float side) {
+    const HeadShape& head = look.head;
+    const glm::vec2 at(side * FaceRig::kEyeX / head.radii.x, FaceRig::kEyeY / head.radii.y);
+    const float z = std::sqrt(std::max(0.0f, 1.0f - glm::dot(at, at)));
+    const engine::Color32 skin =
+        HeadPaint(look)(glm::vec3(at, z) * head.radii, glm::vec3(at, z) / head.radii);
+    return [skin](const glm::vec3&, const glm::vec3&) { return skin; };
+}
+
 // The upper lid hangs from the top of the eye and carries the lash line on its lower edge.
-MeshData UpperLidMesh(const glm::vec3& skin) {
-    MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, Solid(skin), 180, 360);
-    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 200, 340,
-                     Unshaded(Darker(skin, 0.25f)), true));
+MeshData UpperLidMesh(const CustomerLook& look, float side) {
+    MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, LidPaint(look, side), 180, 360);
+    // The lash line spans the width of the eye, so the resting sliver shows no ends beside it.
+    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 240, 300,
+                     Unshaded(Darker(look.skin, 0.25f)), true));
     return m;
 }
 
-MeshData LowerLidMesh(const glm::vec3& skin) {
-    return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, Solid(skin), 0, 180);
+MeshData LowerLidMesh(const CustomerLook& look, float side) {
+    return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, LidPaint(look, side), 0, 180);
 }
 
 // A bold, friendly raised arch in a shade of the hair, with a soft darker rim so it reads
@@ -133,18 +145,22 @@ SceneNode FacePart(const std::string& name, const glm::vec3& at, const std::stri
 }
 
 void AddEye(SceneNode& face, const CustomerLook& look, const std::string& folder,
-            const char* prefix, float side, float depth) {
+            const char* prefix, float side, float depth, AssetWriter& out) {
     const glm::vec3 eye(side * FaceRig::kEyeX, FaceRig::kEyeY, depth);
     const std::string p = prefix;
+    const std::string upperLid =
+        WriteMeshAsset(out, folder + p + "UpperLid", UpperLidMesh(look, side));
+    const std::string lowerLid =
+        WriteMeshAsset(out, folder + p + "LowerLid", LowerLidMesh(look, side));
     face.Add(FacePart(p + "eye", eye, folder + "EyeWhite"));
     face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -FaceRig::kEyeballDrop, 0.004f),
                       folder + "Eyeball"));
     SceneNode& over = face.Add(FacePart(
-        p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), folder + "UpperLid"));
+        p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), upperLid));
     over.scale = {1.0f, kLidRestScale, 1.0f};
     SceneNode& under =
         face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f),
-                          folder + "LowerLid"));
+                          lowerLid));
     under.scale = {1.0f, kLidRestScale * 0.8f, 1.0f};
     face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, FaceRig::kBrowAbove, 0.006f),
                       folder + "Eyebrow"));
@@ -157,8 +173,6 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
     const HeadShape& head = look.head;
     WriteMeshAsset(out, folder + "EyeWhite", EyeWhiteMesh(look.skin));
     WriteMeshAsset(out, folder + "Eyeball", EyeballMesh(look.iris));
-    WriteMeshAsset(out, folder + "UpperLid", UpperLidMesh(look.skin));
-    WriteMeshAsset(out, folder + "LowerLid", LowerLidMesh(look.skin));
     WriteMeshAsset(out, folder + "Eyebrow", EyebrowMesh(look.brows));
 
     SceneNode headNode("head", head.centre);
@@ -170,8 +184,8 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
     const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
     face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)),
               kOpaqueMaterial);
-    AddEye(face, look, folder, "l_", 1.0f, eyeDepth);
-    AddEye(face, look, folder, "r_", -1.0f, eyeDepth);
+    AddEye(face, look, folder, "l_", 1.0f, eyeDepth, out);
+    AddEye(face, look, folder, "r_", -1.0f, eyeDepth, out);
     headNode.Add(std::move(face));
     return headNode;
 }

@@ -19,7 +19,7 @@ struct FaceRig {
     static constexpr float kEyeY = 0.02f;
     static constexpr float kEyeballDrop = 0.006f;
     static constexpr float kBrowAbove = 0.135f;
-    static constexpr float kLidFromCentre = 0.088f;
+    static constexpr float kLidFromCentre = 0.082f;
 };
 
 /// The "head" object (at the head's centre) with its meshes and face parts; hair and
