@@ -106,9 +106,9 @@ MeshData ShelfMesh(float x) {
 MeshData ChairMesh() {
     const glm::vec3 red = Rgb(236, 92, 112), metal = Rgb(200, 206, 216);
     const Paint rim = Unshaded(red * 0.45f);
-    MeshData m = RoundedRect({0.0f, 1.22f, -0.95f}, {1.56f, 1.5f}, 0.3f, rim);
-    m.Append(RoundedRect({0.0f, 1.22f, -0.94f}, {1.5f, 1.44f}, 0.27f, Solid(red)));
-    m.Append(RoundedRect({0.0f, 1.28f, -0.93f}, {1.14f, 1.1f}, 0.22f, Solid(red * 1.06f)));
+    MeshData m = RoundedRect({0.0f, 1.22f, -0.95f}, {1.86f, 1.5f}, 0.32f, rim);
+    m.Append(RoundedRect({0.0f, 1.22f, -0.94f}, {1.8f, 1.44f}, 0.29f, Solid(red)));
+    m.Append(RoundedRect({0.0f, 1.28f, -0.93f}, {1.4f, 1.1f}, 0.24f, Solid(red * 1.06f)));
     m.Append(RoundedRect({0.0f, 0.58f, -0.55f}, {1.3f, 0.22f}, 0.1f, rim));
     m.Append(RoundedRect({0.0f, 0.58f, -0.54f}, {1.26f, 0.18f}, 0.08f, Solid(red * 0.92f)));
     for (float side : {-1.0f, 1.0f}) {
