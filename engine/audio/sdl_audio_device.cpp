@@ -31,7 +31,7 @@ bool SdlAudioDevice::Open() {
     want.callback = &SdlAudioDevice::Pull;
     want.userdata = this;
     // No allowed changes: SDL converts to whatever the hardware takes, the mixer stays simple.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &obtained_, 0);
     if (!device_) {
         Log::Warning(std::string("sound is off: no audio device: ") + SDL_GetError());
         return false;

@@ -25,13 +25,13 @@ public:
     /// Holds (true) or resumes the pulls, as when the app is minimized.
     void SetPaused(bool paused);
     /// The format SDL granted (valid while open).
-    const SDL_AudioSpec& spec() const { return spec_; }
+    const SDL_AudioSpec& obtained() const { return obtained_; }
 
 private:
     static void Pull(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec obtained_{};
     bool subsystemStarted_ = false;
 };
 

@@ -16,8 +16,8 @@ TEST(SdlAudioDevice, OpensOnTheDummyDriverAndPullsFromTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlAudioDevice device;
     ASSERT_TRUE(device.Open());
-    EXPECT_EQ(device.spec().freq, AudioClip::kFrequency);
-    EXPECT_EQ(device.spec().channels, AudioClip::kChannels);
+    EXPECT_EQ(device.obtained().freq, AudioClip::kFrequency);
+    EXPECT_EQ(device.obtained().channels, AudioClip::kChannels);
 
     const std::vector<float> samples(AudioClip::kFrequency, 0.25f);
     auto clip = AudioClip::FromSamples("tone", samples, 1, AudioClip::kFrequency);

@@ -6,7 +6,7 @@
 
 namespace engine::test {
 
-struct WavSpec {
+struct WavFormat {
     std::uint16_t tag = 1;  // 1 PCM, 3 float
     std::uint16_t channels = 1;
     std::uint32_t frequency = 44100;
@@ -23,19 +23,19 @@ inline void PutU16(std::vector<unsigned char>& out, std::uint16_t v) {
 inline void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 /// A whole file: RIFF header, "fmt " chunk, then the sample bytes as the "data" chunk.
-inline std::vector<unsigned char> MakeWav(const WavSpec& spec, const std::vector<unsigned char>& data) {
+inline std::vector<unsigned char> MakeWav(const WavFormat& format, const std::vector<unsigned char>& data) {
     std::vector<unsigned char> out;
     PutTag(out, "RIFF");
     PutU32(out, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size()));
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     PutU32(out, 16);
-    PutU16(out, spec.tag);
-    PutU16(out, spec.channels);
-    PutU32(out, spec.frequency);
-    PutU32(out, spec.frequency * spec.channels * spec.bits / 8);
-    PutU16(out, static_cast<std::uint16_t>(spec.channels * spec.bits / 8));
-    PutU16(out, spec.bits);
+    PutU16(out, format.tag);
+    PutU16(out, format.channels);
+    PutU32(out, format.frequency);
+    PutU32(out, format.frequency * format.channels * format.bits / 8);
+    PutU16(out, static_cast<std::uint16_t>(format.channels * format.bits / 8));
+    PutU16(out, format.bits);
     PutTag(out, "data");
     PutU32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());

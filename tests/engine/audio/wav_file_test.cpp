@@ -19,7 +19,7 @@ std::vector<unsigned char> FloatBytes(float v) {
 
 struct FormatCase {
     const char* label;
-    WavSpec spec;
+    WavFormat format;
     std::vector<unsigned char> data;
     std::vector<float> expected;
 };
@@ -29,10 +29,10 @@ class WavFormats : public testing::TestWithParam<FormatCase> {};
 TEST_P(WavFormats, DecodesSamplesToMinusOneToOne) {
     const FormatCase& c = GetParam();
     std::string error;
-    auto sound = wav_file::Decode(MakeWav(c.spec, c.data), error);
+    auto sound = wav_file::Decode(MakeWav(c.format, c.data), error);
     ASSERT_TRUE(sound) << error;
-    EXPECT_EQ(sound->channels, c.spec.channels);
-    EXPECT_EQ(sound->frequency, static_cast<int>(c.spec.frequency));
+    EXPECT_EQ(sound->channels, c.format.channels);
+    EXPECT_EQ(sound->frequency, static_cast<int>(c.format.frequency));
     ASSERT_EQ(sound->samples.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(sound->samples[i], c.expected[i], 1e-6f) << i;
 }
@@ -54,7 +54,7 @@ struct DamageCase {
     const char* error;
 };
 
-std::vector<unsigned char> WithFormat(WavSpec spec) { return MakeWav(spec, Pcm16({1, 2})); }
+std::vector<unsigned char> WithFormat(WavFormat format) { return MakeWav(format, Pcm16({1, 2})); }
 
 std::vector<unsigned char> WithoutChunk(const char* tag) {
     auto bytes = MakeWav({}, Pcm16({1, 2}));
