@@ -2,7 +2,6 @@
 // arrays of a touch frame) and for building that mesh, over a head of 1,000 strands.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,31 +11,11 @@
 #include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair_info.h"
+#include "strand_clock.h"
 
 namespace {
 
 constexpr int kStrands = 1000;
-
-// Sums the timed part of each iteration, for a strands-per-millisecond counter.
-class StrandClock {
-  public:
-    explicit StrandClock(benchmark::State& state) : state_(state) {}
-    template <typename Work>
-    void Time(Work&& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    ~StrandClock() {
-        if (seconds_ > 0.0)
-            state_.counters["strands_per_ms"] =
-                static_cast<double>(state_.iterations()) * kStrands / (seconds_ * 1000.0);
-    }
-
-  private:
-    benchmark::State& state_;
-    double seconds_ = 0.0;
-};
 
 engine::GameObject* MakeCharacter() {
     engine::GameObject* model = engine::GameObject::Create("Anton");
@@ -63,7 +42,7 @@ void BM_TouchFrameHandOver(benchmark::State& state) {
     salon::CharacterHolder* holder = MakeHolder();
     holder->SetupHair();
     engine::Mesh& mesh = *holder->mergedMesh;
-    StrandClock clock(state);
+    StrandClock clock(state, kStrands);
     for (auto _ : state) {
         clock.Time([&] {
             mesh.SetVertices(*holder->vertices);
@@ -78,7 +57,7 @@ BENCHMARK(BM_TouchFrameHandOver)->Unit(benchmark::kMicrosecond);
 void BM_SetupHair(benchmark::State& state) {
     salon::SharedGameState::ResetForTests();
     engine::Engine eng;
-    StrandClock clock(state);
+    StrandClock clock(state, kStrands);
     for (auto _ : state) {
         salon::CharacterHolder* holder = MakeHolder();
         clock.Time([&] { holder->SetupHair(); });

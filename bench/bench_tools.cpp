@@ -2,7 +2,6 @@
 // head of 1,000 strands, on one core.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/hair/hair_cutoff.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_cut.h"
+#include "strand_clock.h"
 
 namespace {
 
@@ -58,36 +58,13 @@ class Head {
     std::vector<salon::Hair*> strands;
 };
 
-// Times one frame by hand, so set-up between frames stays out of the measure.
-class FrameClock {
-  public:
-    explicit FrameClock(benchmark::State& state) : state_(state) {}
-    template <typename Frame>
-    void Time(Frame&& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state_.SetIterationTime(took.count());
-        seconds_ += took.count();
-    }
-    ~FrameClock() {
-        if (seconds_ > 0.0)
-            state_.counters["strands_per_ms"] =
-                static_cast<double>(state_.iterations()) * kStrands / (seconds_ * 1000.0);
-    }
-
-  private:
-    benchmark::State& state_;
-    double seconds_ = 0.0;
-};
-
 void BM_CombFrame(benchmark::State& state) {
     Head head;
     salon::ToolComb comb;
     comb.Initialize();
     float x = -1.0f;
     float step = 0.01f;
-    FrameClock clock(state);
+    StrandClock clock(state, kStrands);
     for (auto _ : state) {
         // The finger sweeps back and forth through the strands, catching those it passes.
         if (x + step > 1.0f || x + step < -1.0f) step = -step;
@@ -108,7 +85,7 @@ void BM_ScissorsFrameAcrossEveryStrand(benchmark::State& state) {
     Head head;
     salon::ToolCut scissors;
     scissors.Initialize();
-    FrameClock clock(state);
+    StrandClock clock(state, kStrands);
     for (auto _ : state) {
         clock.Time([&] {
             scissors.cutoffs = 0;
@@ -125,7 +102,7 @@ BENCHMARK(BM_ScissorsFrameAcrossEveryStrand)->UseManualTime()->Unit(benchmark::k
 
 void BM_SettleFrame(benchmark::State& state) {
     Head head;
-    FrameClock clock(state);
+    StrandClock clock(state, kStrands);
     for (auto _ : state) {
         // Every strand falling, the costliest settling branch.
         for (salon::Hair* hair : head.strands) hair->goDownFramesLeft = 10;
