@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "probe.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -12,12 +13,6 @@ using namespace engine::test;
 namespace {
 
 constexpr float kEps = 1e-4f;
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, kEps)))
-        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
-        << ", " << b.z << ")";
-}
 
 // Same rotation, whatever the sign of the quaternion.
 void ExpectSameRotation(const glm::quat& a, const glm::quat& b, const char* what) {

@@ -8,16 +8,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_texture.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+// Camera maths goes through matrix inverses, so it is held to a looser tolerance.
+constexpr float kCameraEps = 1e-3f;
 
 // The salon view: a 1280 x 800 screen and a camera at z = 10 looking along -z.
 class CameraTest : public testing::Test {
@@ -37,8 +35,8 @@ protected:
 TEST_F(CameraTest, RayThroughScreenCentrePassesThroughTheOrigin) {
     Camera* cam = AddCamera();
     const Ray ray = cam->ScreenPointToRay({640, 400, 0});
-    ExpectNear(ray.direction, {0, 0, -1});
-    ExpectNear(PointOnRayAtZ(ray, 0.0f), {0, 0, 0});
+    ExpectNear(ray.direction, {0, 0, -1}, kCameraEps);
+    ExpectNear(PointOnRayAtZ(ray, 0.0f), {0, 0, 0}, kCameraEps);
     // It starts on the near plane.
     EXPECT_NEAR(ray.origin.z, 10.0f - cam->nearClipPlane, 1e-4f);
 }
@@ -54,9 +52,9 @@ TEST_F(CameraTest, CornerRayMatchesTheFieldOfView) {
 
     const Ray corner = cam->ScreenPointToRay({1280, 800, 0});
     const glm::vec3 atOrigin = PointOnRayAtZ(corner, 0.0f);
-    ExpectNear(atOrigin, {10 * tanHalf * aspect, 10 * tanHalf, 0});
+    ExpectNear(atOrigin, {10 * tanHalf * aspect, 10 * tanHalf, 0}, kCameraEps);
     const glm::vec3 lowerLeft = PointOnRayAtZ(cam->ScreenPointToRay({0, 0, 0}), 0.0f);
-    ExpectNear(lowerLeft, -atOrigin);
+    ExpectNear(lowerLeft, -atOrigin, kCameraEps);
 }
 
 TEST_F(CameraTest, OrthographicRaysAreParallelAndSpanTheSize) {
@@ -66,18 +64,18 @@ TEST_F(CameraTest, OrthographicRaysAreParallelAndSpanTheSize) {
 
     const Ray centre = cam->ScreenPointToRay({640, 400, 0});
     const Ray corner = cam->ScreenPointToRay({1280, 800, 0});
-    ExpectNear(centre.direction, {0, 0, -1});
-    ExpectNear(corner.direction, centre.direction);
-    ExpectNear(PointOnRayAtZ(corner, 0.0f), {4.0f * 1.6f, 4.0f, 0});
+    ExpectNear(centre.direction, {0, 0, -1}, kCameraEps);
+    ExpectNear(corner.direction, centre.direction, kCameraEps);
+    ExpectNear(PointOnRayAtZ(corner, 0.0f), {4.0f * 1.6f, 4.0f, 0}, kCameraEps);
 }
 
 TEST_F(CameraTest, DepthOfScreenPointIsDistanceAlongTheViewAxis) {
     Camera* cam = AddCamera();
     // The salon converts touches with the camera's own z as depth: that lands on z = 0.
-    ExpectNear(cam->ScreenToWorldPoint({640, 400, 10}), {0, 0, 0});
+    ExpectNear(cam->ScreenToWorldPoint({640, 400, 10}), {0, 0, 0}, kCameraEps);
     const glm::vec3 p = cam->ScreenToWorldPoint({900, 123, 10});
     EXPECT_NEAR(p.z, 0.0f, 1e-4f);
-    ExpectNear(p, PointOnRayAtZ(cam->ScreenPointToRay({900, 123, 0}), 0.0f));
+    ExpectNear(p, PointOnRayAtZ(cam->ScreenPointToRay({900, 123, 0}), 0.0f), kCameraEps);
 }
 
 struct RoundTrip {
@@ -120,7 +118,7 @@ TEST_F(CameraTest, ProjectionMatchesTheViewportMapping) {
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-4f);
     // The camera's own position is the origin of camera space.
     const glm::vec4 eye = cam->worldToCameraMatrix() * glm::vec4(0, 0, 10, 1);
-    ExpectNear(glm::vec3(eye), {0, 0, 0});
+    ExpectNear(glm::vec3(eye), {0, 0, 0}, kCameraEps);
 }
 
 TEST_F(CameraTest, TargetTextureAndRectDecideThePixelRect) {
@@ -133,7 +131,7 @@ TEST_F(CameraTest, TargetTextureAndRectDecideThePixelRect) {
     EXPECT_EQ(cam->pixelWidth(), 256);
     EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
     // Screen points are in target pixels; the rect's centre looks straight ahead.
-    ExpectNear(cam->ScreenPointToRay({384, 128, 0}).direction, {0, 0, -1});
+    ExpectNear(cam->ScreenPointToRay({384, 128, 0}).direction, {0, 0, -1}, kCameraEps);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

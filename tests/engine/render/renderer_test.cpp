@@ -11,16 +11,11 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "support/expect_near.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 std::shared_ptr<Mesh> UnitQuad() {
     auto mesh = std::make_shared<Mesh>();
