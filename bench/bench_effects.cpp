@@ -24,12 +24,17 @@ std::atomic<long> gAllocations{0};
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -47,11 +52,12 @@ void Measure(benchmark::State& state, Frame&& frame) {
         gCounting = false;
         ++frames;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load()) / std::max(frames, 1L));
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load()) / std::max(frames, 1L));
 }
 
-std::shared_ptr<engine::AnimationClip> Wobble(const std::string& name, const std::vector<std::string>& parts,
-                                              float length) {
+std::shared_ptr<engine::AnimationClip> Wobble(const std::string& name,
+                                              const std::vector<std::string>& parts, float length) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = length;
@@ -59,8 +65,9 @@ std::shared_ptr<engine::AnimationClip> Wobble(const std::string& name, const std
     for (const std::string& part : parts)
         for (auto channel : {engine::AnimChannel::PositionX, engine::AnimChannel::PositionY,
                              engine::AnimChannel::RotationZ, engine::AnimChannel::ScaleY})
-            clip->curves.push_back({part, channel,
-                                    engine::AnimationCurve({{0, 0}, {length * 0.5f, 1}, {length, 0}}, true)});
+            clip->curves.push_back(
+                {part, channel,
+                 engine::AnimationCurve({{0, 0}, {length * 0.5f, 1}, {length, 0}}, true)});
     return clip;
 }
 
@@ -68,9 +75,16 @@ void BM_AnimationPlayer(benchmark::State& state) {
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
     engine::Engine eng;
     engine::GameObject* model = engine::GameObject::Create("Anton");
-    const std::vector<std::string> face = {"head", "head/face", "head/l_eyeball", "head/r_eyeball",
-                                           "head/l_eyebrow", "head/r_eyebrow", "head/l_over_eye",
-                                           "head/r_over_eye", "head/l_under_eye", "head/r_under_eye"};
+    const std::vector<std::string> face = {"head",
+                                           "head/face",
+                                           "head/l_eyeball",
+                                           "head/r_eyeball",
+                                           "head/l_eyebrow",
+                                           "head/r_eyebrow",
+                                           "head/l_over_eye",
+                                           "head/r_over_eye",
+                                           "head/l_under_eye",
+                                           "head/r_under_eye"};
     engine::Transform* head = nullptr;
     for (const std::string& path : face) {
         engine::GameObject* part = engine::GameObject::Create(path.substr(path.find('/') + 1));

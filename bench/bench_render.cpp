@@ -3,10 +3,9 @@
 // with nothing else around them. The same draw with the vertices left alone (argument 0)
 // separates the upload from the frame's clear and rasterising, which on a software
 // rasteriser is most of it.
-#include <benchmark/benchmark.h>
-
 #include <GL/glcorearb.h>
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -31,7 +30,8 @@ engine::GlContext* Context() {
     static std::unique_ptr<engine::GlContext> gl = [] {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-        return engine::GlContext::Create({.width = kScreen, .height = kScreen, .hidden = true, .vsync = false});
+        return engine::GlContext::Create(
+            {.width = kScreen, .height = kScreen, .hidden = true, .vsync = false});
     }();
     return gl.get();
 }
@@ -41,7 +41,8 @@ std::vector<glm::vec3> Grid(float wave) {
     v.reserve(kSide * kSide);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
-            v.emplace_back(x / float(kSide - 1) * 2 - 1, y / float(kSide - 1) * 2 - 1, wave * 0.01f * (x % 3));
+            v.emplace_back(x / float(kSide - 1) * 2 - 1, y / float(kSide - 1) * 2 - 1,
+                           wave * 0.01f * (x % 3));
     return v;
 }
 
@@ -74,7 +75,8 @@ void BM_DrawMesh(benchmark::State& state) {
     auto mesh = std::make_shared<engine::Mesh>();
     std::vector<glm::vec3> frames[2] = {Grid(0), Grid(1)};
     mesh->SetVertices(frames[0]);
-    mesh->SetColors32(std::vector<engine::Color32>(kSide * kSide, engine::Color32(200, 120, 60, 255)));
+    mesh->SetColors32(
+        std::vector<engine::Color32>(kSide * kSide, engine::Color32(200, 120, 60, 255)));
     mesh->SetTriangles(GridTriangles());
     mesh->RecalculateBounds();
     engine::GameObject* hair = engine::GameObject::Create("Hair");
@@ -87,7 +89,9 @@ void BM_DrawMesh(benchmark::State& state) {
         eng.Step(1.0f / 60.0f);
         glFinish();
     }
-    if (changing) state.SetBytesProcessed(state.iterations() * kSide * kSide * static_cast<int64_t>(sizeof(glm::vec3)));
+    if (changing)
+        state.SetBytesProcessed(state.iterations() * kSide * kSide *
+                                static_cast<int64_t>(sizeof(glm::vec3)));
 }
 BENCHMARK(BM_DrawMesh)->ArgName("verticesChange")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class AnimatedColor {
-public:
+  public:
     virtual ~AnimatedColor() = default;
     /// The colour before any clip touched it (read once when a clip first binds the object).
     virtual Color animatedColor() const = 0;

@@ -47,7 +47,9 @@ AnimationClip* Animation::GetClip(std::string_view name) const {
     return state ? state->clip() : nullptr;
 }
 
-AnimationClip* Animation::clip() const { return GetClip(defaultClip_); }
+AnimationClip* Animation::clip() const {
+    return GetClip(defaultClip_);
+}
 
 void Animation::SetClip(std::shared_ptr<AnimationClip> clip) {
     if (!clip) {
@@ -108,7 +110,8 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
     if (!state) return false;
     DropQueued(*state, mode);
     for (const auto& other : states_)
-        if (other.get() != state && other->enabled && InScope(*state, mode, *other)) StopState(*other);
+        if (other.get() != state && other->enabled && InScope(*state, mode, *other))
+            StopState(*other);
     Begin(*state, false);
     state->weight = 1.0f;
     state->fadeRate_ = 0.0f;
@@ -181,7 +184,8 @@ bool Animation::QueuedIsDue(std::size_t index) const {
     const Queued& q = queue_[index];
     // Requests wait in order: an earlier one that shares a layer goes first.
     for (std::size_t i = 0; i < index; ++i)
-        if (InScope(*q.state, q.mode, *queue_[i].state) || InScope(*queue_[i].state, queue_[i].mode, *q.state))
+        if (InScope(*q.state, q.mode, *queue_[i].state) ||
+            InScope(*queue_[i].state, queue_[i].mode, *q.state))
             return false;
     for (const auto& s : states_) {
         // A state that is fading out is leaving anyway.

@@ -40,7 +40,7 @@ enum class QueueMode {
 };
 
 class Animation final : public Component {
-public:
+  public:
     /// Plays the default clip whenever the player is enabled (a loaded player: once its fields
     /// are read). Default true.
     bool playAutomatically = true;
@@ -103,12 +103,12 @@ public:
     /// not in "clips"); "playAutomatically". A path that does not load is a warning.
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     struct Queued {
         AnimationState* state;
         float fadeLength;
@@ -137,9 +137,9 @@ private:
     std::vector<Queued> queue_;
     std::vector<AnimationState*> posing_;  // scratch, kept to spare a per-frame allocation
     AnimationPose pose_;
-    std::string defaultClip_;                // name of the default clip's state
-    std::string defaultClipPath_;            // as read from a file
-    std::vector<std::string> clipPaths_;     // as read from a file
+    std::string defaultClip_;             // name of the default clip's state
+    std::string defaultClipPath_;         // as read from a file
+    std::vector<std::string> clipPaths_;  // as read from a file
     bool registered_ = false;
 };
 

@@ -14,8 +14,7 @@ namespace engine {
 namespace {
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -71,7 +70,8 @@ std::optional<WrapMode> ParseWrapMode(std::string_view name) {
     return std::nullopt;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, std::string_view source) {
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text,
+                                                       std::string_view source) {
     const std::string where(source);
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
@@ -96,7 +96,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
                          property + "\"");
             continue;
         }
-        auto curve = c.contains("keys") ? ReadKeys(c["keys"], c.value("smooth", false)) : std::nullopt;
+        auto curve =
+            c.contains("keys") ? ReadKeys(c["keys"], c.value("smooth", false)) : std::nullopt;
         if (!curve) {
             Log::Warning("animation clip " + where + ": skipping " + property +
                          " curve, keys must be [time, value] pairs");

@@ -34,10 +34,19 @@ enum class WrapMode {
 
 /// The animated channels, in the order poses store them.
 enum class AnimChannel {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,
-    ScaleX, ScaleY, ScaleZ,
-    ColorR, ColorG, ColorB, ColorA,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
 };
 inline constexpr int kAnimChannelCount = 13;
 
@@ -52,7 +61,7 @@ struct ClipCurve {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     /// Seconds; the clip's time runs from 0 to this.
     float length = 0.0f;

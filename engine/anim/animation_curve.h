@@ -12,7 +12,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     /// Keys are sorted by time here; keys at equal times keep their order (a step).
     explicit AnimationCurve(std::vector<Keyframe> keys, bool smooth = false);
@@ -24,7 +24,7 @@ public:
     /// Time of the last key (0 without keys).
     float endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
-private:
+  private:
     float Slope(std::size_t i) const;
 
     std::vector<Keyframe> keys_;

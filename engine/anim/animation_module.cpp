@@ -26,8 +26,12 @@ void AnimationModule::BeforePhase(FramePhase phase) {
     for (Animation* player : players_) player->Step(dt);
 }
 
-void AnimationModule::Add(Animation* player) { players_.push_back(player); }
+void AnimationModule::Add(Animation* player) {
+    players_.push_back(player);
+}
 
-void AnimationModule::Remove(Animation* player) { std::erase(players_, player); }
+void AnimationModule::Remove(Animation* player) {
+    std::erase(players_, player);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Animation;
 class Engine;
 
 class AnimationModule final : public EngineModule {
-public:
+  public:
     /// Adds the module to `engine` (registering the clip loader) unless it has one; returns it.
     static AnimationModule& Install(Engine& engine);
     /// The current engine's module, or null.
@@ -22,7 +22,7 @@ public:
 
     void BeforePhase(FramePhase phase) override;
 
-private:
+  private:
     friend class Animation;
     void Add(Animation* player);
     void Remove(Animation* player);

@@ -55,7 +55,9 @@ bool AnimationPose::Resolve(Target& target, Transform* root) const {
     return true;
 }
 
-Transform* AnimationPose::target(int index) const { return targets_[index].transform.get(); }
+Transform* AnimationPose::target(int index) const {
+    return targets_[index].transform.get();
+}
 
 int AnimationPose::TargetFor(std::string_view path, Transform* root) {
     for (std::size_t i = 0; i < targets_.size(); ++i)
@@ -129,15 +131,19 @@ void AnimationPose::Apply() {
         Transform* t = target.transform.get();
         if (!t || target.touched == 0) continue;
         // Untouched channels of a touched property read as their rest value here.
-        auto value = [&](int ch) { return target.accum[ch] + target.remaining[ch] * target.rest[ch]; };
-        auto vec = [&](int first) { return glm::vec3(value(first), value(first + 1), value(first + 2)); };
+        auto value = [&](int ch) {
+            return target.accum[ch] + target.remaining[ch] * target.rest[ch];
+        };
+        auto vec = [&](int first) {
+            return glm::vec3(value(first), value(first + 1), value(first + 2));
+        };
         if (target.touched & GroupBits(kPosition, 3)) t->SetLocalPosition(vec(kPosition));
         if (target.touched & GroupBits(kRotation, 3)) t->SetLocalEulerAngles(vec(kRotation));
         if (target.touched & GroupBits(kScale, 3)) t->SetLocalScale(vec(kScale));
         if (target.touched & GroupBits(kColor, 4)) {
             if (AnimatedColor* receiver = ColorReceiver(t))
-                receiver->SetAnimatedColor({value(kColor), value(kColor + 1), value(kColor + 2),
-                                            value(kColor + 3)});
+                receiver->SetAnimatedColor(
+                    {value(kColor), value(kColor + 1), value(kColor + 2), value(kColor + 3)});
         }
     }
 }

@@ -20,7 +20,7 @@ class AnimationState;
 class Transform;
 
 class AnimationPose {
-public:
+  public:
     /// Index of the target at `path` below `root`, added (and looked up) on first mention.
     int TargetFor(std::string_view path, Transform* root);
     /// Looks again for targets that were destroyed or not there yet.
@@ -37,7 +37,7 @@ public:
     void EndLayer();
     void Apply();
 
-private:
+  private:
     using Channels = std::array<float, kAnimChannelCount>;
     struct Target {
         std::string path;

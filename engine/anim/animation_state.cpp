@@ -15,7 +15,9 @@ float AnimationState::normalizedTime() const {
     return length() > 0.0f ? time / length() : 0.0f;
 }
 
-void AnimationState::SetNormalizedTime(float normalized) { time = normalized * length(); }
+void AnimationState::SetNormalizedTime(float normalized) {
+    time = normalized * length();
+}
 
 void AnimationState::AddMixingTransform(Transform* mix, bool recursive) {
     if (!mix) return;
@@ -55,7 +57,8 @@ float AnimationState::SampleTime() const {
             return t > len ? 2.0f * len - t : t;
         }
         case WrapMode::Once:
-        case WrapMode::ClampForever: return std::clamp(time, 0.0f, len);
+        case WrapMode::ClampForever:
+            return std::clamp(time, 0.0f, len);
     }
     return 0.0f;
 }
@@ -94,7 +97,8 @@ float AnimationState::SecondsLeftInPlay() const {
 
 bool AnimationState::WrappedInLastStep() const {
     const float len = length();
-    if (len <= 0.0f || wrapMode == WrapMode::Once || wrapMode == WrapMode::ClampForever) return false;
+    if (len <= 0.0f || wrapMode == WrapMode::Once || wrapMode == WrapMode::ClampForever)
+        return false;
     const float cycle = wrapMode == WrapMode::PingPong ? 2.0f * len : len;
     return std::floor(time / cycle) != std::floor(previousTime_ / cycle);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Transform;
 
 class AnimationState {
-public:
+  public:
     AnimationState(std::string name, std::shared_ptr<AnimationClip> clip);
 
     /// Multiplies the frame time; negative plays backwards, 0 holds the pose.
@@ -43,7 +43,7 @@ public:
     /// Whether this state may move `target`.
     bool Moves(const Transform* target) const;
 
-private:
+  private:
     friend class Animation;
     friend class AnimationPose;
 

@@ -31,8 +31,12 @@ AudioDevice& Audio::device() {
     return Install(engine, AudioDeviceKind::Null);
 }
 
-void Audio::SetMasterVolume(float volume) { device().mixer().SetMasterVolume(volume); }
+void Audio::SetMasterVolume(float volume) {
+    device().mixer().SetMasterVolume(volume);
+}
 
-float Audio::masterVolume() { return device().mixer().masterVolume(); }
+float Audio::masterVolume() {
+    return device().mixer().masterVolume();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ enum class AudioDeviceKind {
 };
 
 class Audio {
-public:
+  public:
     /// Adds the device to `engine` and registers the clip loaders. An SDL device that cannot
     /// open falls back to the null device with a warning, so clips still end. When `engine`
     /// already has a device, that one is kept and returned.

@@ -25,7 +25,8 @@ std::vector<float> ToMixerFormat(std::span<const float> in, int channels, int fr
     if (frequency == AudioClip::kFrequency) {
         out.resize(inFrames * 2);
         for (std::size_t f = 0; f < inFrames; ++f)
-            for (int side = 0; side < 2; ++side) out[f * 2 + side] = ChannelOf(in, channels, f, side);
+            for (int side = 0; side < 2; ++side)
+                out[f * 2 + side] = ChannelOf(in, channels, f, side);
         return out;
     }
     const double step = static_cast<double>(frequency) / AudioClip::kFrequency;
@@ -55,8 +56,8 @@ std::string LowerEnding(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,
-                                                  std::span<const float> interleaved,
-                                                  int channels, int frequency) {
+                                                  std::span<const float> interleaved, int channels,
+                                                  int frequency) {
     if ((channels != 1 && channels != 2) || frequency <= 0) {
         Log::Warning("audio clip " + name + ": unsupported format (" + std::to_string(channels) +
                      " channels at " + std::to_string(frequency) + " Hz)");

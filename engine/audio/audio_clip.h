@@ -11,15 +11,15 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
 
     /// From interleaved samples in -1..1 of 1 or 2 channels at any rate (resampled linearly).
     /// Null plus a warning for another channel count or a rate of zero.
     static std::shared_ptr<AudioClip> FromSamples(std::string name,
-                                                  std::span<const float> interleaved,
-                                                  int channels, int frequency);
+                                                  std::span<const float> interleaved, int channels,
+                                                  int frequency);
     /// A .wav (PCM 8/16/24/32-bit or float) or .ogg (Vorbis) file, chosen by its ending; the
     /// name is the file name without ending. Null plus a warning when it cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
@@ -35,7 +35,7 @@ public:
     /// Interleaved left/right, samples() * 2 values.
     const std::vector<float>& data() const { return data_; }
 
-private:
+  private:
     AudioClip(std::string name, std::vector<float> data)
         : name_(std::move(name)), data_(std::move(data)) {}
 

@@ -14,8 +14,12 @@ void AudioDevice::BeforePhase(FramePhase phase) {
     for (AudioSource* s : sources_) s->ReadBack();
 }
 
-void AudioDevice::Register(AudioSource* source) { sources_.push_back(source); }
+void AudioDevice::Register(AudioSource* source) {
+    sources_.push_back(source);
+}
 
-void AudioDevice::Unregister(AudioSource* source) { std::erase(sources_, source); }
+void AudioDevice::Unregister(AudioSource* source) {
+    std::erase(sources_, source);
+}
 
 }  // namespace engine

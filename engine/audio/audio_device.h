@@ -14,16 +14,16 @@ namespace engine {
 class AudioSource;
 
 class AudioDevice : public EngineModule {
-public:
+  public:
     AudioMixer& mixer() { return mixer_; }
 
     void BeforePhase(FramePhase phase) override;
 
-protected:
+  protected:
     /// Moves playback on for a frame of `dt` seconds when the device keeps time itself.
     virtual void AdvanceClock(float dt) {}
 
-private:
+  private:
     friend class AudioSource;
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);

@@ -115,7 +115,8 @@ void AudioMixer::Mix(float* out, int frames) {
 void AudioMixer::Advance(int frames) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)
-        if (v.used && v.settings.clip && v.status.state == VoiceState::Playing) Run(v, nullptr, frames, 0.0f);
+        if (v.used && v.settings.clip && v.status.state == VoiceState::Playing)
+            Run(v, nullptr, frames, 0.0f);
 }
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {

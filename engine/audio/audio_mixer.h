@@ -33,7 +33,7 @@ struct VoiceStatus {
 };
 
 class AudioMixer {
-public:
+  public:
     using VoiceId = std::uint32_t;
 
     /// A new stopped voice without a clip. Ids of removed voices are reused.
@@ -63,7 +63,7 @@ public:
     /// Moves the voices on as Mix would, without producing sound (the null device).
     void Advance(int frames);
 
-private:
+  private:
     struct Voice {
         VoiceSettings settings;
         VoiceStatus status;

@@ -35,13 +35,16 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 void AudioSource::Play() {
     if (!clip_) return;
     if (!isActiveAndEnabled()) {
-        Log::Warning("audio source on " + name() + " not played: it is disabled or its object inactive");
+        Log::Warning("audio source on " + name() +
+                     " not played: it is disabled or its object inactive");
         return;
     }
     SetState(VoiceState::Playing, 0.0);
 }
 
-void AudioSource::Stop() { SetState(VoiceState::Stopped, 0.0); }
+void AudioSource::Stop() {
+    SetState(VoiceState::Stopped, 0.0);
+}
 
 void AudioSource::Pause() {
     if (state_ == VoiceState::Playing) SetState(VoiceState::Paused, position_);
@@ -51,11 +54,17 @@ void AudioSource::UnPause() {
     if (state_ == VoiceState::Paused) SetState(VoiceState::Playing, position_);
 }
 
-float AudioSource::time() const { return static_cast<float>(position_ / AudioClip::kFrequency); }
+float AudioSource::time() const {
+    return static_cast<float>(position_ / AudioClip::kFrequency);
+}
 
-void AudioSource::SetTime(float seconds) { Seek(static_cast<double>(seconds) * AudioClip::kFrequency); }
+void AudioSource::SetTime(float seconds) {
+    Seek(static_cast<double>(seconds) * AudioClip::kFrequency);
+}
 
-void AudioSource::SetTimeSamples(int frames) { Seek(frames); }
+void AudioSource::SetTimeSamples(int frames) {
+    Seek(frames);
+}
 
 void AudioSource::Seek(double frames) {
     const double length = clip_ ? clip_->samples() : 0.0;
@@ -69,7 +78,9 @@ void AudioSource::SetState(VoiceState state, double position) {
     if (device_) device_->mixer().SetState(voice_, settings(), state, position);
 }
 
-VoiceSettings AudioSource::settings() const { return {clip_, volume, pitch, loop}; }
+VoiceSettings AudioSource::settings() const {
+    return {clip_, volume, pitch, loop};
+}
 
 void AudioSource::PushSettings() {
     if (device_) device_->mixer().SetSettings(voice_, settings());
@@ -85,7 +96,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Reflect(Archive& archive) {
     std::string path = clipPath_.empty() && clip_ ? clip_->name() : clipPath_;

@@ -16,7 +16,7 @@ class AudioClip;
 class AudioDevice;
 
 class AudioSource final : public Component {
-public:
+  public:
     /// 0..1, default 1.
     float volume = 1.0f;
     /// Playback speed, default 1 (2 = twice as fast and an octave up).
@@ -54,12 +54,12 @@ public:
     /// "clip" is the resource path of the clip ("Sounds/comb_select").
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     friend class AudioDevice;
     VoiceSettings settings() const;
     void PushSettings();

@@ -8,10 +8,10 @@
 namespace engine {
 
 class NullAudioDevice final : public AudioDevice {
-protected:
+  protected:
     void AdvanceClock(float dt) override;
 
-private:
+  private:
     // Fractions of a frame left over, so odd frame times add up to the right sample count.
     double pendingFrames_ = 0.0;
 };

@@ -8,8 +8,8 @@ namespace engine::ogg_file {
 
 std::optional<PcmSound> Decode(std::span<const unsigned char> bytes, std::string& error) {
     int vorbisError = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                &vorbisError, nullptr);
+    stb_vorbis* vorbis =
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &vorbisError, nullptr);
     if (!vorbis) {
         error = "not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(vorbisError) + ")";
         return std::nullopt;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     /// Frames per pull; about 12 ms, short enough that a tap sounds at once.
     static constexpr int kBufferFrames = 512;
 
@@ -27,7 +27,7 @@ public:
     /// The format SDL granted (valid while open).
     const SDL_AudioSpec& obtained() const { return obtained_; }
 
-private:
+  private:
     static void Pull(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;

@@ -1,7 +1,7 @@
 #include "engine/audio/wav_file.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace engine::wav_file {
@@ -14,7 +14,9 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 std::uint32_t U32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 struct Format {
     std::uint16_t tag = 0;
@@ -26,8 +28,10 @@ struct Format {
 // Integer samples are little-endian two's complement, except 8-bit ones which are unsigned.
 float SampleAt(const unsigned char* p, const Format& f) {
     switch (f.bits) {
-        case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-        case 16: return static_cast<std::int16_t>(U16(p)) / 32768.0f;
+        case 8:
+            return (static_cast<int>(p[0]) - 128) / 128.0f;
+        case 16:
+            return static_cast<std::int16_t>(U16(p)) / 32768.0f;
         case 24: {
             std::int32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
             if (v & 0x800000) v -= 0x1000000;
@@ -48,7 +52,8 @@ bool Supported(const Format& f, std::string& error) {
         error = "not PCM or float (format tag " + std::to_string(f.tag) + ")";
         return false;
     }
-    const bool intOk = f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
+    const bool intOk =
+        f.tag == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     const bool floatOk = f.tag == kFormatFloat && f.bits == 32;
     if (!intOk && !floatOk) {
         error = std::to_string(f.bits) + "-bit samples are not supported";
@@ -109,7 +114,8 @@ std::optional<PcmSound> Decode(std::span<const unsigned char> bytes, std::string
     sound.channels = format.channels;
     sound.frequency = format.frequency;
     sound.samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i) sound.samples[i] = SampleAt(data + i * bytesPerSample, format);
+    for (std::size_t i = 0; i < count; ++i)
+        sound.samples[i] = SampleAt(data + i * bytesPerSample, format);
     return sound;
 }
 

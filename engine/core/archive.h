@@ -17,7 +17,7 @@ class GameObject;
 class Component;
 
 class Archive {
-public:
+  public:
     virtual ~Archive() = default;
     /// True while loading (fields receive values), false while saving or dumping.
     virtual bool isReading() const = 0;
@@ -40,7 +40,7 @@ public:
     virtual void ObjectListField(const char* name, std::vector<Object*>& values) = 0;
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value) {
         int v = static_cast<int>(value);
         Field(name, v);
@@ -67,11 +67,12 @@ public:
         for (Object* o : raw) refs.emplace_back(As<T>(o));
     }
 
-private:
+  private:
     template <typename T>
     static T* As(Object* raw) {
         if (auto* t = dynamic_cast<T*>(raw)) return t;
-        return dynamic_cast<T*>(FirstComponentWhere(raw, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
+        return dynamic_cast<T*>(
+            FirstComponentWhere(raw, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
     }
     /// When `target` is a game object, its first component `accepts` takes; else null.
     static Object* FirstComponentWhere(Object* target, bool (*accepts)(Object*));

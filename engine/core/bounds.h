@@ -13,7 +13,8 @@ struct Bounds {
     glm::vec3 max() const { return center + extents; }
     bool Contains(const glm::vec3& p) const {
         glm::vec3 lo = min(), hi = max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z &&
+               p.z <= hi.z;
     }
     void Encapsulate(const glm::vec3& p) {
         glm::vec3 lo = glm::min(min(), p), hi = glm::max(max(), p);

@@ -22,7 +22,9 @@ std::shared_ptr<JsonAsset> LoadJson(const std::filesystem::path& file) {
 
 std::shared_ptr<Prefab> LoadPrefab(const std::filesystem::path& file) {
     std::shared_ptr<JsonAsset> doc = LoadJson(file);
-    return doc ? Prefab::FromJson(doc->json, file.lexically_relative(Resources::root()).generic_string()) : nullptr;
+    return doc ? Prefab::FromJson(doc->json,
+                                  file.lexically_relative(Resources::root()).generic_string())
+               : nullptr;
 }
 
 }  // namespace

@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -58,8 +62,9 @@ void Component::RunDestroy() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!isActiveAndEnabled()) {
         // It would end at once with its owner.
-        Log::Warning("routine not started: " + std::string(gameObject_ ? gameObject_->name() : "?") +
-                     " is inactive or the component disabled");
+        Log::Warning(
+            "routine not started: " + std::string(gameObject_ ? gameObject_->name() : "?") +
+            " is inactive or the component disabled");
         return {};
     }
     if (!Engine::HasCurrent()) {

@@ -13,7 +13,7 @@ class Transform;
 class Archive;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -43,7 +43,7 @@ public:
     T* GetComponent() const;
     const std::string& name() const;
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -62,7 +62,7 @@ protected:
     /// OnApplicationPause. Must be the same for the component's whole life.
     virtual bool wantsUpdates() const { return true; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
@@ -77,7 +77,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable did not yet
-    bool destroyDelivered_ = false;  // OnDestroy ran (an object destroyed from it is not told twice)
+    bool destroyDelivered_ =
+        false;  // OnDestroy ran (an object destroyed from it is not told twice)
     bool started_ = false;
     bool startQueued_ = false;
     bool startedRoutines_ = false;  // spares the scheduler a search when none ever ran

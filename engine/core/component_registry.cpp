@@ -27,7 +27,8 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void ComponentRegistry::RegisterFactory(std::string typeName, std::type_index type, Factory factory) {
+void ComponentRegistry::RegisterFactory(std::string typeName, std::type_index type,
+                                        Factory factory) {
     Registry& r = TheRegistry();
     if (auto old = r.byType.find(type); old != r.byType.end()) r.byName.erase(old->second);
     if (auto old = r.byName.find(typeName); old != r.byName.end()) r.byType.erase(old->second.type);

@@ -20,7 +20,7 @@
 namespace engine {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     /// Registers T (default-constructible) under `typeName`. Registering again, under the same
@@ -43,7 +43,7 @@ public:
     /// Every registered name, sorted.
     static std::vector<std::string> Names();
 
-private:
+  private:
     static void RegisterFactory(std::string typeName, std::type_index type, Factory factory);
 };
 

@@ -33,6 +33,8 @@ std::filesystem::path DataFolder::Path() {
     return folder;
 }
 
-void DataFolder::SetOverride(std::filesystem::path folder) { Override() = std::move(folder); }
+void DataFolder::SetOverride(std::filesystem::path folder) {
+    Override() = std::move(folder);
+}
 
 }  // namespace engine

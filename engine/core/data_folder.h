@@ -6,7 +6,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     /// The folder, created on first ask (a failure to create it is logged; the path is still
     /// returned so callers fail on their own write with a clear message).
     static std::filesystem::path Path();

@@ -13,17 +13,28 @@ Engine* gCurrent = nullptr;
 
 const char* FramePhaseName(FramePhase phase) {
     switch (phase) {
-        case FramePhase::Input: return "Input";
-        case FramePhase::Start: return "Start";
-        case FramePhase::Update: return "Update";
-        case FramePhase::Routines: return "Routines";
-        case FramePhase::Animation: return "Animation";
-        case FramePhase::LateUpdate: return "LateUpdate";
-        case FramePhase::Destroy: return "Destroy";
-        case FramePhase::Render: return "Render";
-        case FramePhase::GUI: return "GUI";
-        case FramePhase::EndOfFrame: return "EndOfFrame";
-        case FramePhase::Present: return "Present";
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::Start:
+            return "Start";
+        case FramePhase::Update:
+            return "Update";
+        case FramePhase::Routines:
+            return "Routines";
+        case FramePhase::Animation:
+            return "Animation";
+        case FramePhase::LateUpdate:
+            return "LateUpdate";
+        case FramePhase::Destroy:
+            return "Destroy";
+        case FramePhase::Render:
+            return "Render";
+        case FramePhase::GUI:
+            return "GUI";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
+        case FramePhase::Present:
+            return "Present";
     }
     return "?";
 }
@@ -53,7 +64,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 Screen& Screen::Current() {
     static Screen configured;
@@ -77,15 +90,32 @@ void Engine::RunPhase(FramePhase phase) {
     phase_ = phase;
     for (auto& m : modules_) m->BeforePhase(phase);
     switch (phase) {
-        case FramePhase::Start: RunStartPhase(); break;
-        case FramePhase::Update: RunUpdatePhase(false); break;
-        case FramePhase::Routines: routines_.RunFramePhase(time_.time(), time_.frameCount()); break;
-        case FramePhase::LateUpdate: RunUpdatePhase(true); break;
-        case FramePhase::Destroy: RunDestroyPhase(); break;
-        case FramePhase::GUI: DispatchOnGUI(); break;
-        case FramePhase::EndOfFrame: routines_.RunEndOfFramePhase(time_.frameCount()); break;
-        case FramePhase::Present: scenes_.ApplyPendingChange(); break;
-        default: break;
+        case FramePhase::Start:
+            RunStartPhase();
+            break;
+        case FramePhase::Update:
+            RunUpdatePhase(false);
+            break;
+        case FramePhase::Routines:
+            routines_.RunFramePhase(time_.time(), time_.frameCount());
+            break;
+        case FramePhase::LateUpdate:
+            RunUpdatePhase(true);
+            break;
+        case FramePhase::Destroy:
+            RunDestroyPhase();
+            break;
+        case FramePhase::GUI:
+            DispatchOnGUI();
+            break;
+        case FramePhase::EndOfFrame:
+            routines_.RunEndOfFramePhase(time_.frameCount());
+            break;
+        case FramePhase::Present:
+            scenes_.ApplyPendingChange();
+            break;
+        default:
+            break;
     }
     for (auto& m : modules_) m->AfterPhase(phase);
 }

@@ -22,7 +22,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     /// Becomes the current engine; only one exists at a time.
     explicit Engine(EngineConfig config = {});
     ~Engine();
@@ -74,7 +74,7 @@ public:
     /// Calls OnPostRender of every enabled component on an active object.
     void DispatchOnPostRender();
 
-private:
+  private:
     void RunPhase(FramePhase phase);
     void RunStartPhase();
     void RunUpdatePhase(bool late);

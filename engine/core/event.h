@@ -15,7 +15,7 @@ using SubscriptionId = std::uint64_t;
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : handlers_(std::make_shared<const List>()) {}
@@ -29,9 +29,8 @@ public:
     }
 
     void Unsubscribe(SubscriptionId id) {
-        Replace([&](List& list) {
-            std::erase_if(list, [id](const Entry& e) { return e.id == id; });
-        });
+        Replace(
+            [&](List& list) { std::erase_if(list, [id](const Entry& e) { return e.id == id; }); });
     }
 
     bool HasSubscribers() const { return !handlers_.load()->empty(); }
@@ -47,7 +46,7 @@ public:
         Replace([](List& list) { list.clear(); });
     }
 
-private:
+  private:
     struct Entry {
         SubscriptionId id;
         Handler handler;
@@ -61,7 +60,8 @@ private:
             auto next = std::make_shared<List>(*expected);
             edit(*next);
             // On failure `expected` becomes the list another thread just stored; edit that.
-            if (handlers_.compare_exchange_weak(expected, std::shared_ptr<const List>(std::move(next))))
+            if (handlers_.compare_exchange_weak(expected,
+                                                std::shared_ptr<const List>(std::move(next))))
                 return;
         }
     }

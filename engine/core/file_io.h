@@ -2,12 +2,11 @@
 // Whole-file reads and the atomic write that settings and saved files rely on. Nothing here
 // throws; failures come back as empty results or false (callers log what it meant to them).
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

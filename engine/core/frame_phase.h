@@ -30,9 +30,9 @@ enum class FramePhase {
 };
 
 inline constexpr FramePhase kFramePhases[] = {
-    FramePhase::Input,      FramePhase::Start,   FramePhase::Update, FramePhase::Routines,
-    FramePhase::Animation,  FramePhase::LateUpdate, FramePhase::Destroy, FramePhase::Render,
-    FramePhase::GUI,        FramePhase::EndOfFrame, FramePhase::Present,
+    FramePhase::Input,     FramePhase::Start,      FramePhase::Update,  FramePhase::Routines,
+    FramePhase::Animation, FramePhase::LateUpdate, FramePhase::Destroy, FramePhase::Render,
+    FramePhase::GUI,       FramePhase::EndOfFrame, FramePhase::Present,
 };
 
 const char* FramePhaseName(FramePhase phase);
@@ -40,7 +40,7 @@ const char* FramePhaseName(FramePhase phase);
 /// A subsystem that takes part in the frame (input, tweens, animation, audio, rendering).
 /// Before runs ahead of the phase's built-in work, After behind it.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void BeforePhase(FramePhase phase) {}
     virtual void AfterPhase(FramePhase phase) {}

@@ -39,7 +39,8 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
-    GameObject* go = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name))));
+    GameObject* go =
+        scene.Adopt(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name))));
     scene.AddRoot(go);
     auto transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
@@ -47,7 +48,9 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name) {
     return go;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent())
@@ -90,7 +93,8 @@ void GameObject::Awaken() {
         return true;
     });
     for (const Ref<GameObject>& ref : order)
-        for (std::size_t i = 0; ref && i < ref->components_.size(); ++i) ref->components_[i]->RunAwake();
+        for (std::size_t i = 0; ref && i < ref->components_.size(); ++i)
+            ref->components_[i]->RunAwake();
     for (const Ref<GameObject>& ref : order)
         for (std::size_t i = 0; ref && i < ref->components_.size(); ++i) {
             Component* c = ref->components_[i].get();
@@ -125,7 +129,8 @@ void GameObject::PropagateActivation(bool becameActive) {
     for (Transform* child : transform_->children()) children.emplace_back(child->gameObject());
     // Children whose own flag is off stay inactive either way.
     for (const Ref<GameObject>& child : children)
-        if (GameObject* go = child.get(); self && go && go->activeSelf_ && go->transform_->parent_ == transform_)
+        if (GameObject* go = child.get();
+            self && go && go->activeSelf_ && go->transform_->parent_ == transform_)
             go->PropagateActivation(becameActive);
 }
 

@@ -16,7 +16,7 @@ class Scene;
 void DestroyImmediate(Object* object);
 
 class GameObject final : public Object {
-public:
+  public:
     /// New object at the root of the active scene, active, tag "Untagged", layer 0. Null (and
     /// an error) when no engine exists.
     static GameObject* Create(std::string name = "GameObject");
@@ -113,7 +113,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Transform;
@@ -143,9 +143,9 @@ T* Component::GetComponent() const {
 
 /// Destroys a game object (with its children) or a component at the end of this frame's
 /// update phase; until then it gets no more Update, LateUpdate or OnGUI, its routines do not
-/// resume, and GetComponent no longer finds it. Requests made after the Destroy phase take effect in the next frame.
-/// Safe to call from anywhere, also twice. A Transform goes only with its object. With no
-/// engine (no frame to wait for) it destroys at once.
+/// resume, and GetComponent no longer finds it. Requests made after the Destroy phase take effect
+/// in the next frame. Safe to call from anywhere, also twice. A Transform goes only with its
+/// object. With no engine (no frame to wait for) it destroys at once.
 void Destroy(Object* object);
 /// Destroys at once; for tools and tests. The engine's own loops survive it from any
 /// callback, but the calling component must touch no member afterwards when it destroyed

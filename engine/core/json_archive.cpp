@@ -45,15 +45,23 @@ bool FromJson(const json& j, int& v) {
     v = j.get<int>();
     return true;
 }
-bool FromJson(const json& j, float& v) { return Number(j, v); }
+bool FromJson(const json& j, float& v) {
+    return Number(j, v);
+}
 bool FromJson(const json& j, std::string& v) {
     if (!j.is_string()) return false;
     v = j.get<std::string>();
     return true;
 }
-bool FromJson(const json& j, glm::vec2& v) { return Floats<2>(j, &v.x); }
-bool FromJson(const json& j, glm::vec3& v) { return Floats<3>(j, &v.x); }
-bool FromJson(const json& j, glm::vec4& v) { return Floats<4>(j, &v.x); }
+bool FromJson(const json& j, glm::vec2& v) {
+    return Floats<2>(j, &v.x);
+}
+bool FromJson(const json& j, glm::vec3& v) {
+    return Floats<3>(j, &v.x);
+}
+bool FromJson(const json& j, glm::vec4& v) {
+    return Floats<4>(j, &v.x);
+}
 bool FromJson(const json& j, glm::quat& v) {
     float xyzw[4];
     if (!Floats<4>(j, xyzw)) return false;
@@ -63,7 +71,9 @@ bool FromJson(const json& j, glm::quat& v) {
     v.w = xyzw[3];
     return true;
 }
-bool FromJson(const json& j, Color& v) { return Floats<4>(j, &v.r); }
+bool FromJson(const json& j, Color& v) {
+    return Floats<4>(j, &v.r);
+}
 bool FromJson(const json& j, Color32& v) {
     if (!j.is_array() || j.size() != 4) return false;
     std::uint8_t rgba[4];
@@ -93,20 +103,40 @@ bool FromJson(const json& j, std::vector<float>& v) {
     return true;
 }
 
-json ToJson(bool v) { return v; }
-json ToJson(int v) { return v; }
-json ToJson(float v) { return JsonFloat(v); }
-json ToJson(const std::string& v) { return v; }
-json ToJson(const glm::vec2& v) { return FloatArray<2>(&v.x); }
-json ToJson(const glm::vec3& v) { return FloatArray<3>(&v.x); }
-json ToJson(const glm::vec4& v) { return FloatArray<4>(&v.x); }
+json ToJson(bool v) {
+    return v;
+}
+json ToJson(int v) {
+    return v;
+}
+json ToJson(float v) {
+    return JsonFloat(v);
+}
+json ToJson(const std::string& v) {
+    return v;
+}
+json ToJson(const glm::vec2& v) {
+    return FloatArray<2>(&v.x);
+}
+json ToJson(const glm::vec3& v) {
+    return FloatArray<3>(&v.x);
+}
+json ToJson(const glm::vec4& v) {
+    return FloatArray<4>(&v.x);
+}
 json ToJson(const glm::quat& v) {
     const float xyzw[4] = {v.x, v.y, v.z, v.w};
     return FloatArray<4>(xyzw);
 }
-json ToJson(const Color& v) { return FloatArray<4>(&v.r); }
-json ToJson(const Color32& v) { return json::array({v.r, v.g, v.b, v.a}); }
-json ToJson(const std::vector<std::string>& v) { return v; }
+json ToJson(const Color& v) {
+    return FloatArray<4>(&v.r);
+}
+json ToJson(const Color32& v) {
+    return json::array({v.r, v.g, v.b, v.a});
+}
+json ToJson(const std::vector<std::string>& v) {
+    return v;
+}
 json ToJson(const std::vector<float>& v) {
     json out = json::array();
     for (float f : v) out.push_back(JsonFloat(f));
@@ -139,18 +169,42 @@ void JsonReadArchive::Read(const char* name, T& value) {
                      it->dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-void JsonReadArchive::Field(const char* name, bool& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, int& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, float& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, std::string& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, glm::vec2& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, glm::vec3& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, glm::vec4& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, glm::quat& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, Color& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, Color32& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, std::vector<std::string>& value) { Read(name, value); }
-void JsonReadArchive::Field(const char* name, std::vector<float>& value) { Read(name, value); }
+void JsonReadArchive::Field(const char* name, bool& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, int& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, float& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, std::string& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, glm::vec2& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, glm::vec3& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, glm::vec4& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, glm::quat& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, Color& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, Color32& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, std::vector<std::string>& value) {
+    Read(name, value);
+}
+void JsonReadArchive::Field(const char* name, std::vector<float>& value) {
+    Read(name, value);
+}
 
 void JsonReadArchive::ObjectField(const char* name, Object*& value) {
     if (!resolve_ || !fields_.is_object()) return;
@@ -168,21 +222,42 @@ void JsonReadArchive::ObjectListField(const char* name, std::vector<Object*>& va
         return;
     }
     values.clear();
-    for (const json& entry : *it) values.push_back(entry.is_null() ? nullptr : resolve_(entry, name));
+    for (const json& entry : *it)
+        values.push_back(entry.is_null() ? nullptr : resolve_(entry, name));
 }
 
 JsonWriteArchive::JsonWriteArchive(Referrer refer) : refer_(std::move(refer)) {}
 
-void JsonWriteArchive::Field(const char* name, bool& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, int& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, float& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, std::string& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, glm::vec2& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, glm::vec3& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, glm::vec4& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, glm::quat& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, Color& value) { fields_[name] = ToJson(value); }
-void JsonWriteArchive::Field(const char* name, Color32& value) { fields_[name] = ToJson(value); }
+void JsonWriteArchive::Field(const char* name, bool& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, int& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, float& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, std::string& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, glm::vec2& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, glm::vec3& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, glm::vec4& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, glm::quat& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, Color& value) {
+    fields_[name] = ToJson(value);
+}
+void JsonWriteArchive::Field(const char* name, Color32& value) {
+    fields_[name] = ToJson(value);
+}
 void JsonWriteArchive::Field(const char* name, std::vector<std::string>& value) {
     fields_[name] = ToJson(value);
 }
@@ -194,7 +269,9 @@ json JsonWriteArchive::Refer(Object* target) const {
     return target && refer_ ? refer_(*target) : json(nullptr);
 }
 
-void JsonWriteArchive::ObjectField(const char* name, Object*& value) { fields_[name] = Refer(value); }
+void JsonWriteArchive::ObjectField(const char* name, Object*& value) {
+    fields_[name] = Refer(value);
+}
 
 void JsonWriteArchive::ObjectListField(const char* name, std::vector<Object*>& values) {
     json out = json::array();

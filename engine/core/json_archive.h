@@ -7,9 +7,8 @@
 // {"ref": <object id>} or {"ref": <object id>, "component": "TypeName"} (plus "index": n for
 // the n-th component of that type); what the ids mean is up to the caller's resolver.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/archive.h"
 
@@ -18,7 +17,7 @@ namespace engine {
 /// Reads fields out of one JSON object. References between objects can only be resolved once
 /// every object exists, so reading is two passes over Reflect: Values, then References.
 class JsonReadArchive final : public Archive {
-public:
+  public:
     using Resolver = std::function<Object*(const nlohmann::json& reference, const char* field)>;
 
     /// Values pass: every field but object references. `context` names what is read in
@@ -44,7 +43,7 @@ public:
     void ObjectListField(const char* name, std::vector<Object*>& values) override;
     using Archive::Field;
 
-private:
+  private:
     template <typename T>
     void Read(const char* name, T& value);
 
@@ -55,7 +54,7 @@ private:
 
 /// Writes fields into a JSON object.
 class JsonWriteArchive final : public Archive {
-public:
+  public:
     /// How a reference is written; null targets (and no referrer) are written as null.
     using Referrer = std::function<nlohmann::json(Object& target)>;
 
@@ -81,7 +80,7 @@ public:
     void ObjectListField(const char* name, std::vector<Object*>& values) override;
     using Archive::Field;
 
-private:
+  private:
     nlohmann::json Refer(Object* target) const;
 
     nlohmann::json fields_ = nlohmann::json::object();

@@ -11,18 +11,29 @@ bool gQuietWhileCaptured = true;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::SetPrintLevel(LogLevel level) { gPrintLevel = level; }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::SetPrintLevel(LogLevel level) {
+    gPrintLevel = level;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (gCapture) {
@@ -34,8 +45,12 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-LogCapture::LogCapture() : outer_(gCapture) { gCapture = this; }
-LogCapture::~LogCapture() { gCapture = outer_; }
+LogCapture::LogCapture() : outer_(gCapture) {
+    gCapture = this;
+}
+LogCapture::~LogCapture() {
+    gCapture = outer_;
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
     for (const auto& e : entries_)

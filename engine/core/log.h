@@ -15,7 +15,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -27,7 +27,7 @@ public:
 
 /// Collects every log entry while it exists; nests (the innermost capture sees them).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -38,7 +38,7 @@ public:
     bool Contains(std::string_view text, LogLevel level = LogLevel::Info) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogEntry> entries_;
     LogCapture* outer_;

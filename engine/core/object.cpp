@@ -7,11 +7,12 @@ namespace {
 std::atomic<std::uint64_t> gNextInstanceId{1};
 }
 
-Object::Object()
-    : liveness_(std::make_shared<detail::Liveness>()), instanceId_(gNextInstanceId++) {
+Object::Object() : liveness_(std::make_shared<detail::Liveness>()), instanceId_(gNextInstanceId++) {
     liveness_->object = this;
 }
 
-Object::~Object() { liveness_->object = nullptr; }
+Object::~Object() {
+    liveness_->object = nullptr;
+}
 
 }  // namespace engine

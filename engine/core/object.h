@@ -18,7 +18,7 @@ struct Liveness {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -31,12 +31,12 @@ public:
 
     const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
 
-protected:
+  protected:
     friend class Engine;
     friend class GameObject;
     void MarkDestroyRequested() { destroyRequested_ = true; }
 
-private:
+  private:
     std::shared_ptr<detail::Liveness> liveness_;
     std::uint64_t instanceId_;
     bool destroyRequested_ = false;
@@ -46,13 +46,12 @@ private:
 /// the target alive.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : life_(target ? static_cast<const Object*>(target)->liveness() : nullptr) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
     T* operator->() const { return get(); }
@@ -62,7 +61,7 @@ public:
     bool operator==(const T* other) const { return get() == other; }
     void reset() { life_.reset(); }
 
-private:
+  private:
     std::shared_ptr<detail::Liveness> life_;
 };
 

@@ -15,7 +15,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return d(generator_);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Random& Random::Current() {
     static Random beforeEngine(1);

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : generator_(seed) {}
     void Seed(std::uint64_t seed) { generator_.seed(seed); }
 
@@ -19,7 +19,7 @@ public:
 
     static Random& Current();
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

@@ -28,7 +28,8 @@ struct LoaderEntry {
 
 struct State {
     std::filesystem::path root;
-    std::unordered_map<std::string, std::vector<IndexedFile>> index;  // key: lower-case path, no ending
+    std::unordered_map<std::string, std::vector<IndexedFile>>
+        index;  // key: lower-case path, no ending
     std::unordered_map<std::type_index, std::vector<LoaderEntry>> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     bool builtinsRegistered = false;
@@ -115,7 +116,9 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     BuildIndex(s);
 }
 
-const std::filesystem::path& Resources::root() { return TheState().root; }
+const std::filesystem::path& Resources::root() {
+    return TheState().root;
+}
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
     State& s = Ready();
@@ -141,7 +144,8 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     return asset;
 }
 
-void Resources::RegisterAny(std::type_index type, std::vector<std::string> endings, AnyLoader loader) {
+void Resources::RegisterAny(std::type_index type, std::vector<std::string> endings,
+                            AnyLoader loader) {
     std::vector<LoaderEntry>& list = Ready().loaders[type];
     for (const std::string& raw : endings) {
         std::string ending = NormalizeEnding(raw);
@@ -178,6 +182,8 @@ void Resources::UnloadUnused() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-void Resources::Reset() { TheState() = State{}; }
+void Resources::Reset() {
+    TheState() = State{};
+}
 
 }  // namespace engine

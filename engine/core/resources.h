@@ -32,7 +32,7 @@ struct BytesAsset {
 };
 
 class Resources {
-public:
+  public:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
 
     /// Where Load looks. Rebuilds the index of files.
@@ -49,8 +49,9 @@ public:
     /// registration for the same type and ending replaces the earlier one. The ending "*"
     /// takes any file and is tried after the named ones; endings are tried in the order given.
     template <typename T>
-    static void RegisterLoader(std::vector<std::string> endings,
-                               std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
+    static void RegisterLoader(
+        std::vector<std::string> endings,
+        std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
         RegisterAny(std::type_index(typeid(T)), std::move(endings),
                     [loader = std::move(loader)](const std::filesystem::path& file) {
                         return std::static_pointer_cast<void>(loader(file));
@@ -66,7 +67,8 @@ public:
     /// Loads the prefab at `path` and instantiates it (prefab.h); null with a warning when
     /// there is none. Returns the root, awake.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
-    static GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
+    static GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab,
+                                   Transform* parent = nullptr);
 
     /// Relative paths (no ending, lower case) of every file under a folder, for listings.
     static std::vector<std::string> List(std::string_view folder);
@@ -77,9 +79,10 @@ public:
     /// come back on the next use (tests).
     static void Reset();
 
-private:
+  private:
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
-    static void RegisterAny(std::type_index type, std::vector<std::string> endings, AnyLoader loader);
+    static void RegisterAny(std::type_index type, std::vector<std::string> endings,
+                            AnyLoader loader);
     static std::filesystem::path ResolveAny(std::type_index type, std::string_view path);
 };
 

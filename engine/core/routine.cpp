@@ -73,8 +73,12 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_t
     c.condition = std::move(condition);
 }
 
-RoutineScheduler::RoutineScheduler() { routines_.reserve(256); }
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::RoutineScheduler() {
+    routines_.reserve(256);
+}
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto handle = routine.release();
@@ -156,10 +160,14 @@ bool RoutineScheduler::Due(const detail::RoutineControl& c, double time,
     constexpr double kTimeSlack = 1e-6;
     if (c.done || c.running || c.frameAtWait >= frame || !OwnerLive(c)) return false;
     switch (c.wait) {
-        case detail::WaitKind::NextFrame: return true;
-        case detail::WaitKind::Seconds: return time + kTimeSlack >= c.wakeTime;
-        case detail::WaitKind::Condition: return !c.condition || c.condition();
-        default: return false;
+        case detail::WaitKind::NextFrame:
+            return true;
+        case detail::WaitKind::Seconds:
+            return time + kTimeSlack >= c.wakeTime;
+        case detail::WaitKind::Condition:
+            return !c.condition || c.condition();
+        default:
+            return false;
     }
 }
 
@@ -177,7 +185,8 @@ void RoutineScheduler::RunEndOfFramePhase(std::uint64_t frame) {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto& c = *routines_[i];
-        if (!c.done && !c.running && c.wait == detail::WaitKind::EndOfFrame && OwnerLive(c)) Resume(c);
+        if (!c.done && !c.running && c.wait == detail::WaitKind::EndOfFrame && OwnerLive(c))
+            Resume(c);
     }
     Compact();
 }
@@ -189,7 +198,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::runningCount() const {
-    return std::count_if(routines_.begin(), routines_.end(), [](const auto& c) { return !c->done; });
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const auto& c) { return !c->done; });
 }
 
 }  // namespace engine

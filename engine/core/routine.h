@@ -37,9 +37,10 @@ struct RoutineControl {
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        std::shared_ptr<detail::RoutineControl> control = std::make_shared<detail::RoutineControl>();
+        std::shared_ptr<detail::RoutineControl> control =
+            std::make_shared<detail::RoutineControl>();
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -63,7 +64,7 @@ public:
     };
     Awaiter operator co_await() { return Awaiter{*this}; }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     std::coroutine_handle<promise_type> release() {
@@ -76,7 +77,7 @@ private:
 
 /// Weak handle of a started routine.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineControl> control)
         : control_(std::move(control)) {}
@@ -97,7 +98,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{control_.lock()}; }
 
-private:
+  private:
     std::weak_ptr<detail::RoutineControl> control_;
 };
 
@@ -113,14 +114,18 @@ struct WaitAwaiter {
 }  // namespace detail
 
 /// Resumes in the routine phase of the next frame.
-inline detail::WaitAwaiter WaitForNextFrame() { return {detail::WaitKind::NextFrame}; }
+inline detail::WaitAwaiter WaitForNextFrame() {
+    return {detail::WaitKind::NextFrame};
+}
 /// Resumes in the routine phase of the first later frame at least `seconds` of game time on
 /// (with dt 0.1, a wait of 0.5 started in frame n resumes in frame n + 5).
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
     return {detail::WaitKind::Seconds, seconds};
 }
 /// Resumes after this frame's rendering (full-screen fades draw there).
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {detail::WaitKind::EndOfFrame};
+}
 /// Resumes in the routine phase of the first later frame on which `condition` is true.
 /// GCC 12 destroys a lambda temporary inside a co_await twice: a condition that captures by
 /// value anything with a destructor (a Ref, a string) must be a named local first.
@@ -130,7 +135,7 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 
 /// Owns every running routine and resumes them in their phases. One per Engine.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
 
@@ -146,7 +151,7 @@ public:
 
     std::size_t runningCount() const;
 
-private:
+  private:
     friend struct Routine::Awaiter;
     friend struct RoutineHandle::Awaiter;
     friend struct detail::WaitAwaiter;

@@ -9,10 +9,13 @@ namespace engine {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 std::size_t Scene::objectCount() const {
-    return std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; });
+    return std::count_if(objects_.begin(), objects_.end(),
+                         [](const auto& o) { return o != nullptr; });
 }
 
 void Scene::Clear() {
@@ -40,13 +43,21 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
     return raw;
 }
 
-void Scene::AddRoot(GameObject* object) { roots_.push_back(object); }
+void Scene::AddRoot(GameObject* object) {
+    roots_.push_back(object);
+}
 
-void Scene::RemoveRoot(GameObject* object) { std::erase(roots_, object); }
+void Scene::RemoveRoot(GameObject* object) {
+    std::erase(roots_, object);
+}
 
-void Scene::RegisterBehaviour(Component* component) { behaviours_.push_back(component); }
+void Scene::RegisterBehaviour(Component* component) {
+    behaviours_.push_back(component);
+}
 
-void Scene::QueueStart(Component* component) { startQueue_.push_back(component); }
+void Scene::QueueStart(Component* component) {
+    startQueue_.push_back(component);
+}
 
 void Scene::Forget(GameObject* object) {
     assert(objects_[object->sceneSlot_].get() == object);

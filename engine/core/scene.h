@@ -11,7 +11,7 @@ class GameObject;
 class Component;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -25,7 +25,7 @@ public:
     /// Destroys every object now (scene unload).
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

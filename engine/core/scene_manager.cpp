@@ -15,7 +15,9 @@ SceneManager::~SceneManager() {
     persistent_->Clear();
 }
 
-SceneManager& SceneManager::Current() { return Engine::Current().scenes(); }
+SceneManager& SceneManager::Current() {
+    return Engine::Current().scenes();
+}
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     for (auto& [n, b] : builders_)
@@ -36,7 +38,9 @@ SceneManager::SceneBuilder SceneManager::FindBuilder(const std::string& name) co
     return source_ ? source_(name) : nullptr;
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return FindBuilder(name) != nullptr; }
+bool SceneManager::HasScene(const std::string& name) const {
+    return FindBuilder(name) != nullptr;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     SceneBuilder builder = FindBuilder(name);
@@ -68,8 +72,9 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         return false;
     }
     if (walkers_ > 0 || swapping_) {
-        Log::Warning("scene change asked for during a frame; it happens when the frame is presented: " +
-                     name);
+        Log::Warning(
+            "scene change asked for during a frame; it happens when the frame is presented: " +
+            name);
         pending_.push_back({name, std::move(builder), nullptr, 0});
         return true;
     }

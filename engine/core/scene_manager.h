@@ -15,7 +15,7 @@ class GameObject;
 
 /// Progress of a background scene load.
 class AsyncOperation {
-public:
+  public:
     /// True once the load has ended: the new scene is active, or the load failed.
     bool isDone() const { return state_ && state_->done; }
     /// True when the scene was unknown or could not be built (isDone is true then too).
@@ -23,7 +23,7 @@ public:
     /// 0 until the load has ended, then 1; the build itself is one step.
     float progress() const { return isDone() ? 1.0f : 0.0f; }
 
-private:
+  private:
     friend class SceneManager;
     struct State {
         bool done = false;
@@ -33,7 +33,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     /// Fills an empty scene; returns false when it cannot (the change is then abandoned).
     using SceneBuilder = std::function<bool(Scene&)>;
 
@@ -82,7 +82,7 @@ public:
     /// Runs before a scene is unloaded (modules drop their references).
     std::function<void(Scene&)> onSceneUnloading;
 
-private:
+  private:
     friend class Engine;
     SceneBuilder FindBuilder(const std::string& name) const;
     /// Unloads the active scene and builds `name` in its place.

@@ -1,10 +1,9 @@
 #include "engine/core/settings.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
@@ -129,6 +128,8 @@ void Settings::Reset() {
     store.values.reset();
 }
 
-std::filesystem::path Settings::FilePath() { return DataFolder::Path() / "settings.json"; }
+std::filesystem::path Settings::FilePath() {
+    return DataFolder::Path() / "settings.json";
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     /// The stored integer, or `defaultValue` when the key is missing or holds no integer.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     /// Seconds of the current frame.
     float deltaTime() const { return deltaTime_; }
     /// Running average of the last frame durations, seconds.
@@ -21,7 +21,7 @@ public:
 
     static Time& Current();
 
-private:
+  private:
     static constexpr int kSmoothingFrames = 10;
     float deltaTime_ = 0.0f;
     float smoothDeltaTime_ = 0.0f;

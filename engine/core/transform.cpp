@@ -23,7 +23,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -79,10 +81,18 @@ glm::quat FromDegrees(const glm::vec3& degrees) {
 }
 }  // namespace
 
-glm::vec3 Transform::localEulerAngles() const { return ToDegrees(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromDegrees(degrees); }
-glm::vec3 Transform::eulerAngles() const { return ToDegrees(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromDegrees(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToDegrees(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = FromDegrees(degrees);
+}
+glm::vec3 Transform::eulerAngles() const {
+    return ToDegrees(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromDegrees(degrees));
+}
 
 void Transform::RotateZ(float degrees) {
     localRotation_ = localRotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
@@ -96,13 +106,17 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
 }
 
-void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+void Transform::DetachChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
@@ -152,7 +166,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             glm::mat3 rot(sx / localScale_.x, sy / localScale_.y, sz / localScale_.z);
             localRotation_ = glm::normalize(glm::quat_cast(rot));
         } else {
-            localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+            localRotation_ =
+                parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
         }
     }
     if (wasActive != go->activeInHierarchy()) go->PropagateActivation(go->activeInHierarchy());

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
@@ -61,10 +61,10 @@ public:
     const char* typeName() const override { return "Transform"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     friend class GameObject;
     void DetachChild(Transform* child);
 

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-bool BackToFront(int queue) { return queue >= Shader::kTransparentQueue; }
+bool BackToFront(int queue) {
+    return queue >= Shader::kTransparentQueue;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
                 distance = glm::dot(renderer->bounds().center - eye, forward);
                 distanceKnown = true;
             }
-            entries_.push_back({item, material.get(), queue, renderer->sortingOrder, distance, sequence++});
+            entries_.push_back(
+                {item, material.get(), queue, renderer->sortingOrder, distance, sequence++});
         }
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -44,7 +47,8 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
 }
 
 void DrawList::Submit(RenderDevice& device) const {
-    for (const Entry& e : entries_) device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
+    for (const Entry& e : entries_)
+        device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
 }
 
 }  // namespace engine

@@ -16,20 +16,20 @@ class Material;
 class RenderDevice;
 
 class DrawList {
-public:
+  public:
     /// One entry per (renderer, material) that `camera` sees; replaces what was there.
     void Build(const Camera& camera, const std::vector<Renderer*>& renderers);
     /// Sends the draws to `device` (its target and view-projection already set).
     void Submit(RenderDevice& device) const;
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         RenderItem item;
         const Material* material;
         int queue;
         int sortingOrder;
-        float distance;   // along the view direction, for back-to-front queues
+        float distance;          // along the view direction, for back-to-front queues
         std::uint32_t sequence;  // scene order, breaks every tie
     };
 

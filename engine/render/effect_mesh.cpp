@@ -11,8 +11,9 @@ namespace engine {
 Viewer Viewer::Of(const Camera& camera) {
     const Transform* t = camera.transform();
     const glm::quat rotation = t->rotation();
-    return {t->position(), rotation * glm::vec3(0.0f, 0.0f, -1.0f), rotation * glm::vec3(1.0f, 0.0f, 0.0f),
-            rotation * glm::vec3(0.0f, 1.0f, 0.0f), camera.orthographic};
+    return {t->position(), rotation * glm::vec3(0.0f, 0.0f, -1.0f),
+            rotation * glm::vec3(1.0f, 0.0f, 0.0f), rotation * glm::vec3(0.0f, 1.0f, 0.0f),
+            camera.orthographic};
 }
 
 glm::vec3 Viewer::ToEye(const glm::vec3& point) const {
@@ -22,7 +23,9 @@ glm::vec3 Viewer::ToEye(const glm::vec3& point) const {
     return length > 1e-6f ? d / length : -forward;
 }
 
-EffectMesh::EffectMesh() : mesh_(std::make_shared<Mesh>()) { mesh_->name = "Effect"; }
+EffectMesh::EffectMesh() : mesh_(std::make_shared<Mesh>()) {
+    mesh_->name = "Effect";
+}
 
 void EffectMesh::Reserve(int vertices) {
     const auto n = static_cast<std::size_t>(std::max(vertices, 0));
@@ -58,9 +61,11 @@ void EffectMesh::Resize(Layout layout, int vertices) {
     triangles_.clear();
     if (layout == Layout::Ribbon) {
         // Each segment joins this point's pair of vertices to the next point's.
-        for (int v = 0; v + 3 < vertices; v += 2) triangles_.insert(triangles_.end(), {v, v + 1, v + 3, v, v + 3, v + 2});
+        for (int v = 0; v + 3 < vertices; v += 2)
+            triangles_.insert(triangles_.end(), {v, v + 1, v + 3, v, v + 3, v + 2});
     } else {
-        for (int v = 0; v + 3 < vertices; v += 4) triangles_.insert(triangles_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+        for (int v = 0; v + 3 < vertices; v += 4)
+            triangles_.insert(triangles_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
     }
     trianglesChanged_ = true;
 }
@@ -72,7 +77,8 @@ void EffectMesh::BuildRibbon(std::span<const RibbonPoint> points, const Viewer& 
     glm::vec3 lastSide = viewer.up;
     for (int i = 0; i < n; ++i) {
         const RibbonPoint& p = points[i];
-        const glm::vec3 along = points[std::min(i + 1, n - 1)].position - points[std::max(i - 1, 0)].position;
+        const glm::vec3 along =
+            points[std::min(i + 1, n - 1)].position - points[std::max(i - 1, 0)].position;
         glm::vec3 side = glm::cross(viewer.ToEye(p.position), along);
         const float length = glm::length(side);
         // A point that doubles back or runs straight at the eye keeps the previous side.
@@ -87,10 +93,12 @@ void EffectMesh::BuildRibbon(std::span<const RibbonPoint> points, const Viewer& 
     }
 }
 
-void EffectMesh::BeginQuads(int quads) { Resize(Layout::Quads, quads * 4); }
+void EffectMesh::BeginQuads(int quads) {
+    Resize(Layout::Quads, quads * 4);
+}
 
-void EffectMesh::SetQuad(int index, const glm::vec3& center, const glm::vec3& right, const glm::vec3& up,
-                         Color32 color) {
+void EffectMesh::SetQuad(int index, const glm::vec3& center, const glm::vec3& right,
+                         const glm::vec3& up, Color32 color) {
     const auto v = static_cast<std::size_t>(index) * 4;
     positions_[v] = center - right - up;
     positions_[v + 1] = center + right - up;
@@ -105,7 +113,8 @@ void EffectMesh::SetQuad(int index, const glm::vec3& center, const glm::vec3& ri
 
 RibbonPoint RibbonPoint::Along(const glm::vec3& position, float t, float startWidth, float endWidth,
                                const Color& startColor, const Color& endColor) {
-    return {position, startWidth + (endWidth - startWidth) * t, Color::Lerp(startColor, endColor, t).ToColor32(), t};
+    return {position, startWidth + (endWidth - startWidth) * t,
+            Color::Lerp(startColor, endColor, t).ToColor32(), t};
 }
 
 void EffectMesh::CommitTo(RenderItem& item) {

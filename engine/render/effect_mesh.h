@@ -43,7 +43,7 @@ struct RibbonPoint {
 };
 
 class EffectMesh {
-public:
+  public:
     EffectMesh();
 
     /// A strip through `points` that turns its face to `viewer`: two vertices per point (the
@@ -65,7 +65,7 @@ public:
 
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
 
-private:
+  private:
     enum class Layout { None, Ribbon, Quads };
     void Resize(Layout layout, int vertices);
 

@@ -11,7 +11,8 @@ namespace {
 void RequestProfile(bool es, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -44,8 +45,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
         flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        gl->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        gl->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
         if (!gl->window_) {
             Log::Error(std::string("GlContext: no window: ") + SDL_GetError());
             return nullptr;
@@ -54,7 +56,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     }
     gl->context_ = SDL_GL_CreateContext(gl->window_);
     if (!gl->context_) {
-        Log::Error(std::string("GlContext: no ") + (options.openGLES ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+        Log::Error(std::string("GlContext: no ") +
+                   (options.openGLES ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
                    " context: " + SDL_GetError());
         return nullptr;
     }
@@ -83,7 +86,9 @@ int GlContext::drawableHeight() const {
     return h;
 }
 
-void GlContext::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+void GlContext::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
 
 bool GlContext::SetVsync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
@@ -92,9 +97,15 @@ bool GlContext::SetVsync(bool on) {
     return false;
 }
 
-void GlContext::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void GlContext::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
-std::string GlContext::versionString() const { return GlString(GL_VERSION); }
-std::string GlContext::rendererString() const { return GlString(GL_RENDERER); }
+std::string GlContext::versionString() const {
+    return GlString(GL_VERSION);
+}
+std::string GlContext::rendererString() const {
+    return GlString(GL_RENDERER);
+}
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct GlContextOptions {
 };
 
 class GlContext {
-public:
+  public:
     /// Null, with an error logged, when SDL or GL refuses.
     static std::unique_ptr<GlContext> Create(const GlContextOptions& options);
     ~GlContext();
@@ -52,7 +52,7 @@ public:
     std::string versionString() const;
     std::string rendererString() const;
 
-private:
+  private:
     GlContext() = default;
 
     SDL_Window* window_ = nullptr;

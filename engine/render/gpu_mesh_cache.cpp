@@ -11,12 +11,15 @@
 namespace engine {
 namespace {
 
-int SlotOf(Mesh::Attribute a) { return std::countr_zero(static_cast<std::uint32_t>(a)); }
+int SlotOf(Mesh::Attribute a) {
+    return std::countr_zero(static_cast<std::uint32_t>(a));
+}
 
 constexpr std::uint64_t kNeverUploaded = ~std::uint64_t{0};
 constexpr int kPos = 0, kCol = 1, kUV = 2, kTri = 3, kNrm = 4, kBone = 5;
-static_assert(Mesh::kPositions == 1 << kPos && Mesh::kColors == 1 << kCol && Mesh::kUV == 1 << kUV &&
-              Mesh::kTriangles == 1 << kTri && Mesh::kNormals == 1 << kNrm && Mesh::kBones == 1 << kBone);
+static_assert(Mesh::kPositions == 1 << kPos && Mesh::kColors == 1 << kCol &&
+              Mesh::kUV == 1 << kUV && Mesh::kTriangles == 1 << kTri &&
+              Mesh::kNormals == 1 << kNrm && Mesh::kBones == 1 << kBone);
 
 struct AttributeLayout {
     int slot;
@@ -27,10 +30,8 @@ struct AttributeLayout {
 };
 
 constexpr AttributeLayout kLayouts[] = {
-    {kPos, kSlotPosition, 3, GL_FLOAT, GL_FALSE},
-    {kCol, kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE},
-    {kUV, kSlotUV, 2, GL_FLOAT, GL_FALSE},
-    {kNrm, kSlotNormal, 3, GL_FLOAT, GL_FALSE},
+    {kPos, kSlotPosition, 3, GL_FLOAT, GL_FALSE}, {kCol, kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE},
+    {kUV, kSlotUV, 2, GL_FLOAT, GL_FALSE},        {kNrm, kSlotNormal, 3, GL_FLOAT, GL_FALSE},
     {kBone, kSlotBone, 1, GL_FLOAT, GL_FALSE},
 };
 
@@ -130,7 +131,8 @@ const GpuMesh* GpuMeshCache::Bind(const Mesh& mesh) {
     if (e.gpu.indexCount == 0 || e.elements[kPos] == 0) return nullptr;
     if (e.maxIndex >= e.elements[kPos]) {
         if (!e.warned)
-            Log::Warning("Mesh '" + mesh.name + "': triangles refer to missing vertices; not drawn");
+            Log::Warning("Mesh '" + mesh.name +
+                         "': triangles refer to missing vertices; not drawn");
         e.warned = true;
         return nullptr;
     }

@@ -21,7 +21,7 @@ struct GpuMesh {
 };
 
 class GpuMeshCache {
-public:
+  public:
     explicit GpuMeshCache(RenderStats& stats) : stats_(stats) {}
     ~GpuMeshCache();
     GpuMeshCache(const GpuMeshCache&) = delete;
@@ -34,7 +34,7 @@ public:
     void Prune();
     int size() const { return static_cast<int>(entries_.size()); }
 
-private:
+  private:
     static constexpr int kBuffers = 6;  // one per Mesh::Attribute bit
     struct Entry {
         std::weak_ptr<const Mesh> owner;

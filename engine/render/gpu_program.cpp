@@ -109,9 +109,12 @@ GLuint Compile(GLenum stage, const std::string& source) {
 
 ShaderPropertyType TypeOf(GLenum glType) {
     switch (glType) {
-        case GL_FLOAT: return ShaderPropertyType::Float;
-        case GL_FLOAT_MAT4: return ShaderPropertyType::Matrix;
-        default: return ShaderPropertyType::Vector;
+        case GL_FLOAT:
+            return ShaderPropertyType::Float;
+        case GL_FLOAT_MAT4:
+            return ShaderPropertyType::Matrix;
+        default:
+            return ShaderPropertyType::Vector;
     }
 }
 
@@ -150,11 +153,13 @@ std::unique_ptr<GpuProgram> GpuProgram::Build(ProgramFeatures features) {
         char name[128] = {};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(p->id_, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        glGetActiveUniform(p->id_, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type,
+                           name);
         if (type != GL_FLOAT && type != GL_FLOAT_VEC4 && type != GL_FLOAT_MAT4) continue;
         std::string_view n(name);
         if (n == "_ObjectToWorld" || n == "_MatrixVP") continue;
-        p->materialUniforms.push_back({name, TypeOf(type), glGetUniformLocation(p->id_, name), n == "_Color"});
+        p->materialUniforms.push_back(
+            {name, TypeOf(type), glGetUniformLocation(p->id_, name), n == "_Color"});
     }
     glUseProgram(p->id_);
     // Texture units are fixed: 0 the main texture, 1 the bone matrices.

@@ -13,7 +13,13 @@
 namespace engine {
 
 /// Fixed vertex attribute slots shared by every program and every mesh.
-enum VertexSlot : GLuint { kSlotPosition = 0, kSlotColor = 1, kSlotUV = 2, kSlotNormal = 3, kSlotBone = 4 };
+enum VertexSlot : GLuint {
+    kSlotPosition = 0,
+    kSlotColor = 1,
+    kSlotUV = 2,
+    kSlotNormal = 3,
+    kSlotBone = 4
+};
 
 struct ProgramFeatures {
     bool alphaTest = false;
@@ -24,7 +30,7 @@ struct ProgramFeatures {
 };
 
 class GpuProgram {
-public:
+  public:
     /// Null with the compiler's message logged when compiling or linking fails.
     static std::unique_ptr<GpuProgram> Build(ProgramFeatures features);
     ~GpuProgram();
@@ -44,7 +50,7 @@ public:
     /// Everything else the program reads: _Color, _Cutoff, _LightDir, ...
     std::vector<MaterialUniform> materialUniforms;
 
-private:
+  private:
     GpuProgram() = default;
     GLuint id_ = 0;
 };

@@ -61,11 +61,13 @@ void GpuTextureCache::Upload(Entry& e, const Texture2D& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const void* pixels = texture.GetPixels32().data();
     if (e.width == texture.width() && e.height == texture.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
     } else {
         e.width = texture.width();
         e.height = texture.height();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
     }
     if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     ++stats_.textureUploads;
@@ -80,7 +82,8 @@ void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
     e.height = target.height();
     glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     ApplySampler(e, target, false);
     glGenFramebuffers(1, &e.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
@@ -88,12 +91,14 @@ void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
     if (target.depth() > 0) {
         glGenRenderbuffers(1, &e.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, e.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, target.depth() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              target.depth() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
                               e.width, e.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("RenderTexture '" + target.name + "': framebuffer incomplete; nothing is drawn into it");
+        Log::Error("RenderTexture '" + target.name +
+                   "': framebuffer incomplete; nothing is drawn into it");
         Release(e);
         e.failed = true;
     }

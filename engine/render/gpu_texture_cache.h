@@ -18,7 +18,7 @@ class RenderTexture;
 class Texture2D;
 
 class GpuTextureCache {
-public:
+  public:
     explicit GpuTextureCache(RenderStats& stats);
     ~GpuTextureCache();
     GpuTextureCache(const GpuTextureCache&) = delete;
@@ -30,7 +30,7 @@ public:
     GLuint Framebuffer(const RenderTexture& target);
     void Prune();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Texture> owner;
         GLuint texture = 0;

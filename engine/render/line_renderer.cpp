@@ -8,14 +8,18 @@
 
 namespace engine {
 
-void LineRenderer::Awake() { UseTransparentMaterialUnlessSet(*this); }
+void LineRenderer::Awake() {
+    UseTransparentMaterialUnlessSet(*this);
+}
 
-void LineRenderer::SetVertexCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::SetVertexCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 bool LineRenderer::IndexOk(int index, const char* what) const {
     if (index >= 0 && index < positionCount()) return true;
-    Log::Warning(std::string("LineRenderer::") + what + " on " + name() + ": index " + std::to_string(index) +
-                 " is outside 0.." + std::to_string(positionCount() - 1));
+    Log::Warning(std::string("LineRenderer::") + what + " on " + name() + ": index " +
+                 std::to_string(index) + " is outside 0.." + std::to_string(positionCount() - 1));
     return false;
 }
 
@@ -24,7 +28,8 @@ void LineRenderer::SetPosition(int index, const glm::vec3& position) {
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
-    return IndexOk(index, "GetPosition") ? positions_[static_cast<std::size_t>(index)] : glm::vec3(0.0f);
+    return IndexOk(index, "GetPosition") ? positions_[static_cast<std::size_t>(index)]
+                                         : glm::vec3(0.0f);
 }
 
 void LineRenderer::SetPositions(const std::vector<glm::vec3>& positions) {
@@ -59,7 +64,8 @@ bool LineRenderer::PrepareDraw(const Camera& camera, RenderItem& item) {
     ribbon_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-        ribbon_[i] = RibbonPoint::Along(WorldPosition(i), t, startWidth, endWidth, startColor, endColor);
+        ribbon_[i] =
+            RibbonPoint::Along(WorldPosition(i), t, startWidth, endWidth, startColor, endColor);
     }
     geometry_.BuildRibbon(ribbon_, Viewer::Of(camera));
     geometry_.CommitTo(item);
@@ -79,7 +85,8 @@ void LineRenderer::Reflect(Archive& archive) {
     archive.Field("positions", flat);
     if (!archive.isReading()) return;
     positions_.clear();
-    for (std::size_t i = 0; i + 2 < flat.size(); i += 3) positions_.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
+    for (std::size_t i = 0; i + 2 < flat.size(); i += 3)
+        positions_.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
 }
 
 }  // namespace engine

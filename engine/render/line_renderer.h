@@ -13,7 +13,7 @@
 namespace engine {
 
 class LineRenderer final : public Renderer {
-public:
+  public:
     /// Full widths in world units at the first and the last position.
     float startWidth = 0.1f;
     float endWidth = 0.1f;
@@ -38,10 +38,10 @@ public:
     /// The fields above by name; "positions" as a flat list x, y, z, x, y, z, ...
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     glm::vec3 WorldPosition(int index) const;
     bool IndexOk(int index, const char* what) const;
 

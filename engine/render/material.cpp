@@ -30,7 +30,8 @@ glm::vec4 JsonVec4(const nlohmann::json& j, glm::vec4 fallback) {
 
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> s) : shader(s ? std::move(s) : Shader::Find("Unlit/Opaque")) {}
+Material::Material(std::shared_ptr<Shader> s)
+    : shader(s ? std::move(s) : Shader::Find("Unlit/Opaque")) {}
 
 int Material::renderQueue() const {
     if (renderQueue_ >= 0) return renderQueue_;
@@ -123,12 +124,14 @@ std::shared_ptr<Material> Material::LoadJSON(const std::filesystem::path& file) 
     std::string error;
     std::optional<nlohmann::json> doc = ReadJsonFile(file, &error);
     if (!doc || !doc->is_object()) {
-        Log::Warning("Material: cannot read " + file.string() + (error.empty() ? "" : ": " + error));
+        Log::Warning("Material: cannot read " + file.string() +
+                     (error.empty() ? "" : ": " + error));
         return nullptr;
     }
     const nlohmann::json& j = *doc;
     std::shared_ptr<Shader> shader;
-    if (j.contains("shader") && j["shader"].is_string()) shader = Shader::Find(j["shader"].get<std::string>());
+    if (j.contains("shader") && j["shader"].is_string())
+        shader = Shader::Find(j["shader"].get<std::string>());
     auto m = std::make_shared<Material>(shader);
     m->name = file.stem().string();
     glm::vec4 c = JsonVec4(j.value("color", nlohmann::json()), glm::vec4(1.0f));
@@ -146,14 +149,14 @@ std::shared_ptr<Material> Material::LoadJSON(const std::filesystem::path& file) 
             m->SetColor(key, {v.x, v.y, v.z, v.w});
         }
     if (auto f = j.find("vectors"); f != j.end() && f->is_object())
-        for (const auto& [key, value] : f->items()) m->SetVector(key, JsonVec4(value, glm::vec4(0.0f)));
+        for (const auto& [key, value] : f->items())
+            m->SetVector(key, JsonVec4(value, glm::vec4(0.0f)));
     return m;
 }
 
 void Material::RegisterLoader() {
-    Resources::RegisterLoader<Material>({".mat"}, [](const std::filesystem::path& file) {
-        return LoadJSON(file);
-    });
+    Resources::RegisterLoader<Material>(
+        {".mat"}, [](const std::filesystem::path& file) { return LoadJSON(file); });
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     /// A null shader falls back to "Unlit/Opaque".
     explicit Material(std::shared_ptr<Shader> shader = nullptr);
     Material(const Material&) = default;
@@ -61,7 +61,7 @@ public:
     /// Registers the ".mat" loader with Resources.
     static void RegisterLoader();
 
-private:
+  private:
     struct Param {
         std::string name;
         ShaderPropertyType type;

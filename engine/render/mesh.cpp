@@ -78,7 +78,8 @@ void Mesh::RecalculateNormals() {
     normals_.assign(vertices_.size(), glm::vec3(0.0f));
     for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
         int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount() || b >= vertexCount() || c >= vertexCount())
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount() || b >= vertexCount() ||
+            c >= vertexCount())
             continue;
         glm::vec3 n = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
         normals_[a] += n;

@@ -22,7 +22,7 @@ struct BoneWeight {
 };
 
 class Mesh : public std::enable_shared_from_this<Mesh> {
-public:
+  public:
     enum Attribute : std::uint32_t {
         kPositions = 1 << 0,
         kColors = 1 << 1,
@@ -66,7 +66,7 @@ public:
     std::uint64_t version(Attribute a) const;
     std::uint64_t anyVersion() const { return anyVersion_; }
 
-private:
+  private:
     void Touch(Attribute a);
 
     std::vector<glm::vec3> vertices_;

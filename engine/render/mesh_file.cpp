@@ -39,8 +39,10 @@ bool ReadNumbers(const nlohmann::json& doc, const char* field, std::size_t width
 
 bool BuildMesh(const nlohmann::json& doc, Mesh& mesh, std::string& problem) {
     std::vector<double> vertices, colors, uv, triangles;
-    if (!ReadNumbers(doc, "vertices", 3, vertices, problem) || !ReadNumbers(doc, "colors", 4, colors, problem) ||
-        !ReadNumbers(doc, "uv", 2, uv, problem) || !ReadNumbers(doc, "triangles", 3, triangles, problem))
+    if (!ReadNumbers(doc, "vertices", 3, vertices, problem) ||
+        !ReadNumbers(doc, "colors", 4, colors, problem) ||
+        !ReadNumbers(doc, "uv", 2, uv, problem) ||
+        !ReadNumbers(doc, "triangles", 3, triangles, problem))
         return false;
     const std::size_t n = vertices.size() / 3;
     if (!colors.empty() && colors.size() / 4 != n) {
@@ -57,7 +59,8 @@ bool BuildMesh(const nlohmann::json& doc, Mesh& mesh, std::string& problem) {
     std::vector<int> indices(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         const double t = triangles[i];
-        if (t < 0 || t >= static_cast<double>(n) || t != static_cast<double>(static_cast<long long>(t))) {
+        if (t < 0 || t >= static_cast<double>(n) ||
+            t != static_cast<double>(static_cast<long long>(t))) {
             problem = "triangle index " + nlohmann::json(t).dump() + " is not a vertex";
             return false;
         }
@@ -104,6 +107,8 @@ std::shared_ptr<Mesh> LoadMeshFile(const std::filesystem::path& file) {
     return mesh;
 }
 
-void RegisterMeshLoader() { Resources::RegisterLoader<Mesh>({".mesh"}, LoadMeshFile); }
+void RegisterMeshLoader() {
+    Resources::RegisterLoader<Mesh>({".mesh"}, LoadMeshFile);
+}
 
 }  // namespace engine

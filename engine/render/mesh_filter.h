@@ -12,7 +12,7 @@ namespace engine {
 class Mesh;
 
 class MeshFilter final : public Component {
-public:
+  public:
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
@@ -20,10 +20,10 @@ public:
     /// "mesh": the resource path of a .mesh file.
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
     std::string meshPath_;
 };

@@ -6,13 +6,13 @@
 namespace engine {
 
 class MeshRenderer final : public Renderer {
-public:
+  public:
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
     const char* typeName() const override { return "MeshRenderer"; }
 
-private:
+  private:
     const Mesh* FilterMesh() const;
 };
 

@@ -49,7 +49,8 @@ void ParticleSettings::Reflect(Archive& a) {
     a.Field("texture", texture);
 }
 
-std::shared_ptr<ParticleSettings> ParticleSettings::FromJson(std::string_view text, std::string_view source) {
+std::shared_ptr<ParticleSettings> ParticleSettings::FromJson(std::string_view text,
+                                                             std::string_view source) {
     const nlohmann::json doc = ParseObject(text, source);
     if (doc.is_null()) return nullptr;
     auto settings = std::make_shared<ParticleSettings>();
@@ -72,15 +73,17 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::filesystem::
 
 void ParticleSettings::RegisterLoaders() {
     Resources::RegisterLoader<ParticleSettings>({".particles"}, &ParticleSettings::Load);
-    Resources::RegisterLoader<Prefab>({".particles"}, [](const std::filesystem::path& file) -> std::shared_ptr<Prefab> {
-        const auto text = ReadText(file);
-        if (!text) return nullptr;
-        nlohmann::json fields = ParseObject(*text, file.string());
-        if (fields.is_null()) return nullptr;
-        nlohmann::json root = {{"name", file.stem().string()},
-                               {"components", {{{"type", "ParticleSystem"}, {"fields", std::move(fields)}}}}};
-        return Prefab::FromJson({{"root", std::move(root)}}, file.string());
-    });
+    Resources::RegisterLoader<Prefab>(
+        {".particles"}, [](const std::filesystem::path& file) -> std::shared_ptr<Prefab> {
+            const auto text = ReadText(file);
+            if (!text) return nullptr;
+            nlohmann::json fields = ParseObject(*text, file.string());
+            if (fields.is_null()) return nullptr;
+            nlohmann::json root = {
+                {"name", file.stem().string()},
+                {"components", {{{"type", "ParticleSystem"}, {"fields", std::move(fields)}}}}};
+            return Prefab::FromJson({{"root", std::move(root)}}, file.string());
+        });
 }
 
 float EvaluateOverLifetime(const std::vector<float>& factors, float t) {

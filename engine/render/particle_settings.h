@@ -67,7 +67,8 @@ struct ParticleSettings {
     /// The fields by the names above ("material" is the renderer's, not read here).
     void Reflect(Archive& archive);
     /// Reads the JSON form; null and a warning naming `source` when it is not a JSON object.
-    static std::shared_ptr<ParticleSettings> FromJson(std::string_view text, std::string_view source);
+    static std::shared_ptr<ParticleSettings> FromJson(std::string_view text,
+                                                      std::string_view source);
     nlohmann::json ToJson() const;
     static std::shared_ptr<ParticleSettings> Load(const std::filesystem::path& file);
     /// Registers ".particles" for ParticleSettings and for Prefab.

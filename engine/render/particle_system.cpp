@@ -48,9 +48,13 @@ void ParticleSystem::Play() {
     burstsFiredUpTo_ = -1.0f;
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::Stop() {
+    emitting_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::SetEffect(const std::string& path) {
     effectPath_ = path;
@@ -81,7 +85,8 @@ void ParticleSystem::FollowSettings() {
 glm::vec3 ParticleSystem::StartDirection(const glm::quat& rotation) {
     Random& random = Engine::Current().random();
     const float length = glm::length(settings.direction);
-    const glm::vec3 axis = length > 1e-6f ? settings.direction / length : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 axis =
+        length > 1e-6f ? settings.direction / length : glm::vec3(0.0f, 1.0f, 0.0f);
     glm::vec3 direction = axis;
     if (settings.spreadAngle > 0.0f) {
         const float cosMax = std::cos(glm::radians(std::min(settings.spreadAngle, 180.0f)));
@@ -107,7 +112,8 @@ void ParticleSystem::Emit(int count) {
         Particle p;
         p.position = origin;
         if (settings.radius > 0.0f)
-            p.position += rotation * (UnitVector(random) * (settings.radius * std::cbrt(random.value())));
+            p.position +=
+                rotation * (UnitVector(random) * (settings.radius * std::cbrt(random.value())));
         p.velocity = StartDirection(rotation) * Draw(random, settings.startSpeed);
         p.age = 0.0f;
         p.lifetime = Draw(random, settings.startLifetime);

@@ -23,7 +23,7 @@
 namespace engine {
 
 class ParticleSystem final : public Renderer {
-public:
+  public:
     ParticleSettings settings;
 
     /// Starts emitting from the beginning of the cycle; does nothing while already emitting.
@@ -62,13 +62,13 @@ public:
     /// The renderer's fields, "effect" (a .particles path) and every settings field.
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     bool wantsUpdates() const override { return true; }
 
-private:
+  private:
     void Simulate(float dt);
     void EmitOverTime(float dt);
     /// Bursts of the current cycle after the last fired, up to cycle time `upTo`.
@@ -83,7 +83,7 @@ private:
     std::string appliedTexture_;
     int reservedFor_ = -1;
     float time_ = 0.0f;
-    float emitDebt_ = 0.0f;  // fractions of a particle owed by the rate
+    float emitDebt_ = 0.0f;          // fractions of a particle owed by the rate
     float burstsFiredUpTo_ = -1.0f;  // cycle time; below 0 so a burst at 0 fires
     bool emitting_ = false;
 };

@@ -27,7 +27,8 @@ bool Write(const std::filesystem::path& file, int width, int height,
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height)
         return false;
     // A negative stride walks the bottom-up rows from the top.
-    const auto* last = reinterpret_cast<const unsigned char*>(&pixels[static_cast<std::size_t>(height - 1) * width]);
+    const auto* last = reinterpret_cast<const unsigned char*>(
+        &pixels[static_cast<std::size_t>(height - 1) * width]);
     return stbi_write_png(file.string().c_str(), width, height, 4, last, -width * 4) != 0;
 }
 

@@ -20,7 +20,9 @@ void SetConstantAttributes() {
 
 }  // namespace
 
-RenderDevice::RenderDevice() : meshes_(stats_), textures_(stats_) { InvalidateState(); }
+RenderDevice::RenderDevice() : meshes_(stats_), textures_(stats_) {
+    InvalidateState();
+}
 
 RenderDevice::~RenderDevice() {
     if (boneTexture_) glDeleteTextures(1, &boneTexture_);
@@ -77,7 +79,8 @@ void RenderDevice::ApplyState(const Shader& shader) {
             glEnable(GL_BLEND);
             // Destination alpha gathers coverage, so a render texture keeps a usable alpha.
             if (shader.blend == BlendMode::Alpha)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -105,7 +108,8 @@ void RenderDevice::UploadBones(const std::vector<glm::mat4>& skin) {
     if (rows > boneRows_) {
         boneRows_ = 1;
         while (boneRows_ < rows) boneRows_ *= 2;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4 * kBonesPerRow, boneRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4 * kBonesPerRow, boneRows_, 0, GL_RGBA,
+                     GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
@@ -114,7 +118,8 @@ void RenderDevice::UploadBones(const std::vector<glm::mat4>& skin) {
     const int fullRows = count / kBonesPerRow;
     const int rest = count % kBonesPerRow;
     if (fullRows > 0)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4 * kBonesPerRow, fullRows, GL_RGBA, GL_FLOAT, glm::value_ptr(skin[0]));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4 * kBonesPerRow, fullRows, GL_RGBA, GL_FLOAT,
+                        glm::value_ptr(skin[0]));
     if (rest > 0)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, 4 * rest, 1, GL_RGBA, GL_FLOAT,
                         glm::value_ptr(skin[static_cast<std::size_t>(fullRows) * kBonesPerRow]));
@@ -130,11 +135,15 @@ void RenderDevice::SetMaterialUniforms(const GpuProgram& program, const Material
         else
             material.FindValue(u.name, u.type, value);
         switch (u.type) {
-            case ShaderPropertyType::Float: glUniform1f(u.location, value[0][0]); break;
+            case ShaderPropertyType::Float:
+                glUniform1f(u.location, value[0][0]);
+                break;
             case ShaderPropertyType::Matrix:
                 glUniformMatrix4fv(u.location, 1, GL_FALSE, glm::value_ptr(value));
                 break;
-            default: glUniform4fv(u.location, 1, glm::value_ptr(value[0])); break;
+            default:
+                glUniform4fv(u.location, 1, glm::value_ptr(value[0]));
+                break;
         }
     }
 }

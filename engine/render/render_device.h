@@ -19,7 +19,7 @@ class Mesh;
 class RenderTexture;
 
 class RenderDevice {
-public:
+  public:
     RenderDevice();
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
@@ -53,7 +53,7 @@ public:
     RenderStats& stats() { return stats_; }
     GpuMeshCache& meshes() { return meshes_; }
 
-private:
+  private:
     struct DrawState {
         int program = -1;
         int blend = -1;
@@ -64,7 +64,8 @@ private:
     GpuProgram* Program(ProgramFeatures features);
     void ApplyState(const class Shader& shader);
     void UploadBones(const std::vector<glm::mat4>& skin);
-    void SetMaterialUniforms(const GpuProgram& program, const Material& material, const Color* color);
+    void SetMaterialUniforms(const GpuProgram& program, const Material& material,
+                             const Color* color);
 
     RenderStats stats_;
     GpuMeshCache meshes_;

@@ -155,7 +155,8 @@ bool RenderModule::ReadPixels(const RenderTexture* source, std::vector<Color32>&
 }
 
 void DrawScreenOverlay(Color color, std::shared_ptr<const Material> material) {
-    if (RenderModule* module = RenderModule::Current()) module->QueueScreenOverlay(color, std::move(material));
+    if (RenderModule* module = RenderModule::Current())
+        module->QueueScreenOverlay(color, std::move(material));
 }
 
 }  // namespace engine

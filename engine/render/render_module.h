@@ -46,7 +46,7 @@ struct ScreenOverlay {
 };
 
 class RenderModule final : public EngineModule {
-public:
+  public:
     /// `gl` must be current; null makes a headless module.
     explicit RenderModule(GlContext* gl);
     ~RenderModule() override;
@@ -78,9 +78,10 @@ public:
 
     /// Pixels of a render texture (null: the back buffer as drawn so far), bottom row first.
     /// False when headless or the texture cannot be read.
-    bool ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width, int& height);
+    bool ReadPixels(const RenderTexture* source, std::vector<Color32>& pixels, int& width,
+                    int& height);
 
-private:
+  private:
     void CollectScene();
     void Collect(GameObject& object, bool parentActive);
     void RenderCameras();

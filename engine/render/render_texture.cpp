@@ -43,6 +43,8 @@ void RenderTexture::ReleaseUnusedTemporaries() {
     std::erase_if(Pool(), [](const PoolEntry& e) { return !e.taken; });
 }
 
-int RenderTexture::temporaryCount() { return static_cast<int>(Pool().size()); }
+int RenderTexture::temporaryCount() {
+    return static_cast<int>(Pool().size());
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class RenderTexture : public Texture {
-public:
+  public:
     /// depthBits: 0 (none), 16 or 24.
     RenderTexture(int width, int height, int depthBits = 24);
 
@@ -24,7 +24,7 @@ public:
     /// Pooled textures, free or taken (tests).
     static int temporaryCount();
 
-private:
+  private:
     int depthBits_;
 };
 

@@ -58,7 +58,8 @@ Bounds Renderer::TransformBounds(const Bounds& local, const glm::mat4& m) {
     // The world extents of a box are the absolute values of the axes, scaled by its extents.
     const glm::vec3 center(m * glm::vec4(local.center, 1.0f));
     glm::vec3 extents(0.0f);
-    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(glm::vec3(m[axis])) * local.extents[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        extents += glm::abs(glm::vec3(m[axis])) * local.extents[axis];
     return {center, extents};
 }
 

@@ -33,7 +33,7 @@ struct RenderItem {
 };
 
 class Renderer : public Component {
-public:
+  public:
     /// Within one render queue, lower orders draw first (further back, for transparent ones).
     int sortingOrder = 0;
 
@@ -62,17 +62,17 @@ public:
 
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 
     /// The world box of a mesh-space box under `localToWorld`.
     static Bounds TransformBounds(const Bounds& local, const glm::mat4& localToWorld);
 
-private:
+  private:
     std::shared_ptr<Material> OwnCopy(std::size_t index);
 
     std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> ownCopies_;  // per material: already this renderer's own copy
+    std::vector<bool> ownCopies_;             // per material: already this renderer's own copy
     std::vector<std::string> materialPaths_;  // resource paths, for scene files and the dump
 };
 

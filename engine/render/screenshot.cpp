@@ -13,7 +13,8 @@ std::shared_ptr<Texture2D> Capture(const RenderTexture* source) {
     std::vector<Color32> pixels;
     int width = 0, height = 0;
     if (!module || !module->ReadPixels(source, pixels, width, height)) {
-        Log::Warning(std::string("Screenshot: cannot read ") + (source ? "render texture '" + source->name + "'" : "the screen") +
+        Log::Warning(std::string("Screenshot: cannot read ") +
+                     (source ? "render texture '" + source->name + "'" : "the screen") +
                      (module && module->drawing() ? "" : ": nothing is drawn in this run"));
         return nullptr;
     }
@@ -30,11 +31,17 @@ bool Save(const std::shared_ptr<Texture2D>& texture, const std::filesystem::path
 
 }  // namespace
 
-std::shared_ptr<Texture2D> Screenshot::CaptureScreen() { return Capture(nullptr); }
+std::shared_ptr<Texture2D> Screenshot::CaptureScreen() {
+    return Capture(nullptr);
+}
 
-std::shared_ptr<Texture2D> Screenshot::CaptureTexture(const RenderTexture& texture) { return Capture(&texture); }
+std::shared_ptr<Texture2D> Screenshot::CaptureTexture(const RenderTexture& texture) {
+    return Capture(&texture);
+}
 
-bool Screenshot::SaveScreen(const std::filesystem::path& file) { return Save(CaptureScreen(), file); }
+bool Screenshot::SaveScreen(const std::filesystem::path& file) {
+    return Save(CaptureScreen(), file);
+}
 
 bool Screenshot::SaveTexture(const RenderTexture& texture, const std::filesystem::path& file) {
     return Save(CaptureTexture(texture), file);

@@ -12,7 +12,7 @@ class RenderTexture;
 class Texture2D;
 
 class Screenshot {
-public:
+  public:
     /// The back buffer into a new CPU texture of the screen's size; null when it cannot be read.
     static std::shared_ptr<Texture2D> CaptureScreen();
     /// A render texture's pixels into a new CPU texture; null when it cannot be read.

@@ -37,7 +37,8 @@ ShaderTable MakeBuiltIns() {
     auto lit = Make("Lit/Opaque", Shader::kGeometryQueue, BlendMode::Off, true, true);
     lit->lit = true;
     lit->properties = {
-        {"_LightDir", ShaderPropertyType::Vector, glm::vec4(glm::normalize(glm::vec3(-0.4f, -0.6f, -1.0f)), 0.0f)},
+        {"_LightDir", ShaderPropertyType::Vector,
+         glm::vec4(glm::normalize(glm::vec3(-0.4f, -0.6f, -1.0f)), 0.0f)},
         {"_LightColor", ShaderPropertyType::Color, glm::vec4(0.8f, 0.8f, 0.8f, 1.0f)},
         {"_Ambient", ShaderPropertyType::Color, glm::vec4(0.35f, 0.35f, 0.4f, 1.0f)},
     };

@@ -30,7 +30,7 @@ struct ShaderProperty {
 };
 
 class Shader {
-public:
+  public:
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kAlphaTestQueue = 2450;
     /// Queues from here on are drawn back to front.

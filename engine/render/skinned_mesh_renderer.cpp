@@ -15,10 +15,12 @@ void SkinnedMeshRenderer::ComputeSkin() {
         scannedMesh_ = &mesh;
         scannedVersion_ = mesh.version(Mesh::kBones);
         maxBoneIndex_ = -1;
-        for (const BoneWeight& w : mesh.boneWeights()) maxBoneIndex_ = std::max(maxBoneIndex_, w.boneIndex0);
+        for (const BoneWeight& w : mesh.boneWeights())
+            maxBoneIndex_ = std::max(maxBoneIndex_, w.boneIndex0);
     }
     // Every index the shader can meet has a matrix, so no vertex reads past the bone texture.
-    const std::size_t count = std::max<std::size_t>(bones.size(), static_cast<std::size_t>(maxBoneIndex_ + 1));
+    const std::size_t count =
+        std::max<std::size_t>(bones.size(), static_cast<std::size_t>(maxBoneIndex_ + 1));
     const glm::mat4 own = transform()->localToWorldMatrix();
     skin_.resize(count);
     for (std::size_t b = 0; b < count; ++b) skin_[b] = BoneMatrix(b, own);

@@ -22,7 +22,7 @@ namespace engine {
 class Transform;
 
 class SkinnedMeshRenderer final : public Renderer {
-public:
+  public:
     std::shared_ptr<Mesh> sharedMesh;
     /// Indexed by the mesh's bone indices.
     std::vector<Ref<Transform>> bones;
@@ -37,7 +37,7 @@ public:
     /// bone list is set up in code (the hair holder makes it), not read from scene files.
     void Reflect(Archive& archive) override;
 
-private:
+  private:
     /// Fills skin_ with one matrix per bone the mesh refers to.
     void ComputeSkin();
     /// Bone b's world matrix times its bind pose; `own` stands in for a missing bone.

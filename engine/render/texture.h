@@ -12,7 +12,7 @@ enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
 
 class Texture : public std::enable_shared_from_this<Texture> {
-public:
+  public:
     virtual ~Texture() = default;
 
     std::string name;
@@ -23,7 +23,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-protected:
+  protected:
     Texture(int width, int height) : width_(width), height_(height) {}
 
     int width_;

@@ -47,7 +47,9 @@ void Texture2D::Reinitialize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{});
 }
 
-void Texture2D::Apply() { ++version_; }
+void Texture2D::Apply() {
+    ++version_;
+}
 
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& file) {
     png_file::Image image;
@@ -68,9 +70,8 @@ bool Texture2D::SavePNG(const std::filesystem::path& file) const {
 }
 
 void Texture2D::RegisterLoader() {
-    Resources::RegisterLoader<Texture2D>({".png"}, [](const std::filesystem::path& file) {
-        return LoadPNG(file);
-    });
+    Resources::RegisterLoader<Texture2D>(
+        {".png"}, [](const std::filesystem::path& file) { return LoadPNG(file); });
     Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& file) {
         return std::static_pointer_cast<Texture>(LoadPNG(file));
     });

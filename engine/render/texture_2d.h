@@ -12,7 +12,7 @@
 namespace engine {
 
 class Texture2D : public Texture {
-public:
+  public:
     /// Transparent black pixels. Sizes below 1 become 1.
     Texture2D(int width, int height, bool mipmaps = false);
 
@@ -40,7 +40,7 @@ public:
     /// Registers the ".png" loader with Resources, for Texture2D and Texture.
     static void RegisterLoader();
 
-private:
+  private:
     bool InRange(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     std::vector<Color32> pixels_;

@@ -17,17 +17,23 @@ void TrailRenderer::Awake() {
     geometry_.Reserve((kTypicalPoints + 1) * 2);
 }
 
-double TrailRenderer::Now() const { return Engine::Current().time().time(); }
+double TrailRenderer::Now() const {
+    return Engine::Current().time().time();
+}
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+    points_.clear();
+}
 
 glm::vec3 TrailRenderer::GetPosition(int index) const {
-    return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)].position : glm::vec3(0.0f);
+    return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)].position
+                                                 : glm::vec3(0.0f);
 }
 
 float TrailRenderer::AgeOf(int index) const {
-    return index >= 0 && index < positionCount() ? static_cast<float>(Now() - points_[static_cast<std::size_t>(index)].born)
-                                                 : 0.0f;
+    return index >= 0 && index < positionCount()
+               ? static_cast<float>(Now() - points_[static_cast<std::size_t>(index)].born)
+               : 0.0f;
 }
 
 void TrailRenderer::DropExpired(double now) {

@@ -14,7 +14,7 @@
 namespace engine {
 
 class TrailRenderer final : public Renderer {
-public:
+  public:
     /// Seconds a point lives.
     float time = 0.5f;
     float startWidth = 0.1f;
@@ -40,12 +40,12 @@ public:
     const char* typeName() const override { return "TrailRenderer"; }
     void Reflect(Archive& archive) override;
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
     bool wantsUpdates() const override { return true; }
 
-private:
+  private:
     struct Point {
         glm::vec3 position;
         double born;

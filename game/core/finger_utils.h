@@ -9,7 +9,7 @@ class GameObject;
 namespace salon {
 
 class FingerUtils {
-public:
+  public:
     /// Where the main camera's ray through the point meets the plane z = 0. Without a main
     /// camera, or for a ray parallel to the plane, the origin.
     static glm::vec3 GetWorldPos(glm::vec2 screenPosition);

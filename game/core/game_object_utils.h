@@ -11,7 +11,7 @@ class GameObject;
 namespace salon {
 
 class GameObjectUtils {
-public:
+  public:
     static void findChildrenWithTag(const std::string& name, engine::GameObject* current,
                                     std::vector<engine::GameObject*>& list);
     static engine::GameObject* findChildNamed(const std::string& name, engine::GameObject* current);

@@ -5,7 +5,7 @@
 namespace salon {
 
 class Point {
-public:
+  public:
     explicit Point(glm::vec3 position) : p(position) {}
     glm::vec3 p;
 };

@@ -21,7 +21,9 @@ SharedGameState& SharedGameState::Instance() {
     return *slot;
 }
 
-void SharedGameState::ResetForTests() { Slot().reset(); }
+void SharedGameState::ResetForTests() {
+    Slot().reset();
+}
 
 void SharedGameState::setActiveTool(ActiveTool tool) {
     ActiveTool old = _activeTool;
@@ -34,7 +36,9 @@ void SharedGameState::setDefaultValues() {
     setQualitySettings();
 }
 
-void SharedGameState::setQualitySettings() { engine::QualitySettings::antiAliasing = 0; }
+void SharedGameState::setQualitySettings() {
+    engine::QualitySettings::antiAliasing = 0;
+}
 
 void SharedGameState::forceHighFPS(bool forced) {
     if (!forced) setDefaultValues();

@@ -10,7 +10,7 @@
 namespace salon {
 
 class SharedGameState {
-public:
+  public:
     static SharedGameState& Instance();
     /// Forgets the instance so the next Instance() builds a fresh one (tests only).
     static void ResetForTests();
@@ -46,7 +46,7 @@ public:
     void setCharacterName(const std::string& characterName);
     bool shouldUseLowPolyCharacters() const { return false; }
 
-private:
+  private:
     SharedGameState() = default;
     ActiveTool _activeTool = kComb;
 };

@@ -6,7 +6,7 @@
 namespace salon {
 
 class TableTouchTarget {
-public:
+  public:
     virtual ~TableTouchTarget() = default;
     virtual bool shouldAcceptTouch(int fingerIndex, glm::vec2 fingerPos) = 0;
     virtual void onTouchMoved(int fingerIndex, glm::vec2 fingerPos) = 0;

@@ -8,7 +8,7 @@
 namespace salon {
 
 class BinaryReader {
-public:
+  public:
     explicit BinaryReader(const std::vector<unsigned char>& data) : data_(data) {}
 
     bool atEnd() const { return position_ >= data_.size(); }
@@ -20,7 +20,7 @@ public:
     /// Length in 7-bit groups (least significant first), then that many UTF-8 bytes.
     std::string ReadString();
 
-private:
+  private:
     bool Take(std::size_t count);
     const std::vector<unsigned char>& data_;
     std::size_t position_ = 0;
@@ -28,13 +28,13 @@ private:
 };
 
 class BinaryWriter {
-public:
+  public:
     void WriteByte(std::uint8_t value) { bytes_.push_back(value); }
     void WriteSingle(float value);
     void WriteString(const std::string& value);
     const std::vector<unsigned char>& bytes() const { return bytes_; }
 
-private:
+  private:
     std::vector<unsigned char> bytes_;
 };
 

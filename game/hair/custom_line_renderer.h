@@ -26,16 +26,16 @@ using ColorArray = std::vector<engine::Color32>;
 using UVArray = std::vector<glm::vec2>;
 
 class CustomLineRenderer : public engine::Component {
-public:
+  public:
     /// The hair material, taken from the first ribbon created; cut-off pieces use it.
     static std::shared_ptr<engine::Material> mat;
 
     std::shared_ptr<engine::Mesh> m_Mesh;
     std::vector<int> m_Indices;
     std::vector<CustomLineVertex> m_Points;
-    int index = 0;           // curl/frizz frame 0..127
-    float width = 0.0f;      // half-width of the ribbon
-    int indexOffset = 0;     // first vertex of this strand in the shared arrays
+    int index = 0;        // curl/frizz frame 0..127
+    float width = 0.0f;   // half-width of the ribbon
+    int indexOffset = 0;  // first vertex of this strand in the shared arrays
     bool flipped = false;
     float textureDy = 0.0f;  // 0.125 / (N - 1)
     int vertexCount = 0;     // N
@@ -50,14 +50,15 @@ public:
     /// Four-colour gradient over the strand, in thirds.
     void SetColor(engine::Color32 aStart, engine::Color32 aMiddle1, engine::Color32 aMiddle2,
                   engine::Color32 aEnd);
-    void lerpFrom(engine::Color32 fromColor, engine::Color32 toColor, int startIndex, int lastIndex);
+    void lerpFrom(engine::Color32 fromColor, engine::Color32 toColor, int startIndex,
+                  int lastIndex);
     void updateCurls();
     void SetShavedFrame(int frame);
     void UpdateMesh();
 
     const char* typeName() const override { return "CustomLineRenderer"; }
 
-protected:
+  protected:
     void Awake() override;
     bool wantsUpdates() const override { return false; }
 };

@@ -180,7 +180,8 @@ void Hair::BounceHair() {
 }
 
 Color32 Hair::randomColorWithBase(Color32 color, int variance) {
-    const int d = static_cast<int>(engine::Random::Current().value() * static_cast<float>(variance));
+    const int d =
+        static_cast<int>(engine::Random::Current().value() * static_cast<float>(variance));
     auto channel = [d](std::uint8_t c) {
         return static_cast<std::uint8_t>(std::clamp(static_cast<int>(c) - d, 0, 255));
     };
@@ -209,7 +210,8 @@ void Hair::Reflect(engine::Archive& a) {
     glm::vec4 p01{p[0].x, p[0].y, p[1].x, p[1].y}, p23{p[2].x, p[2].y, p[3].x, p[3].y};
     a.Field("p01", p01);
     a.Field("p23", p23);
-    if (a.isReading()) p = {glm::vec2{p01.x, p01.y}, {p01.z, p01.w}, {p23.x, p23.y}, {p23.z, p23.w}};
+    if (a.isReading())
+        p = {glm::vec2{p01.x, p01.y}, {p01.z, p01.w}, {p23.x, p23.y}, {p23.z, p23.w}};
     a.Field("baseColor", baseColor);
     a.Field("centerColor1", centerColor1);
     a.Field("centerColor2", centerColor2);

@@ -18,7 +18,7 @@ class ShampooParticle;
 class Accessory;
 
 class Hair : public engine::Component {
-public:
+  public:
     CustomLineRenderer* customLineRenderer = nullptr;
     int lengthOfLineRenderer = 0;
     float length = 0.0f;
@@ -80,10 +80,10 @@ public:
     const char* typeName() const override { return "Hair"; }
     void Reflect(engine::Archive& archive) override;
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 
-private:
+  private:
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
     engine::Routine PopShampooBubble(engine::Ref<engine::GameObject> bubble);
 };

@@ -7,7 +7,7 @@
 namespace salon {
 
 class HairInfo : public engine::Component {
-public:
+  public:
     engine::Color32 rootColor;
     engine::Color32 centerColor1;
     engine::Color32 centerColor2;
@@ -21,7 +21,7 @@ public:
     const char* typeName() const override { return "HairInfo"; }
     void Reflect(engine::Archive& archive) override;
 
-protected:
+  protected:
     bool wantsUpdates() const override { return false; }
 };
 

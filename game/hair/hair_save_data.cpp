@@ -74,7 +74,8 @@ void HairSaveData::WriteToBinary(BinaryWriter& writer) const {
     writer.WriteByte(Hundredths(length));
     writer.WriteByte(isShaved ? 1 : 0);
     for (const auto& point : p) WriteVector2(writer, point);
-    for (engine::Color32 c : {baseColor, tipColor, centerColor1, centerColor2}) WriteColor32(writer, c);
+    for (engine::Color32 c : {baseColor, tipColor, centerColor1, centerColor2})
+        WriteColor32(writer, c);
 }
 
 HairSaveData HairSaveData::FromHair(const Hair& hair, const std::string& objectName) {

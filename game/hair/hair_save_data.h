@@ -14,7 +14,7 @@ namespace salon {
 class Hair;
 
 class HairSaveData {
-public:
+  public:
     float length = 0.0f;
     std::string name;
     std::array<glm::vec2, 4> p{};

@@ -9,7 +9,7 @@ namespace salon {
 class CharacterHolder;
 
 class ToolImplementation {
-public:
+  public:
     virtual ~ToolImplementation() = default;
 
     /// The holder acted on; set right after Initialize, so Initialize must not use it.

@@ -3,7 +3,6 @@
 // every case as its own process, side by side (and other build trees may run theirs at the
 // same time), so the name carries the process id as well as the test's name.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

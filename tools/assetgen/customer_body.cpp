@@ -19,8 +19,8 @@ float FrontOf(const CustomerLook& look) {
 void Arc(std::vector<glm::vec2>& outline, glm::vec2 centre, float radius, float fromDegrees,
          float toDegrees, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        const float a =
-            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / steps) * kPi / 180.0f;
+        const float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / steps) *
+                        kPi / 180.0f;
         outline.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
     }
 }
@@ -62,15 +62,16 @@ MeshData Collar(const CustomerLook& look, float shoulderTop, float z) {
     const glm::vec3 rim = look.collar * 0.55f;
     // The skin of the open neck, then a pointed flap either side of it.
     const glm::vec3 vee(0.0f, shoulderTop - 0.1f, z + 0.004f);
-    MeshData m = Polygon(vee + glm::vec3(0, 0.07f, 0), {{0.0f, -0.07f}, {0.12f, 0.06f}, {-0.12f, 0.06f}},
-                         Solid(look.skin * 0.92f));
+    MeshData m =
+        Polygon(vee + glm::vec3(0, 0.07f, 0), {{0.0f, -0.07f}, {0.12f, 0.06f}, {-0.12f, 0.06f}},
+                Solid(look.skin * 0.92f));
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 at(side * 0.1f, shoulderTop - 0.04f, z + 0.008f);
-        std::vector<glm::vec2> flap = {{side * -0.1f, -0.06f}, {side * 0.13f, -0.08f},
-                                       {side * 0.04f, 0.07f}};
+        std::vector<glm::vec2> flap = {
+            {side * -0.1f, -0.06f}, {side * 0.13f, -0.08f}, {side * 0.04f, 0.07f}};
         if (side < 0) flap = {flap[0], flap[2], flap[1]};
-        m.Append(Polygon(at + glm::vec3(0, 0, -0.002f), Grown(flap, {0, 0}, kOutline),
-                         Unshaded(rim)));
+        m.Append(
+            Polygon(at + glm::vec3(0, 0, -0.002f), Grown(flap, {0, 0}, kOutline), Unshaded(rim)));
         m.Append(Polygon(at, flap, Solid(look.collar)));
     }
     for (int i = 0; i < 3; ++i)
@@ -83,16 +84,17 @@ MeshData ShirtMesh(const CustomerLook& look, float shoulderTop, float waist) {
     const float z = FrontOf(look);
     const std::vector<glm::vec2> outline = TorsoOutline(shoulderTop, waist);
     const glm::vec2 centre(0.0f, (shoulderTop + waist) * 0.5f);
-    MeshData m = Polygon(glm::vec3(centre, z - 0.01f), Relative(Grown(outline, centre, kOutline), centre),
-                         Unshaded(look.shirt * 0.4f));
+    MeshData m =
+        Polygon(glm::vec3(centre, z - 0.01f), Relative(Grown(outline, centre, kOutline), centre),
+                Unshaded(look.shirt * 0.4f));
     m.Append(Polygon(glm::vec3(centre, z), Relative(outline, centre), Solid(look.shirt)));
     // Puffed short sleeves tucked behind the shoulders, bare arms down to the hands that rest
     // on the armrests.
     for (float side : {-1.0f, 1.0f}) {
         m.Append(Limb({side * 0.535f, waist + 0.22f, z - 0.014f}, {0.125f, 0.36f}, look.skin));
         const glm::vec3 sleeve(side * 0.47f, shoulderTop - 0.2f, z - 0.006f);
-        m.Append(FlatEllipse(sleeve + glm::vec3(0, 0, -0.002f),
-                             glm::vec2(0.125f, 0.17f) + kOutline, Unshaded(look.shirt * 0.4f)));
+        m.Append(FlatEllipse(sleeve + glm::vec3(0, 0, -0.002f), glm::vec2(0.125f, 0.17f) + kOutline,
+                             Unshaded(look.shirt * 0.4f)));
         m.Append(FlatEllipse(sleeve, {0.125f, 0.17f}, Solid(look.shirt * 0.94f)));
         m.Append(FlatEllipse({side * 0.53f, waist + 0.05f, z + 0.07f}, {0.08f, 0.07f},
                              Solid(look.skin)));
@@ -106,7 +108,8 @@ MeshData LegsMesh(const CustomerLook& look, float waist) {
     const float z = FrontOf(look);
     MeshData m;
     for (float side : {-1.0f, 1.0f}) {
-        m.Append(Limb({side * 0.19f, waist - 0.3f, z + 0.03f}, {0.19f, 0.44f}, look.trousers * 0.85f));
+        m.Append(
+            Limb({side * 0.19f, waist - 0.3f, z + 0.03f}, {0.19f, 0.44f}, look.trousers * 0.85f));
         m.Append(Limb({side * 0.19f, waist + 0.01f, z + 0.05f}, {0.37f, 0.22f}, look.trousers));
         const glm::vec3 shoe(side * 0.21f, waist - 0.52f, z + 0.06f);
         m.Append(FlatEllipse(shoe + glm::vec3(0, 0, -0.002f), {0.14f, 0.08f},

@@ -118,7 +118,8 @@ std::vector<PlacedStrand> WriteCustomer(const CustomerLook& look, AssetWriter& o
         face->Add(Collider("FaceCollider", {0.0f, -0.02f, -h.radii.z - h.centre.z},
                            {1.5f * h.radii.x, 1.1f * h.radii.y, 0.3f}, kIgnoreRaycastLayer));
 
-    std::vector<PlacedStrand> strands = Place(LayoutHeadHair(h, look.backHairReach), look, look.hair);
+    std::vector<PlacedStrand> strands =
+        Place(LayoutHeadHair(h, look.backHairReach), look, look.hair);
     AddGroup(head, "HairStrands", strands, 0, h.centre);
     if (look.hasBeard) {
         std::size_t from = strands.size();

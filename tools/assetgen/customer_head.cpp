@@ -19,9 +19,9 @@ float Smoothstep(float a, float b, float x) {
 Paint HeadPaint(const CustomerLook& look) {
     const HeadShape head = look.head;
     // Between root and base colour: a parting reads as shade in the hair, not as a hole.
-    const glm::vec3 scalp =
-        (glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) +
-         glm::vec3(look.hair.base.r, look.hair.base.g, look.hair.base.b)) / 510.0f;
+    const glm::vec3 scalp = (glm::vec3(look.hair.root.r, look.hair.root.g, look.hair.root.b) +
+                             glm::vec3(look.hair.base.r, look.hair.base.g, look.hair.base.b)) /
+                            510.0f;
     return [=](const glm::vec3& p, const glm::vec3& n) {
         const float x = p.x / head.radii.x;
         const float behind = std::max(0.0f, -p.z / head.radii.z);
@@ -155,12 +155,11 @@ void AddEye(SceneNode& face, const CustomerLook& look, const std::string& folder
     face.Add(FacePart(p + "eye", eye, folder + "EyeWhite"));
     face.Add(FacePart(p + "eyeball", eye + glm::vec3(0, -FaceRig::kEyeballDrop, 0.004f),
                       folder + "Eyeball"));
-    SceneNode& over = face.Add(FacePart(
-        p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), upperLid));
+    SceneNode& over = face.Add(
+        FacePart(p + "over_eye", eye + glm::vec3(0, FaceRig::kLidFromCentre, 0.008f), upperLid));
     over.scale = {1.0f, kLidRestScale, 1.0f};
-    SceneNode& under =
-        face.Add(FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f),
-                          lowerLid));
+    SceneNode& under = face.Add(
+        FacePart(p + "under_eye", eye + glm::vec3(0, -FaceRig::kLidFromCentre, 0.008f), lowerLid));
     under.scale = {1.0f, kLidRestScale * 0.8f, 1.0f};
     face.Add(FacePart(p + "eyebrow", eye + glm::vec3(0, FaceRig::kBrowAbove, 0.006f),
                       folder + "Eyebrow"));

@@ -49,7 +49,7 @@ struct CustomerLook {
     float voicePitch = 300.0f;  // Hz
     HairColours hair;
     float backHairReach = 106.0f;  // degrees round from the top of the head
-    bool hasBeard = false;  // beard and mustache come together
+    bool hasBeard = false;         // beard and mustache come together
     HairColours beard;
     HaircutStyle haircut;
 };

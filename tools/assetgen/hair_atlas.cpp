@@ -36,8 +36,7 @@ struct LockShape {
 
     float Across(int k, float t) const {
         const float slot = (static_cast<float>(k) - (kFibres - 1) * 0.5f) / ((kFibres - 1) * 0.5f);
-        const float spread =
-            0.32f * (1.0f - 0.5f * curl) * Taper(t) * (1.0f + 1.5f * frizz * t);
+        const float spread = 0.32f * (1.0f - 0.5f * curl) * Taper(t) * (1.0f + 1.5f * frizz * t);
         const float kink = frizz * (0.10f * ValueNoise(frame * 31 + k, t * (6.0f + 10.0f * frizz)) +
                                     0.025f * std::sin(kTau * 22.0f * t + k));
         return std::clamp(Centre(t) + slot * spread + kink, 0.06f, 0.94f);
@@ -91,8 +90,7 @@ Raster DrawLock(const LockShape& lock) {
         DrawCurve(
             stroke, 0.0f, tipEnd, [&](float t) { return lock.Across(k, t); },
             [&](float t) { return 0.5f + 0.75f * LockShape::Taper(t); },
-            [&](float t) { return lock.Shade(k, t); },
-            [&](float t) { return lock.Opacity(t); });
+            [&](float t) { return lock.Shade(k, t); }, [&](float t) { return lock.Opacity(t); });
         cell.Composite(stroke, 1.0f);
     }
 

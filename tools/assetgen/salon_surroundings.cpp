@@ -121,11 +121,11 @@ SceneNode Clock(AssetWriter& out) {
                                     {1.0, 0.97, 0.9, 1.0},   {1.0, 0.82, 0.68, 1.0},
                                     {0.72, 0.62, 0.82, 1.0}, {0.5, 0.5, 0.75, 1.0}};
     clock.ComponentOnceRegistered("Clock", {{"hoursArm", Ref(kHoursArmId)},
-                              {"minutesArm", Ref(kMinutesArmId)},
-                              {"outdoorWalls", Ref(kOutdoorWallsId)},
-                              {"outsideObjects", Ref(kOutsideObjectsId)},
-                              {"outsideSign", Ref(kOutsideSignId)},
-                              {"colors", colours}});
+                                            {"minutesArm", Ref(kMinutesArmId)},
+                                            {"outdoorWalls", Ref(kOutdoorWallsId)},
+                                            {"outsideObjects", Ref(kOutsideObjectsId)},
+                                            {"outsideSign", Ref(kOutsideSignId)},
+                                            {"colors", colours}});
     return clock;
 }
 
@@ -175,11 +175,12 @@ SceneNode BuildSurroundings(AssetWriter& out) {
 
     // Both ends lie behind the wall, so people and cars appear and vanish at the window's sides.
     SceneNode spawner("Street");
-    spawner.ComponentOnceRegistered("OutdoorObjects", {{"maxNumberOfObjects", 3},
-                                         {"spawnPosition1", Vec({-6.5f, kStreetY, -3.9f})},
-                                         {"spawnPosition2", Vec({0.5f, kStreetY, -3.9f})},
-                                         {"cars", street.cars},
-                                         {"pedestrians", street.pedestrians}});
+    spawner.ComponentOnceRegistered("OutdoorObjects",
+                                    {{"maxNumberOfObjects", 3},
+                                     {"spawnPosition1", Vec({-6.5f, kStreetY, -3.9f})},
+                                     {"spawnPosition2", Vec({0.5f, kStreetY, -3.9f})},
+                                     {"cars", street.cars},
+                                     {"pedestrians", street.pedestrians}});
     surroundings.Add(std::move(spawner));
     surroundings.Add(Clock(out));
     surroundings.Add(Radio(out));

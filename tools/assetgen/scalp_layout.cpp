@@ -97,8 +97,8 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach) {
     // Temples down to the top of the ears, so short sides leave the ears free.
     sides.AlongOutline(head, "hair_side", HairRegion::kSide, 24, -88.0f, -58.0f, 0.96f,
                        front + 0.05f, 0.055f);
-    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 24, 58.0f, 88.0f, 0.96f,
-                       front + 0.05f, 0.055f);
+    sides.AlongOutline(head, "hair_side", HairRegion::kSide, 24, 58.0f, 88.0f, 0.96f, front + 0.05f,
+                       0.055f);
 
     // Two rows along the hairline over the forehead; they grow up and away from the face.
     SpotList fringe(spots);

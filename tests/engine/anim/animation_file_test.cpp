@@ -51,7 +51,7 @@ TEST(AnimationClipJson, DamagedTextIsNullWithAWarning) {
 }
 
 class AnimationFromFiles : public testing::Test {
-protected:
+  protected:
     AnimationFromFiles() {
         std::filesystem::create_directories(root / "Characters" / "Anton");
         Write("Characters/Anton/enter.anim",

@@ -13,13 +13,14 @@ namespace {
 
 // A clip moving localPosition.x of `path` from `from` to `to` over `length` seconds.
 std::shared_ptr<AnimationClip> MoveX(const std::string& name, const std::string& path, float from,
-                                     float to, float length = 1.0f, WrapMode wrap = WrapMode::Once) {
+                                     float to, float length = 1.0f,
+                                     WrapMode wrap = WrapMode::Once) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
     clip->length = length;
     clip->wrapMode = wrap;
-    clip->curves.push_back({path, AnimChannel::PositionX,
-                            AnimationCurve({{0.0f, from}, {length, to}})});
+    clip->curves.push_back(
+        {path, AnimChannel::PositionX, AnimationCurve({{0.0f, from}, {length, to}})});
     return clip;
 }
 
@@ -30,7 +31,7 @@ std::shared_ptr<AnimationClip> HoldX(const std::string& name, const std::string&
 }
 
 class AnimationPlayer : public testing::Test {
-protected:
+  protected:
     AnimationPlayer() {
         model = GameObject::Create("Model");
         head = GameObject::Create("Head");
@@ -142,7 +143,7 @@ TEST_F(AnimationPlayer, AQueuedClipOnAnotherLayerDoesNotWait) {
 struct WrapCase {
     const char* label;
     WrapMode wrap;
-    float seconds;        // played so far on a 1 s clip going 0 -> 10
+    float seconds;  // played so far on a 1 s clip going 0 -> 10
     bool playing;
     float normalizedTime;
     float x;
@@ -310,11 +311,11 @@ TEST_F(AnimationPlayer, RemovingAClipForgetsItsStateAndItsQueuedRequest) {
 
 // Records where Head is when LateUpdate runs.
 class PoseReader : public Component {
-public:
+  public:
     GameObject* target = nullptr;
     float seenX = -1.0f;
 
-protected:
+  protected:
     void LateUpdate() override { seenX = target->transform()->localPosition().x; }
 };
 

@@ -14,8 +14,9 @@ std::shared_ptr<const AudioClip> Clip(std::vector<float> samples) {
 }
 
 class Mixer : public testing::Test {
-protected:
-    AudioMixer::VoiceId Start(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, bool loop = false) {
+  protected:
+    AudioMixer::VoiceId Start(std::shared_ptr<const AudioClip> clip, float volume = 1.0f,
+                              bool loop = false) {
         const AudioMixer::VoiceId id = mixer.AddVoice();
         mixer.SetState(id, {std::move(clip), volume, 1.0f, loop}, VoiceState::Playing, 0.0);
         return id;

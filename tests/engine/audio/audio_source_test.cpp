@@ -30,7 +30,7 @@ std::shared_ptr<AudioClip> Silence(float seconds) {
 }
 
 class NullDeviceSource : public testing::Test {
-protected:
+  protected:
     NullDeviceSource() {
         Audio::Install(eng, AudioDeviceKind::Null);
         source = GameObject::Create("Sounds")->AddComponent<AudioSource>();
@@ -92,12 +92,13 @@ TEST_F(NullDeviceSource, MasterVolumeIsTheMixersAndDestroyingASourceFreesItsVoic
 }
 
 class AudioSourceFromFile : public NullDeviceSource {
-protected:
+  protected:
     AudioSourceFromFile() {
         std::filesystem::create_directories(root / "Sounds");
         const auto wav = MakeWav({1, 1, 22050, 16}, Pcm16(std::vector<std::int16_t>(2205, 1000)));
         std::ofstream(root / "Sounds" / "comb_select.wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+            .write(reinterpret_cast<const char*>(wav.data()),
+                   static_cast<std::streamsize>(wav.size()));
         std::ofstream(root / "Sounds" / "broken.wav") << "RIFF....WAVEfmt ";
         Resources::Reset();
         Resources::SetRoot(root);
@@ -118,7 +119,8 @@ protected:
 };
 
 TEST_F(AudioSourceFromFile, ASceneFileSourceLoadsItsClipAndPlaysOnAwake) {
-    AudioSource* s = Load({{"clip", "sounds/Comb_Select"}, {"loop", true}, {"volume", 0.5f}, {"playOnAwake", true}});
+    AudioSource* s = Load(
+        {{"clip", "sounds/Comb_Select"}, {"loop", true}, {"volume", 0.5f}, {"playOnAwake", true}});
     ASSERT_NE(s, nullptr);
     ASSERT_NE(s->clip(), nullptr);
     EXPECT_EQ(s->clip()->name(), "comb_select");

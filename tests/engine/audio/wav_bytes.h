@@ -20,10 +20,13 @@ inline void PutU16(std::vector<unsigned char>& out, std::uint16_t v) {
     out.push_back(static_cast<unsigned char>(v));
     out.push_back(static_cast<unsigned char>(v >> 8));
 }
-inline void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+inline void PutTag(std::vector<unsigned char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 /// A whole file: RIFF header, "fmt " chunk, then the sample bytes as the "data" chunk.
-inline std::vector<unsigned char> MakeWav(const WavFormat& format, const std::vector<unsigned char>& data) {
+inline std::vector<unsigned char> MakeWav(const WavFormat& format,
+                                          const std::vector<unsigned char>& data) {
     std::vector<unsigned char> out;
     PutTag(out, "RIFF");
     PutU32(out, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size()));

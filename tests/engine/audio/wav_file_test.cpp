@@ -34,7 +34,8 @@ TEST_P(WavFormats, DecodesSamplesToMinusOneToOne) {
     EXPECT_EQ(sound->channels, c.format.channels);
     EXPECT_EQ(sound->frequency, static_cast<int>(c.format.frequency));
     ASSERT_EQ(sound->samples.size(), c.expected.size());
-    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(sound->samples[i], c.expected[i], 1e-6f) << i;
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_NEAR(sound->samples[i], c.expected[i], 1e-6f) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"Unsigned8", {1, 1, 8000, 8}, {128, 192, 0}, {0.0f, 0.5f, -1.0f}},
         FormatCase{"Signed16", {1, 1, 22050, 16}, Pcm16({0, 16384, -32768}), {0.0f, 0.5f, -1.0f}},
-        FormatCase{"Signed24", {1, 1, 44100, 24}, {0x00, 0x00, 0x40, 0x00, 0x00, 0xC0}, {0.5f, -0.5f}},
+        FormatCase{
+            "Signed24", {1, 1, 44100, 24}, {0x00, 0x00, 0x40, 0x00, 0x00, 0xC0}, {0.5f, -0.5f}},
         FormatCase{"Float32", {3, 1, 44100, 32}, FloatBytes(0.25f), {0.25f}},
         FormatCase{"StereoKeepsItsPairs", {1, 2, 44100, 16}, Pcm16({16384, -16384}), {0.5f, -0.5f}},
         FormatCase{"HalfASampleAtTheEndIsDropped", {1, 1, 44100, 16}, {0x00, 0x40, 0x12}, {0.5f}}),
@@ -54,7 +56,9 @@ struct DamageCase {
     const char* error;
 };
 
-std::vector<unsigned char> WithFormat(WavFormat format) { return MakeWav(format, Pcm16({1, 2})); }
+std::vector<unsigned char> WithFormat(WavFormat format) {
+    return MakeWav(format, Pcm16({1, 2}));
+}
 
 std::vector<unsigned char> WithoutChunk(const char* tag) {
     auto bytes = MakeWav({}, Pcm16({1, 2}));
@@ -78,7 +82,9 @@ TEST_P(DamagedWav, IsRefusedWithAReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedWav,
     testing::Values(DamageCase{"Empty", {}, "not a RIFF WAVE"},
-                    DamageCase{"NotRiff", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "not a RIFF WAVE"},
+                    DamageCase{"NotRiff",
+                               {'O', 'g', 'g', 'S', 0, 0, 0, 0, 'W', 'A', 'V', 'E'},
+                               "not a RIFF WAVE"},
                     DamageCase{"NoFormat", WithoutChunk("fmt "), "no format chunk"},
                     DamageCase{"NoData", WithoutChunk("data"), "no data chunk"},
                     DamageCase{"Compressed", WithFormat({2, 1, 44100, 16}), "not PCM or float"},
@@ -99,7 +105,8 @@ TEST(WavFile, ADataChunkLongerThanTheFileReadsWhatIsThere) {
 TEST(WavFile, EveryTruncationOfAFileIsReadOrRefusedWithoutACrash) {
     const auto whole = MakeWav({1, 2, 44100, 16}, Pcm16({1, 2, 3, 4, 5, 6}));
     for (std::size_t size = 0; size <= whole.size(); ++size) {
-        std::vector<unsigned char> part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        std::vector<unsigned char> part(whole.begin(),
+                                        whole.begin() + static_cast<std::ptrdiff_t>(size));
         std::string error;
         auto sound = wav_file::Decode(part, error);
         if (sound)

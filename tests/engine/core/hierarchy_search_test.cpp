@@ -44,7 +44,8 @@ struct Search {
     std::vector<std::string> found;
 };
 
-class HierarchySearchOrder : public HierarchySearch, public ::testing::WithParamInterface<Search> {};
+class HierarchySearchOrder : public HierarchySearch,
+                             public ::testing::WithParamInterface<Search> {};
 
 TEST_P(HierarchySearchOrder, FindsInDepthFirstParentFirstOrder) {
     std::vector<std::string> labels;
@@ -54,27 +55,32 @@ TEST_P(HierarchySearchOrder, FindsInDepthFirstParentFirstOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Finders, HierarchySearchOrder,
-    ::testing::Values(
-        Search{"FindGameObjectsWithTag, active only, persistent scene first",
-               [](GameObject&) { return GameObject::FindGameObjectsWithTag("T"); },
-               {"P", "R", "X", "Y", "Dup", "Z"}},
-        Search{"FindWithTag",
-               [](GameObject&) { return std::vector{GameObject::FindWithTag("T")}; }, {"P"}},
-        Search{"FindWithTag, none",
-               [](GameObject&) { return std::vector{GameObject::FindWithTag("Nope")}; }, {"null"}},
-        Search{"FindChildrenWithTag, inactive too",
-               [](GameObject& r) {
-                   std::vector<GameObject*> out;
-                   r.FindChildrenWithTag("T", out);
-                   return out;
-               },
-               {"R", "X", "Y", "Dup(off)", "Dup"}},
-        Search{"FindChildNamed, inactive too",
-               [](GameObject& r) { return std::vector{r.FindChildNamed("Dup")}; }, {"Dup(off)"}},
-        Search{"Find skips the inactive one",
-               [](GameObject&) { return std::vector{GameObject::Find("Dup")}; }, {"Dup"}},
-        Search{"Find, only inactive",
-               [](GameObject&) { return std::vector{GameObject::Find("Hidden")}; }, {"null"}}));
+    ::testing::Values(Search{"FindGameObjectsWithTag, active only, persistent scene first",
+                             [](GameObject&) { return GameObject::FindGameObjectsWithTag("T"); },
+                             {"P", "R", "X", "Y", "Dup", "Z"}},
+                      Search{"FindWithTag",
+                             [](GameObject&) { return std::vector{GameObject::FindWithTag("T")}; },
+                             {"P"}},
+                      Search{
+                          "FindWithTag, none",
+                          [](GameObject&) { return std::vector{GameObject::FindWithTag("Nope")}; },
+                          {"null"}},
+                      Search{"FindChildrenWithTag, inactive too",
+                             [](GameObject& r) {
+                                 std::vector<GameObject*> out;
+                                 r.FindChildrenWithTag("T", out);
+                                 return out;
+                             },
+                             {"R", "X", "Y", "Dup(off)", "Dup"}},
+                      Search{"FindChildNamed, inactive too",
+                             [](GameObject& r) { return std::vector{r.FindChildNamed("Dup")}; },
+                             {"Dup(off)"}},
+                      Search{"Find skips the inactive one",
+                             [](GameObject&) { return std::vector{GameObject::Find("Dup")}; },
+                             {"Dup"}},
+                      Search{"Find, only inactive",
+                             [](GameObject&) { return std::vector{GameObject::Find("Hidden")}; },
+                             {"null"}}));
 
 struct ChildSearch {
     const char* from;
@@ -82,25 +88,27 @@ struct ChildSearch {
     std::vector<std::string> found;  // GetComponentsInChildren; the first is GetComponentInChildren
 };
 
-class ComponentsInChildren : public HierarchySearch, public ::testing::WithParamInterface<ChildSearch> {};
+class ComponentsInChildren : public HierarchySearch,
+                             public ::testing::WithParamInterface<ChildSearch> {};
 
 TEST_P(ComponentsInChildren, FindThisObjectFirstThenItsChildrenDepthFirst) {
     const ChildSearch& s = GetParam();
     GameObject* from = root->FindChildNamed(s.from);
     ASSERT_NE(from, nullptr);
     std::vector<std::string> labels;
-    for (Probe* p : from->GetComponentsInChildren<Probe>(s.includeInactive)) labels.push_back(Label(p->gameObject()));
+    for (Probe* p : from->GetComponentsInChildren<Probe>(s.includeInactive))
+        labels.push_back(Label(p->gameObject()));
     EXPECT_EQ(labels, s.found) << s.from;
     Probe* first = from->GetComponentInChildren<Probe>(s.includeInactive);
-    EXPECT_EQ(Label(first ? first->gameObject() : nullptr), s.found.empty() ? "null" : s.found[0]) << s.from;
+    EXPECT_EQ(Label(first ? first->gameObject() : nullptr), s.found.empty() ? "null" : s.found[0])
+        << s.from;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, ComponentsInChildren,
     ::testing::Values(ChildSearch{"R", false, {"R", "X", "Y", "Dup"}},
                       ChildSearch{"R", true, {"R", "X", "Y", "Dup(off)", "Dup"}},
-                      ChildSearch{"Y", false, {"Y"}},
-                      ChildSearch{"Dup", true, {"Dup(off)"}}));
+                      ChildSearch{"Y", false, {"Y"}}, ChildSearch{"Dup", true, {"Dup(off)"}}));
 
 // An inactive start object finds nothing unless inactive ones are asked for.
 TEST_F(HierarchySearch, AnInactiveObjectSearchedFromFindsNothingWithoutInactive) {

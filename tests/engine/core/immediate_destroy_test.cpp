@@ -43,9 +43,12 @@ class ImmediateDestroyer : public Component {
   private:
     Object* TargetObject() {
         switch (target_) {
-            case Target::OwnObject: return gameObject();
-            case Target::Parent: return transform()->parent()->gameObject();
-            case Target::Itself: return this;
+            case Target::OwnObject:
+                return gameObject();
+            case Target::Parent:
+                return transform()->parent()->gameObject();
+            case Target::Itself:
+                return this;
         }
         return nullptr;
     }
@@ -68,8 +71,8 @@ struct DestroyCase {
 
 std::string CaseName(const ::testing::TestParamInfo<DestroyCase>& info) {
     static const char* targets[] = {"OwnObject", "Parent", "Itself"};
-    static const char* triggers[] = {"AddComponent", "Activate", "Deactivate", "RemoveComponent",
-                                     "Step", "Pause"};
+    static const char* triggers[] = {"AddComponent",    "Activate", "Deactivate",
+                                     "RemoveComponent", "Step",     "Pause"};
     return std::string(info.param.when) + "_" + targets[static_cast<int>(info.param.target)] + "_" +
            triggers[static_cast<int>(info.param.trigger)];
 }
@@ -95,14 +98,21 @@ TEST_P(ImmediateDestroy, FromACallbackLeavesTheWalkIntact) {
         case Trigger::AddComponent:
             EXPECT_EQ(destroyer, nullptr) << "a component destroyed in its Awake or OnEnable";
             break;
-        case Trigger::Activate: parent->gameObject()->SetActive(true); break;
-        case Trigger::Deactivate: parent->gameObject()->SetActive(false); break;
-        case Trigger::RemoveComponent: DestroyImmediate(destroyer); break;
+        case Trigger::Activate:
+            parent->gameObject()->SetActive(true);
+            break;
+        case Trigger::Deactivate:
+            parent->gameObject()->SetActive(false);
+            break;
+        case Trigger::RemoveComponent:
+            DestroyImmediate(destroyer);
+            break;
         case Trigger::Pause:
             Step();  // only started components hear of a pause
             eng.SetApplicationPaused(true);
             break;
-        case Trigger::Step: break;
+        case Trigger::Step:
+            break;
     }
     Step(2);
 

@@ -11,7 +11,9 @@ using namespace engine::test;
 
 namespace {
 
-Routine DoNothing() { co_return; }
+Routine DoNothing() {
+    co_return;
+}
 
 TEST(NoEngine, TheGameFacingShortcutsFallBackSoftly) {
     ASSERT_FALSE(Engine::HasCurrent());

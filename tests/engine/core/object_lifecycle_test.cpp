@@ -38,8 +38,9 @@ TEST_F(Lifecycle, ComponentAddedDuringStartIsStartedInTheSamePhaseAndUpdatedThat
     a->onStart = [&](Probe&) { MakeProbe("b"); };
     Take();
     Step();
-    EXPECT_THAT(Take(), ElementsAre("a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.Update",
-                                    "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnGUI", "b.OnGUI"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update",
+                            "a.LateUpdate", "b.LateUpdate", "a.OnGUI", "b.OnGUI"));
 }
 
 TEST_F(Lifecycle, UpdateOrderIsComponentCreationOrderAcrossObjects) {
@@ -62,8 +63,12 @@ TEST_F(Lifecycle, UpdateOrderIsComponentCreationOrderAcrossObjects) {
 TEST_F(Lifecycle, EngineModulesSeeEveryPhaseOnceInFrameOrder) {
     struct PhaseRecorder : EngineModule {
         std::vector<std::string> seen;
-        void BeforePhase(FramePhase p) override { seen.push_back(std::string("+") + FramePhaseName(p)); }
-        void AfterPhase(FramePhase p) override { seen.push_back(std::string("-") + FramePhaseName(p)); }
+        void BeforePhase(FramePhase p) override {
+            seen.push_back(std::string("+") + FramePhaseName(p));
+        }
+        void AfterPhase(FramePhase p) override {
+            seen.push_back(std::string("-") + FramePhaseName(p));
+        }
     };
     auto* rec = static_cast<PhaseRecorder*>(eng.AddModule(std::make_unique<PhaseRecorder>()));
     EXPECT_EQ(eng.GetModule<PhaseRecorder>(), rec);
@@ -92,7 +97,8 @@ TEST_F(Lifecycle, DestroyRequestedInUpdateSkipsTheTargetForTheRestOfTheFrame) {
         Destroy(late);
         EXPECT_TRUE(earlyRef && lateRef) << "destroy must wait for the Destroy phase";
         EXPECT_EQ(self.gameObject()->GetComponent<Probe>(), &self);
-        EXPECT_EQ(early->gameObject()->GetComponent<Probe>(), nullptr) << "a destroyed component is not found";
+        EXPECT_EQ(early->gameObject()->GetComponent<Probe>(), nullptr)
+            << "a destroyed component is not found";
     };
     caller->onLateUpdate = [&](Probe& self) {
         self.Note(earlyRef && lateRef ? "targets alive" : "targets gone");
@@ -122,10 +128,11 @@ TEST_F(Lifecycle, DestroyingAGameObjectSkipsItsComponentsAndChildrenAndClearsEve
     };
     Step();
     Calls got = Take();
-    for (const char* skipped : {"parent.Update", "child.Update", "second.Update", "parent.LateUpdate"})
+    for (const char* skipped :
+         {"parent.Update", "child.Update", "second.Update", "parent.LateUpdate"})
         EXPECT_EQ(std::count(got.begin(), got.end(), skipped), 0) << skipped;
-    for (const char* ran : {"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy",
-                            "second.OnDisable", "second.OnDestroy"})
+    for (const char* ran : {"parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
+                            "child.OnDestroy", "second.OnDisable", "second.OnDestroy"})
         EXPECT_EQ(std::count(got.begin(), got.end(), ran), 1) << ran;
     EXPECT_FALSE(parentGo || childGo || parentRef || childRef || secondRef || childTransform);
     EXPECT_EQ(eng.scenes().activeScene().objectCount(), 1u);
@@ -175,7 +182,8 @@ TEST_F(Lifecycle, SetEnabledRunsOnDisableAndOnEnableAndADisabledComponentIsNotUp
     EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable"));
     a->SetEnabled(true);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnGUI"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnGUI"));
     a->SetEnabled(true);
     EXPECT_TRUE(Take().empty());
 }
@@ -199,8 +207,8 @@ TEST_F(Lifecycle, SetActivePropagatesToChildrenAndLeavesInactiveChildrenInactive
     EXPECT_THAT(Take(), ElementsAre("p.OnEnable", "c.OnEnable"));
     EXPECT_FALSE(off->gameObject()->activeInHierarchy());
     Step();
-    EXPECT_THAT(Take(), ElementsAre("p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnGUI",
-                                    "c.OnGUI"));
+    EXPECT_THAT(Take(), ElementsAre("p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
+                                    "p.OnGUI", "c.OnGUI"));
 }
 
 TEST_F(Lifecycle, AwakeIsDeferredUntilTheObjectBecomesActive) {
@@ -266,7 +274,8 @@ TEST_F(Lifecycle, APauseReachesStartedEnabledComponentsOnActiveObjectsThenTheEve
     Step();
     MakeProbe("fresh");  // not started yet
     Destroy(doomed);
-    eng.applicationPauseChanged.Subscribe([&](bool paused) { calls.push_back(paused ? "event.Pause" : "event.Resume"); });
+    eng.applicationPauseChanged.Subscribe(
+        [&](bool paused) { calls.push_back(paused ? "event.Pause" : "event.Resume"); });
     Take();
     eng.SetApplicationPaused(true);
     eng.SetApplicationPaused(true);  // minimized and unfocused both report it

@@ -17,7 +17,7 @@ using Calls = std::vector<std::string>;
 
 /// Writes "<id>.<Callback>" for each call, then runs the hook for it, if any.
 class Probe : public Component {
-public:
+  public:
     Probe(Calls* calls, std::string id) : calls_(calls), id_(std::move(id)) {}
 
     std::function<void(Probe&)> onStart, onUpdate, onLateUpdate, onDisable, onDestroy, onPause;
@@ -27,7 +27,7 @@ public:
     }
     const std::string& id() const { return id_; }
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Run("Start", onStart); }
@@ -38,7 +38,7 @@ protected:
     void OnApplicationPause(bool paused) override { Run(paused ? "Pause" : "Resume", onPause); }
     void OnGUI() override { Note("OnGUI"); }
 
-private:
+  private:
     void Run(const char* what, const std::function<void(Probe&)>& hook) {
         Note(what);
         // A copy, so that a hook may clear itself.
@@ -51,10 +51,12 @@ private:
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 0.1f;
 
-    Probe* AddProbe(GameObject* go, const std::string& id) { return go->AddComponent<Probe>(&calls, id); }
+    Probe* AddProbe(GameObject* go, const std::string& id) {
+        return go->AddComponent<Probe>(&calls, id);
+    }
     /// A new active root object with one probe named like the object.
     Probe* MakeProbe(const std::string& name, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name);

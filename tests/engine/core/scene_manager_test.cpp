@@ -18,7 +18,8 @@ class SceneChange : public CoreTest {
     void SetUp() override {
         // "Old" holds two probes, so a loop walking it has a next one to reach.
         eng.scenes().RegisterScene("Old", [this](Scene& scene) {
-            for (const char* name : {"old1", "old2"}) AddProbe(GameObject::CreateIn(scene, name), name);
+            for (const char* name : {"old1", "old2"})
+                AddProbe(GameObject::CreateIn(scene, name), name);
             return true;
         });
         eng.scenes().RegisterScene("New", [this](Scene& scene) {
@@ -92,7 +93,8 @@ TEST_P(SceneChangeFailing, EndsTheOperationAsFailedWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Loads, SceneChangeFailing,
                          ::testing::Values(FailedLoad{"Nowhere", "scene not found: Nowhere", 0},
-                                           FailedLoad{"Failing", "scene could not be built: Failing", 2}));
+                                           FailedLoad{"Failing",
+                                                      "scene could not be built: Failing", 2}));
 
 TEST_F(SceneChange, DontDestroyOnLoadKeepsTheWholeTreeWithItsComponentsAndTheRestGoes) {
     Probe* keeper = MakeProbe("keeper");
@@ -143,7 +145,7 @@ TEST_F(SceneChange, ModulesHearOfTheUnloadBeforeTheOldObjectsGoAndTheNewOnesWake
 struct InFrameCall {
     const char* from;
     std::function<void(Probe& first, Calls& log)> arrange;  // makes `first` ask for "New"
-    int frames;  // steps that reach the call
+    int frames;                                             // steps that reach the call
 };
 
 Routine LoadsAfterAFrame() {
@@ -167,7 +169,9 @@ TEST_P(SceneChangeInFrame, WaitsForThePresentAndTheFrameFinishesOnTheOldScene) {
     EXPECT_EQ(activeName(), "New") << call.from;
     EXPECT_TRUE(capture.Contains("it happens when the frame is presented: New", LogLevel::Warning))
         << call.from;
-    auto at = [&](const char* what) { return std::find(got.begin(), got.end(), what) - got.begin(); };
+    auto at = [&](const char* what) {
+        return std::find(got.begin(), got.end(), what) - got.begin();
+    };
     EXPECT_LT(at("old2.LateUpdate"), at("old2.OnDestroy")) << call.from;
     EXPECT_LT(at("old2.OnDestroy"), at("new.Awake")) << call.from;
     Step();
@@ -176,25 +180,29 @@ TEST_P(SceneChangeInFrame, WaitsForThePresentAndTheFrameFinishesOnTheOldScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Callers, SceneChangeInFrame,
-    ::testing::Values(
-        InFrameCall{"Update",
-                    [](Probe& first, Calls&) {
-                        first.onUpdate = [](Probe&) { SceneManager::Current().LoadSceneNow("New"); };
-                    },
-                    1},
-        InFrameCall{"a routine",
-                    [](Probe& first, Calls&) { first.StartRoutine(LoadsAfterAFrame()); }, 1},
-        InFrameCall{"an event handler",
-                    [](Probe& first, Calls&) {
-                        // old1's Update pauses the game; the pause event's handler asks.
-                        Engine::Current().applicationPauseChanged.Subscribe(
-                            [](bool) { SceneManager::Current().LoadSceneNow("New"); });
-                        first.onUpdate = [](Probe& self) {
-                            self.onUpdate = nullptr;
-                            Engine::Current().SetApplicationPaused(true);
-                        };
-                    },
-                    1}));
+    ::testing::Values(InFrameCall{"Update",
+                                  [](Probe& first, Calls&) {
+                                      first.onUpdate = [](Probe&) {
+                                          SceneManager::Current().LoadSceneNow("New");
+                                      };
+                                  },
+                                  1},
+                      InFrameCall{
+                          "a routine",
+                          [](Probe& first, Calls&) { first.StartRoutine(LoadsAfterAFrame()); }, 1},
+                      InFrameCall{"an event handler",
+                                  [](Probe& first, Calls&) {
+                                      // old1's Update pauses the game; the pause event's handler
+                                      // asks.
+                                      Engine::Current().applicationPauseChanged.Subscribe([](bool) {
+                                          SceneManager::Current().LoadSceneNow("New");
+                                      });
+                                      first.onUpdate = [](Probe& self) {
+                                          self.onUpdate = nullptr;
+                                          Engine::Current().SetApplicationPaused(true);
+                                      };
+                                  },
+                                  1}));
 
 TEST_F(SceneChange, AChangeAskedForWhileTheNewSceneWakesHappensAtTheNextPresent) {
     eng.scenes().RegisterScene("Splash", [this](Scene& scene) {

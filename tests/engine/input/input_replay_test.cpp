@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"unknown_event", "{\"frame\": 2, \"event\": \"tap\", \"x\": 1, \"y\": 2}",
                   "\"event\" must be one of"},
         BadReplay{"missing_y", "{\"frame\": 2, \"event\": \"move\", \"x\": 1}", "\"y\""},
-        BadReplay{"text_x", "{\"frame\": 2, \"event\": \"move\", \"x\": \"1\", \"y\": 2}",
-                  "\"x\""},
+        BadReplay{"text_x", "{\"frame\": 2, \"event\": \"move\", \"x\": \"1\", \"y\": 2}", "\"x\""},
         BadReplay{"finger_out_of_range",
                   "{\"frame\": 2, \"event\": \"up\", \"finger\": 10, \"x\": 1, \"y\": 2}",
                   "\"finger\""},
@@ -52,22 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputReplay, FrameNumbersMustNotGoDown) {
     InputReplay replay;
-    EXPECT_FALSE(replay.LoadText(
-        "{\"frame\": 5, \"event\": \"keydown\", \"key\": \"A\"}\n"
-        "{\"frame\": 4, \"event\": \"keyup\", \"key\": \"A\"}\n"));
+    EXPECT_FALSE(
+        replay.LoadText("{\"frame\": 5, \"event\": \"keydown\", \"key\": \"A\"}\n"
+                        "{\"frame\": 4, \"event\": \"keyup\", \"key\": \"A\"}\n"));
     EXPECT_NE(replay.error().find("replay line 2: frame 4 comes after frame 5"), std::string::npos)
         << replay.error();
 }
 
 TEST(InputReplay, ParsesFingersKeysAndSkipsCommentsAndBlankLines) {
     InputReplay replay;
-    ASSERT_TRUE(replay.LoadText(
-        "# a tap, then the back key\n"
-        "{\"frame\": 3, \"event\": \"down\", \"x\": 640.5, \"y\": 400}\n"
-        "\n"
-        "{\"frame\": 3, \"event\": \"up\", \"finger\": 2, \"x\": 1, \"y\": 2}\r\n"
-        "{\"frame\": 9, \"event\": \"keydown\", \"key\": \"Escape\"}\n"
-        "{\"frame\": 9, \"event\": \"keyup\", \"key\": \"F11\"}"))
+    ASSERT_TRUE(
+        replay.LoadText("# a tap, then the back key\n"
+                        "{\"frame\": 3, \"event\": \"down\", \"x\": 640.5, \"y\": 400}\n"
+                        "\n"
+                        "{\"frame\": 3, \"event\": \"up\", \"finger\": 2, \"x\": 1, \"y\": 2}\r\n"
+                        "{\"frame\": 9, \"event\": \"keydown\", \"key\": \"Escape\"}\n"
+                        "{\"frame\": 9, \"event\": \"keyup\", \"key\": \"F11\"}"))
         << replay.error();
     ASSERT_EQ(replay.events().size(), 4u);
     const auto& e = replay.events();
@@ -103,12 +102,12 @@ TEST(InputReplay, ReplayedDragArrivesOnItsFrames) {
     });
 
     InputReplay replay;
-    ASSERT_TRUE(replay.LoadText(
-        "{\"frame\": 2, \"event\": \"down\", \"x\": 100, \"y\": 300}\n"
-        "{\"frame\": 3, \"event\": \"move\", \"x\": 150, \"y\": 300}\n"
-        "{\"frame\": 4, \"event\": \"move\", \"x\": 200, \"y\": 300}\n"
-        "{\"frame\": 4, \"event\": \"move\", \"x\": 250, \"y\": 300}\n"
-        "{\"frame\": 8, \"event\": \"up\", \"x\": 250, \"y\": 300}\n"))
+    ASSERT_TRUE(
+        replay.LoadText("{\"frame\": 2, \"event\": \"down\", \"x\": 100, \"y\": 300}\n"
+                        "{\"frame\": 3, \"event\": \"move\", \"x\": 150, \"y\": 300}\n"
+                        "{\"frame\": 4, \"event\": \"move\", \"x\": 200, \"y\": 300}\n"
+                        "{\"frame\": 4, \"event\": \"move\", \"x\": 250, \"y\": 300}\n"
+                        "{\"frame\": 8, \"event\": \"up\", \"x\": 250, \"y\": 300}\n"))
         << replay.error();
     replay.Play(input);
     for (int i = 0; i < 4; ++i) eng.Step(0.02f);

@@ -14,7 +14,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // Records every finger and swipe event as a line of text, in the order raised.
 class InputTest : public testing::Test {
-protected:
+  protected:
     InputTest() : input(Input::Install(eng)) {
         input.fingerDown.Subscribe([this](int i, glm::vec2 p) { Note("down", i, p); });
         input.fingerMove.Subscribe([this](int i, glm::vec2 p) { Note("move", i, p); });
@@ -51,7 +51,8 @@ TEST_F(InputTest, EventsWaitForTheInputPhaseAndArriveInOrder) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(input.IsFingerDown(0));
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"down 0 100,200", "move 0 110,200", "up 0 120,210"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"down 0 100,200", "move 0 110,200", "up 0 120,210"}));
 }
 
 TEST_F(InputTest, MoveWithoutMotionIsNotRaised) {
@@ -80,7 +81,8 @@ TEST_F(InputTest, PreviousPositionIsWhereTheFingerWasAtTheLastInputPhase) {
     Step();
     EXPECT_EQ(input.GetFingerPosition(1), glm::vec2(130, 90));
     EXPECT_EQ(input.GetFingerPreviousPosition(1), glm::vec2(100, 100));
-    EXPECT_EQ(seenInHandler, (std::vector<glm::vec2>{{110, 100}, {100, 100}, {130, 90}, {100, 100}}));
+    EXPECT_EQ(seenInHandler,
+              (std::vector<glm::vec2>{{110, 100}, {100, 100}, {130, 90}, {100, 100}}));
 
     Step();
     EXPECT_EQ(input.GetFingerPreviousPosition(1), glm::vec2(130, 90));
@@ -131,8 +133,8 @@ TEST_F(InputTest, MultiTouchOffTracksOnlyTheFirstFingerDown) {
     input.InjectFingerUp(0, {120, 100});
     input.InjectFingerDown(1, {50, 50});  // alone now, so it counts
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"down 0 100,100", "move 0 120,100",
-                                                "up 0 120,100", "down 1 50,50"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0 100,100", "move 0 120,100", "up 0 120,100",
+                                                "down 1 50,50"}));
 }
 
 TEST_F(InputTest, EventsInjectedByAHandlerWaitForTheNextFrame) {

@@ -18,7 +18,7 @@ struct SwipeCase {
 
 // On the default 1280 x 800 screen the threshold is 40 pixels.
 class TwoFingerSwipeGesture : public testing::TestWithParam<SwipeCase> {
-protected:
+  protected:
     TwoFingerSwipeGesture() : input(Input::Install(eng)) {
         input.twoFingerSwipe.Subscribe([this](SwipeDirection d) { swipes.push_back(d); });
     }

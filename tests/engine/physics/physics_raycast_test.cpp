@@ -12,14 +12,15 @@ namespace {
 
 // Boxes on the z axis, looked at from z = 10 along -z.
 class PhysicsRaycast : public testing::Test {
-protected:
+  protected:
     BoxCollider* AddBox(const char* name, float z, int layer = 0) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetLocalPosition({0, 0, z});
         go->SetLayer(layer);
         return go->AddComponent<BoxCollider>();
     }
-    bool Cast(RaycastHit& hit, int mask = Physics::kDefaultRaycastLayers, float maxDistance = 1e9f) {
+    bool Cast(RaycastHit& hit, int mask = Physics::kDefaultRaycastLayers,
+              float maxDistance = 1e9f) {
         return Physics::Raycast(Ray({0, 0, 10}, {0, 0, -1}), hit, maxDistance, mask);
     }
 

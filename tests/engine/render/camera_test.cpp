@@ -19,7 +19,7 @@ constexpr float kCameraEps = 1e-3f;
 
 // The salon view: a 1280 x 800 screen and a camera at z = 10 looking along -z.
 class CameraTest : public testing::Test {
-protected:
+  protected:
     Camera* AddCamera(const char* name = "Camera", glm::vec3 position = {0, 0, 10}) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetLocalPosition(position);
@@ -99,14 +99,13 @@ TEST_P(CameraRoundTrip, WorldToScreenPointInvertsScreenToWorldPoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraRoundTrip,
-                         testing::Values(RoundTrip{"perspective", false, {0, 0, 10}, {0, 0, 0}},
-                                         RoundTrip{"orthographic", true, {0, 0, 10}, {0, 0, 0}},
-                                         RoundTrip{"turned_perspective", false, {3, -2, 7},
-                                                   {20, 35, 10}},
-                                         RoundTrip{"turned_orthographic", true, {3, -2, 7},
-                                                   {-15, 60, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraRoundTrip,
+    testing::Values(RoundTrip{"perspective", false, {0, 0, 10}, {0, 0, 0}},
+                    RoundTrip{"orthographic", true, {0, 0, 10}, {0, 0, 0}},
+                    RoundTrip{"turned_perspective", false, {3, -2, 7}, {20, 35, 10}},
+                    RoundTrip{"turned_orthographic", true, {3, -2, 7}, {-15, 60, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, ProjectionMatchesTheViewportMapping) {
     Camera* cam = AddCamera();

@@ -11,7 +11,7 @@
 namespace engine::test {
 
 class EffectTest : public testing::Test {
-protected:
+  protected:
     EffectTest() {
         GameObject* eye = GameObject::Create("Camera");
         eye->transform()->SetPosition({0.0f, 0.0f, 10.0f});

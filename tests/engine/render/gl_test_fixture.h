@@ -24,8 +24,11 @@ inline constexpr int kScreenSize = 64;
 
 /// Made on first use, kept for the life of the test binary; null when GL is unavailable.
 inline GlContext* SharedContext() {
-    static std::unique_ptr<GlContext> context = GlContext::Create(
-        {.width = kScreenSize, .height = kScreenSize, .title = "render tests", .hidden = true, .vsync = false});
+    static std::unique_ptr<GlContext> context = GlContext::Create({.width = kScreenSize,
+                                                                   .height = kScreenSize,
+                                                                   .title = "render tests",
+                                                                   .hidden = true,
+                                                                   .vsync = false});
     return context.get();
 }
 
@@ -47,7 +50,7 @@ inline std::shared_ptr<Material> Flat(const char* shader, Color color) {
 }
 
 class GlRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gl = SharedContext();
         if (!gl) GTEST_SKIP() << "no OpenGL context can be made here";
@@ -108,9 +111,9 @@ inline ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tol
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
         off(actual.a, expected.a))
         return ::testing::AssertionFailure()
-               << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", " << int(actual.a)
-               << ") instead of (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ", "
-               << int(expected.a) << ")";
+               << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+               << int(actual.a) << ") instead of (" << int(expected.r) << ", " << int(expected.g)
+               << ", " << int(expected.b) << ", " << int(expected.a) << ")";
     return ::testing::AssertionSuccess();
 }
 

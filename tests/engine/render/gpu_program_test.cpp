@@ -15,7 +15,8 @@ void ExpectEveryVariantBuilds() {
         const ProgramFeatures f{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
         ASSERT_EQ(f.index(), i);
         auto program = GpuProgram::Build(f);
-        ASSERT_NE(program, nullptr) << "alphaTest " << f.alphaTest << " lit " << f.lit << " skinned " << f.skinned;
+        ASSERT_NE(program, nullptr)
+            << "alphaTest " << f.alphaTest << " lit " << f.lit << " skinned " << f.skinned;
         EXPECT_GE(program->matrixVP, 0);
         EXPECT_EQ(program->boneTex >= 0, f.skinned);
     }
@@ -29,7 +30,11 @@ TEST(GpuProgramTest, EveryVariantBuildsOnDesktopGL) {
 }
 
 TEST(GpuProgramTest, EveryVariantBuildsOnOpenGLES) {
-    auto es = GlContext::Create({.width = 16, .height = 16, .title = "GLES test", .hidden = true, .vsync = false,
+    auto es = GlContext::Create({.width = 16,
+                                 .height = 16,
+                                 .title = "GLES test",
+                                 .hidden = true,
+                                 .vsync = false,
                                  .openGLES = true});
     if (!es) GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here";
     ASSERT_NE(es->versionString().find("OpenGL ES"), std::string::npos) << es->versionString();

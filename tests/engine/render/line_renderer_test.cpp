@@ -12,7 +12,7 @@ using namespace engine::test;
 namespace {
 
 class LineRendererTest : public EffectTest {
-protected:
+  protected:
     LineRenderer* line = GameObject::Create("Hose")->AddComponent<LineRenderer>();
 };
 
@@ -23,7 +23,8 @@ TEST_F(LineRendererTest, BuildsACameraFacingStripOfTheGivenWidthThroughItsWorldP
     line->SetPosition(2, {2, 0, 0});
     line->SetWidth(0.2f, 0.6f);
     line->SetColors(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
-    line->gameObject()->transform()->SetPosition({5, 5, 0});  // world space: the object's place does not matter
+    line->gameObject()->transform()->SetPosition(
+        {5, 5, 0});  // world space: the object's place does not matter
     const Mesh* mesh = Draw(*line);
     ASSERT_NE(mesh, nullptr);
     ASSERT_EQ(mesh->vertexCount(), 6);

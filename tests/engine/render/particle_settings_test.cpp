@@ -56,7 +56,7 @@ TEST(ParticleSettingsJson, MissingKeysKeepTheDefaultsAndDamagedTextIsNullWithAWa
 }
 
 class ParticleFiles : public EffectTest {
-protected:
+  protected:
     ParticleFiles() {
         std::filesystem::create_directories(root / "Particles");
         std::ofstream(root / "Particles" / "Spark.particles") << kSpark;

@@ -17,7 +17,7 @@ using namespace engine::test;
 namespace {
 
 class ParticleSystemTest : public EffectTest {
-protected:
+  protected:
     // A system that emits `rate` particles a second of `lifetime` seconds, standing still.
     ParticleSystem* Make(float rate, float lifetime, bool loop = true, float duration = 1.0f) {
         auto* ps = GameObject::Create("Steam")->AddComponent<ParticleSystem>();

@@ -21,17 +21,25 @@ std::atomic<long> gAllocations{0};
 #else
 #define STRAND_COUNTS_ALLOCATIONS 1
 void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 #endif
 
 using namespace engine;
@@ -42,7 +50,8 @@ namespace {
 using RenderAllocationTest = GlRenderTest;
 
 TEST_F(RenderAllocationTest, ASteadyFrameAllocatesNothing) {
-    if (!STRAND_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    if (!STRAND_COUNTS_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     AddCamera();
     MeshRenderer* wall = AddQuad({0, 0, 0}, 2.0f, Flat("Unlit/Opaque", {1, 0, 0, 1}), "Wall");
     AddQuad({0, 0, 1}, 1.0f, Flat("Unlit/Transparent", {0, 0, 1, 0.5f}), "GlassA");

@@ -1,6 +1,5 @@
 // Mesh, material and texture files through Resources, and renderer fields from scene files.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -25,10 +24,11 @@ using namespace engine;
 namespace {
 
 class RenderAssetsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // ctest runs cases side by side: each gets its own folder.
-        root = std::filesystem::path(testing::TempDir()) / ("render_assets_" + std::to_string(::getpid()));
+        root = std::filesystem::path(testing::TempDir()) /
+               ("render_assets_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Hair");
         Resources::Reset();
@@ -48,7 +48,8 @@ protected:
 };
 
 TEST_F(RenderAssetsTest, MeshFileLoadsEveryArray) {
-    Write("Hair/Piece.mesh", R"({"vertices": [0,0,0, 1,0,0, 1,2,0], "colors": [255,0,0,255, 0,255,0,255, 0,0,255,128],
+    Write("Hair/Piece.mesh",
+          R"({"vertices": [0,0,0, 1,0,0, 1,2,0], "colors": [255,0,0,255, 0,255,0,255, 0,0,255,128],
                                  "uv": [0,0, 1,0, 1,1], "triangles": [0,1,2]})");
     Index();
     auto mesh = Resources::Load<Mesh>("hair/piece");
@@ -82,17 +83,28 @@ TEST_P(BadMeshFile, IsRefusedWithAWarning) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadMeshFile,
     testing::Values(BadMeshCase{"NotJson", "{vertices", "cannot read"},
-                    BadMeshCase{"IndexPastTheVertices", R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,1,3]})", "is not a vertex"},
-                    BadMeshCase{"NegativeIndex", R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,-1,2]})", "is not a vertex"},
-                    BadMeshCase{"VerticesNotInThrees", R"({"vertices": [0,0,0, 1], "triangles": []})", "not a multiple of 3"},
-                    BadMeshCase{"ColoursForTooFewVertices", R"({"vertices": [0,0,0, 1,0,0], "colors": [1,2,3,4]})", "one colour per vertex"},
-                    BadMeshCase{"ColourOutOfRange", R"({"vertices": [0,0,0], "colors": [0,0,300,0]})", "outside 0..255"},
+                    BadMeshCase{"IndexPastTheVertices",
+                                R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,1,3]})",
+                                "is not a vertex"},
+                    BadMeshCase{"NegativeIndex",
+                                R"({"vertices": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,-1,2]})",
+                                "is not a vertex"},
+                    BadMeshCase{"VerticesNotInThrees",
+                                R"({"vertices": [0,0,0, 1], "triangles": []})",
+                                "not a multiple of 3"},
+                    BadMeshCase{"ColoursForTooFewVertices",
+                                R"({"vertices": [0,0,0, 1,0,0], "colors": [1,2,3,4]})",
+                                "one colour per vertex"},
+                    BadMeshCase{"ColourOutOfRange",
+                                R"({"vertices": [0,0,0], "colors": [0,0,300,0]})",
+                                "outside 0..255"},
                     BadMeshCase{"TextInAnArray", R"({"vertices": ["a",0,0]})", "not a number"}),
     [](const testing::TestParamInfo<BadMeshCase>& info) { return info.param.name; });
 
 TEST_F(RenderAssetsTest, MaterialFileNamesItsShaderColourAndTexture) {
     png_file::Write(root / "Hair/Atlas.png", 2, 1, {Color32(255, 0, 0, 255), Color32(0, 0, 0, 0)});
-    Write("Hair/Strand.mat", R"({"shader": "Unlit/Cutout", "color": [1, 0.5, 0.25, 1], "texture": "hair/atlas",
+    Write("Hair/Strand.mat",
+          R"({"shader": "Unlit/Cutout", "color": [1, 0.5, 0.25, 1], "texture": "hair/atlas",
                                  "renderQueue": 2460})");
     Write("Plain.mat", R"({"shader": "Unlit/NoSuchShader", "color": [0, 1, 0, 1]})");
     Index();
@@ -150,9 +162,15 @@ TEST_F(RenderAssetsTest, SceneFieldsNameTheMeshAndMaterialsByPath) {
 }
 
 TEST_F(RenderAssetsTest, CameraFieldsComeFromSceneFiles) {
-    const nlohmann::json fields = {{"orthographic", true}, {"orthographicSize", 3},  {"backgroundColor", {1, 0, 0, 1}},
-                                   {"depth", 2},          {"cullingMask", 5},       {"clearFlags", 1},
-                                   {"fieldOfView", 40},   {"nearClipPlane", 0.5},   {"farClipPlane", 50},
+    const nlohmann::json fields = {{"orthographic", true},
+                                   {"orthographicSize", 3},
+                                   {"backgroundColor", {1, 0, 0, 1}},
+                                   {"depth", 2},
+                                   {"cullingMask", 5},
+                                   {"clearFlags", 1},
+                                   {"fieldOfView", 40},
+                                   {"nearClipPlane", 0.5},
+                                   {"farClipPlane", 50},
                                    {"rect", {0, 0, 0.5, 1}}};
     auto camera = ComponentRegistry::Create("Camera");
     ASSERT_NE(camera, nullptr);

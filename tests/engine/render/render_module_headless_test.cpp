@@ -20,8 +20,10 @@ struct PostRenderCounter : Component {
 };
 
 class HeadlessRenderTest : public testing::Test {
-protected:
-    void SetUp() override { module = static_cast<RenderModule*>(eng.AddModule(std::make_unique<RenderModule>(nullptr))); }
+  protected:
+    void SetUp() override {
+        module = static_cast<RenderModule*>(eng.AddModule(std::make_unique<RenderModule>(nullptr)));
+    }
 
     Engine eng;
     RenderModule* module = nullptr;

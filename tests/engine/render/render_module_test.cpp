@@ -29,12 +29,14 @@ TEST_F(RenderModuleTest, OpaqueDrawsFirstThenTransparentBackToFront) {
     Frame();
     // Blue over red, then green over that: (0.25, 0.5, 0.25).
     EXPECT_TRUE(Near(ScreenAt(-0.5f, 0), Color32(64, 128, 64, 255)));
-    EXPECT_TRUE(Near(ScreenAt(0.5f, 0), Color32(64, 128, 64, 255))) << "glass behind the wall is hidden";
+    EXPECT_TRUE(Near(ScreenAt(0.5f, 0), Color32(64, 128, 64, 255)))
+        << "glass behind the wall is hidden";
 }
 
 TEST_F(RenderModuleTest, SortingOrderGoesBeforeDistanceWithinAQueue) {
     AddCamera();
-    MeshRenderer* near = AddQuad({0, 0, 2}, 2.0f, Flat("Unlit/Transparent", {0, 1, 0, 0.5f}), "Near");
+    MeshRenderer* near =
+        AddQuad({0, 0, 2}, 2.0f, Flat("Unlit/Transparent", {0, 1, 0, 0.5f}), "Near");
     AddQuad({0, 0, 1}, 2.0f, Flat("Unlit/Transparent", {0, 0, 1, 0.5f}), "Far")->sortingOrder = 1;
     near->sortingOrder = 0;
     AddQuad({0, 0, 0}, 2.0f, Flat("Unlit/Opaque", {1, 0, 0, 1}), "Wall");
@@ -54,7 +56,9 @@ TEST_F(RenderModuleTest, CutoutTexelsBelowTheCutoffShowTheBackground) {
     cutout->mainTexture = texture;
     AddQuad({0, 0, 1}, 2.0f, cutout, "Stencil");
     // Behind the cut-out: its holes show this, its solid part hides it through the depth.
-    AddQuad({0, 0, 0}, 2.0f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Back")->transform()->SetLocalScale({1, 0.5f, 1});
+    AddQuad({0, 0, 0}, 2.0f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Back")
+        ->transform()
+        ->SetLocalScale({1, 0.5f, 1});
     Frame();
     EXPECT_TRUE(Near(ScreenAt(-0.5f, 0.8f), kRed));
     EXPECT_TRUE(Near(ScreenAt(0.5f, 0.8f), kBlue)) << "a transparent texel leaves the background";
@@ -115,7 +119,9 @@ TEST_F(RenderModuleTest, ACameraClearingOnlyDepthDrawsOverTheOneBefore) {
     back->cullingMask = ~(1 << 8);
     // Nearer to the camera in the back camera's picture, but the front camera's depth is fresh.
     AddQuad({0, 0, 5}, 1.0f, Flat("Unlit/Opaque", {1, 0, 0, 1}), "Near");
-    AddQuad({0, 0, 0}, 0.5f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Badge")->gameObject()->SetLayer(8);
+    AddQuad({0, 0, 0}, 0.5f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Badge")
+        ->gameObject()
+        ->SetLayer(8);
     Frame();
     EXPECT_TRUE(Near(ScreenAt(-0.8f, 0), kBlue)) << "the back camera's clear colour stays";
     EXPECT_TRUE(Near(ScreenAt(0.4f, 0), kRed));
@@ -136,7 +142,8 @@ TEST_F(RenderModuleTest, ADisabledCameraRendersOnceIntoItsTexture) {
     Frame();
     EXPECT_TRUE(Near(PixelOf(target.get(), 12, 12), kRed));
     EXPECT_TRUE(Near(PixelOf(target.get(), 4, 4), kGreen));
-    EXPECT_TRUE(Near(ScreenAt(-0.5f, -0.5f), kBlack)) << "the screen is not drawn by the photo camera";
+    EXPECT_TRUE(Near(ScreenAt(-0.5f, -0.5f), kBlack))
+        << "the screen is not drawn by the photo camera";
 
     photo->backgroundColor = {0, 0, 1, 1};
     Frame();
@@ -164,7 +171,8 @@ TEST_F(RenderModuleTest, ScreenOverlayCoversEverythingAtFullAlphaAndBlendsAtHalf
     EXPECT_TRUE(Near(ScreenAt(0, 0), Color32(64, 0, 64, 255)));
     ASSERT_EQ(module->lastFrameOverlays().size(), 2u);
     EXPECT_EQ(module->lastFrameOverlays()[0].material, transition);
-    EXPECT_EQ(transition->color, Color(0, 0, 0, 1)) << "the overlay colour does not stick to the material";
+    EXPECT_EQ(transition->color, Color(0, 0, 0, 1))
+        << "the overlay colour does not stick to the material";
 }
 
 TEST_F(RenderModuleTest, MeshesAreUploadedOnlyWhenAnArrayChanged) {
@@ -191,7 +199,7 @@ TEST_F(RenderModuleTest, MeshesAreUploadedOnlyWhenAnArrayChanged) {
 
 // One mesh of many small squares, square k on bone k, as the hair is one mesh of its strands.
 class SkinnedRenderTest : public GlRenderTest {
-protected:
+  protected:
     static constexpr int kBones = 600;  // past two rows of the bone texture
 
     void SetUp() override {

@@ -25,10 +25,12 @@ std::shared_ptr<Mesh> UnitQuad() {
     return mesh;
 }
 
-glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) {
+    return glm::vec3(m * glm::vec4(p, 1.0f));
+}
 
 class RendererTest : public testing::Test {
-protected:
+  protected:
     MeshRenderer* AddQuad(const char* name = "Quad") {
         GameObject* go = GameObject::Create(name);
         go->AddComponent<MeshFilter>()->SetMesh(UnitQuad());
@@ -105,7 +107,7 @@ TEST_F(RendererTest, MeshRendererWithoutAMeshDrawsNothing) {
 
 // Three strands of one vertex each, as the hair holder builds them: bone k carries vertex k.
 class SkinnedMeshTest : public RendererTest {
-protected:
+  protected:
     void SetUp() override {
         mesh = std::make_shared<Mesh>();
         mesh->SetVertices({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
@@ -189,11 +191,14 @@ TEST(MeshTest, HandingAMeshItsOwnArraysMarksThemChanged) {
     mesh.SetVertices({{1, 2, 3}});
     mesh.SetColors32({Color32(1, 2, 3, 4)});
     mesh.SetUV({{0.5f, 0.5f}});
-    const auto before = mesh.version(Mesh::kPositions) + mesh.version(Mesh::kColors) + mesh.version(Mesh::kUV);
+    const auto before =
+        mesh.version(Mesh::kPositions) + mesh.version(Mesh::kColors) + mesh.version(Mesh::kUV);
     mesh.SetVertices(mesh.vertices());
     mesh.SetColors32(mesh.colors32());
     mesh.SetUV(mesh.uv());
-    EXPECT_EQ(mesh.version(Mesh::kPositions) + mesh.version(Mesh::kColors) + mesh.version(Mesh::kUV), before + 3);
+    EXPECT_EQ(
+        mesh.version(Mesh::kPositions) + mesh.version(Mesh::kColors) + mesh.version(Mesh::kUV),
+        before + 3);
     EXPECT_EQ(mesh.vertices()[0], glm::vec3(1, 2, 3));
     EXPECT_EQ(mesh.colors32()[0], Color32(1, 2, 3, 4));
 }

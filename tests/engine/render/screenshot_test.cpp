@@ -15,7 +15,7 @@ using namespace engine::testing_gl;
 namespace {
 
 class ScreenshotTest : public GlRenderTest {
-protected:
+  protected:
     std::filesystem::path File(const char* name) const {
         return std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + name);
     }

@@ -9,7 +9,7 @@ using namespace engine::test;
 namespace {
 
 class TrailRendererTest : public EffectTest {
-protected:
+  protected:
     TrailRendererTest() {
         trail->time = 0.5f;
         trail->minVertexDistance = 0.05f;

@@ -96,7 +96,8 @@ TEST_F(SalonSceneTest, ClockHandsAndOutdoorMeshesAreReadyForTheClock) {
     for (const auto& [field, name] : targets) {
         const PlacedNode& target = Only(name);
         ASSERT_TRUE(FindComponent(*target.node, "MeshRenderer")) << name;
-        if (clock) EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
+        if (clock)
+            EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
         if (field.starts_with("out"))
             EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"],
                       "Materials/VertexColorOpaque")

@@ -5,7 +5,7 @@
 using namespace salon;
 
 class SharedGameStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SharedGameState::ResetForTests(); }
     void TearDown() override { SharedGameState::ResetForTests(); }
 };

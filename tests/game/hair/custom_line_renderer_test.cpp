@@ -32,7 +32,8 @@ TEST_F(StrandTest, CurlFramesMapToTheirAtlasCells) {
     struct Case {
         int frame;
         float u0, vRoot, vTip;
-    } cases[] = {{0, 0.0f, 0.875f, 1.0f}, {127, 31.0f / 32, 0.5f, 0.625f}, {33, 1.0f / 32, 0.75f, 0.875f}};
+    } cases[] = {
+        {0, 0.0f, 0.875f, 1.0f}, {127, 31.0f / 32, 0.5f, 0.625f}, {33, 1.0f / 32, 0.75f, 0.875f}};
     for (const Case& c : cases) {
         for (bool flipped : {false, true}) {
             ribbon->flipped = flipped;

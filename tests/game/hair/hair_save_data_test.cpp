@@ -34,8 +34,9 @@ TEST(HairSaveData, RecordOfAFiveByteNameIs58Bytes) {
     // p[1].y = 0.3f little-endian, then the colours r, g, b, a in order base, tip, c1, c2.
     EXPECT_EQ((std::vector<unsigned char>(b.begin() + 22, b.begin() + 26)),
               (std::vector<unsigned char>{0x9a, 0x99, 0x99, 0x3e}));
-    EXPECT_EQ((std::vector<unsigned char>(b.begin() + 42, b.end())),
-              (std::vector<unsigned char>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255}));
+    EXPECT_EQ(
+        (std::vector<unsigned char>(b.begin() + 42, b.end())),
+        (std::vector<unsigned char>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255}));
 }
 
 TEST(HairSaveData, ReadingRoundTripsAndForcesOpaqueColours) {

@@ -40,7 +40,8 @@ TEST_F(StrandTest, CurlAndFrizzSelectTheFrame) {
     struct Case {
         float curl, frizz;
         int frame;
-    } cases[] = {{0.5f, 0.5f, 31}, {0.5f, 0.6f, 101}, {0.2f, 1.0f, 127}, {1.0f, 0.0f, 63}, {0, 0, 0}};
+    } cases[] = {
+        {0.5f, 0.5f, 31}, {0.5f, 0.6f, 101}, {0.2f, 1.0f, 127}, {1.0f, 0.0f, 63}, {0, 0, 0}};
     Hair* hair = MakeStrand();
     for (const Case& c : cases) {
         hair->curlFactor = c.curl;
@@ -69,7 +70,8 @@ TEST_F(StrandTest, ShavedStrandPaintsRootColourOverTwiceTheShaveFactor) {
         hair->shaveFactor = factor;
         hair->updateRootColor(0.0f);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(ribbon->m_Points[i].color == hair->rootColor, i < painted) << factor << " " << i;
+            EXPECT_EQ(ribbon->m_Points[i].color == hair->rootColor, i < painted)
+                << factor << " " << i;
     }
 }
 

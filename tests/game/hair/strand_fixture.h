@@ -13,7 +13,7 @@
 namespace salon::testing {
 
 class StrandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SharedGameState::ResetForTests();
         eng = std::make_unique<engine::Engine>();

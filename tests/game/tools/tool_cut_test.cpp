@@ -16,8 +16,8 @@
 #include "game/hair/strand_fixture.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
-#include "support/temp_folder.h"
 #include "game/tools/tool_sounds.h"
+#include "support/temp_folder.h"
 
 using namespace salon;
 
