@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "game/salon/character_holder.h"
 #include "game/tools/tool_sounds.h"
 
 namespace salon {

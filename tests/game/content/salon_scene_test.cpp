@@ -7,7 +7,7 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine_components.h"
-#include "game/core/salon_components.h"
+#include "game/salon/salon_components.h"
 
 namespace salon::testing {
 namespace {

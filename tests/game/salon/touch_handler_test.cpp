@@ -1,10 +1,10 @@
-#include "game/core/touch_handler.h"
+#include "game/salon/touch_handler.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
-#include "game/core/table_touch_target.h"
+#include "game/salon/table_touch_target.h"
 #include "game/salon_fixture.h"
 
 using namespace salon;

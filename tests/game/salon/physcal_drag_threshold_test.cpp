@@ -1,4 +1,4 @@
-#include "game/core/physcal_drag_threshold.h"
+#include "game/salon/physcal_drag_threshold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/character_holder.h"
+#include "game/salon/character_holder.h"
 
 #include <algorithm>
 
@@ -13,10 +13,10 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/finger_utils.h"
 #include "game/core/game_object_utils.h"
-#include "game/core/mesh_merger.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_info.h"
+#include "game/hair/mesh_merger.h"
 #include "game/tools/interactive_tool.h"
 #include "game/tools/tool_blowdry.h"
 #include "game/tools/tool_camera.h"

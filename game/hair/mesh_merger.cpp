@@ -1,4 +1,4 @@
-#include "game/core/mesh_merger.h"
+#include "game/hair/mesh_merger.h"
 
 #include "engine/render/mesh.h"
 #include "game/hair/custom_line_renderer.h"

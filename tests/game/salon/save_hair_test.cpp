@@ -1,4 +1,4 @@
-#include "game/hair/save_hair.h"
+#include "game/salon/save_hair.h"
 
 #include <gtest/gtest.h>
 

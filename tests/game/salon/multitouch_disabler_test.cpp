@@ -1,4 +1,4 @@
-#include "game/core/multitouch_disabler.h"
+#include "game/salon/multitouch_disabler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/character_holder.h"
+#include "game/salon/character_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "game/core/restore_skinned_meshes.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/restore_skinned_meshes.h"
 #include "game/salon_fixture.h"
 #include "game/tools/tool_sounds.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/touch_handler.h"
+#include "game/salon/touch_handler.h"
 
 #include <limits>
 
@@ -8,8 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/core/character_holder.h"
-#include "game/core/table_touch_target.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/table_touch_target.h"
 
 namespace salon {
 

@@ -1,15 +1,15 @@
-#include "game/core/setup_scene.h"
+#include "game/salon/setup_scene.h"
 
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
-#include "game/core/character_holder.h"
-#include "game/core/development_tool_keys.h"
 #include "game/core/shared_game_state.h"
-#include "game/core/table_touch_target.h"
-#include "game/core/touch_handler.h"
-#include "game/hair/save_hair.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/save_hair.h"
+#include "game/salon/table_touch_target.h"
+#include "game/salon/touch_handler.h"
+#include "game/tools/development_tool_keys.h"
 
 namespace salon {
 

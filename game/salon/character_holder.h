@@ -13,8 +13,8 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "game/core/active_tool.h"
-#include "game/core/point.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/salon/point.h"
 
 namespace engine {
 class Mesh;

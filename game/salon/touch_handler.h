@@ -9,7 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "game/core/touch_receiver.h"
+#include "game/salon/touch_receiver.h"
 
 namespace salon {
 

@@ -1,4 +1,4 @@
-#include "game/core/multitouch_disabler.h"
+#include "game/salon/multitouch_disabler.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"

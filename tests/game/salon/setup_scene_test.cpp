@@ -1,4 +1,4 @@
-#include "game/core/setup_scene.h"
+#include "game/salon/setup_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "game/core/development_tool_keys.h"
-#include "game/core/salon_components.h"
-#include "game/core/table_touch_target.h"
-#include "game/core/touch_handler.h"
 #include "game/hair/hair_save_data.h"
-#include "game/hair/save_hair.h"
+#include "game/salon/salon_components.h"
+#include "game/salon/save_hair.h"
+#include "game/salon/table_touch_target.h"
+#include "game/salon/touch_handler.h"
 #include "game/salon_fixture.h"
+#include "game/tools/development_tool_keys.h"
 
 using namespace salon;
 using salon::testing::SalonTest;

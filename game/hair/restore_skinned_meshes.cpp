@@ -1,4 +1,4 @@
-#include "game/core/restore_skinned_meshes.h"
+#include "game/hair/restore_skinned_meshes.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"

@@ -1,4 +1,4 @@
-#include "game/hair/save_hair.h"
+#include "game/salon/save_hair.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/gui.h"
-#include "game/core/character_holder.h"
 #include "game/core/game_object_utils.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_save_data.h"
+#include "game/salon/character_holder.h"
 
 namespace salon {
 

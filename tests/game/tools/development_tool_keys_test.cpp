@@ -1,4 +1,4 @@
-#include "game/core/development_tool_keys.h"
+#include "game/tools/development_tool_keys.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
