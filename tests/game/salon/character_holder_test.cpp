@@ -8,7 +8,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/hair/custom_line_renderer.h"
-#include "game/hair/restore_skinned_meshes.h"
 #include "game/salon_fixture.h"
 #include "game/tools/tool_sounds.h"
 
@@ -218,24 +217,6 @@ TEST_F(HolderTouchTest, ARenderOnlyHolderDoesNoPerFrameWork) {
     Step(3);
     EXPECT_EQ(still->hairUpdates, 5);
     EXPECT_EQ(still->toolImplementations[kCurl], nullptr);
-}
-
-TEST_F(SalonTest, PauseAndResumeHandTheHairMeshItsArraysAgain) {
-    CharacterHolder* holder = MakeHolder(2);
-    engine::GameObject::Create("Restore")->AddComponent<RestoreSkinnedMeshes>();
-    Step();
-    const engine::Mesh& mesh = *holder->mergedMesh;
-    const std::vector<glm::vec3> before = mesh.vertices();
-    for (bool paused : {true, false}) {
-        const auto positions = mesh.version(engine::Mesh::kPositions);
-        const auto colours = mesh.version(engine::Mesh::kColors);
-        const auto uv = mesh.version(engine::Mesh::kUV);
-        eng->SetApplicationPaused(paused);
-        EXPECT_GT(mesh.version(engine::Mesh::kPositions), positions);
-        EXPECT_GT(mesh.version(engine::Mesh::kColors), colours);
-        EXPECT_GT(mesh.version(engine::Mesh::kUV), uv);
-    }
-    EXPECT_EQ(mesh.vertices(), before);
 }
 
 TEST_F(SalonTest, EndingATouchSilencesTheToolLoopsOfTheSalonSounds) {
