@@ -18,26 +18,18 @@
 #include "game/hair/hair_info.h"
 #include "game/hair/mesh_merger.h"
 #include "game/tools/interactive_tool.h"
-#include "game/tools/tool_blowdry.h"
-#include "game/tools/tool_camera.h"
-#include "game/tools/tool_comb.h"
-#include "game/tools/tool_curl.h"
-#include "game/tools/tool_cut.h"
-#include "game/tools/tool_frizz.h"
-#include "game/tools/tool_grow.h"
 #include "game/tools/tool_implementation.h"
-#include "game/tools/tool_paint.h"
-#include "game/tools/tool_razor.h"
-#include "game/tools/tool_shampoo.h"
-#include "game/tools/tool_shave.h"
-#include "game/tools/tool_shower.h"
 #include "game/tools/tool_sounds.h"
-#include "game/tools/tool_straighten.h"
-#include "game/tools/tool_towel.h"
+#include "game/tools/tool_table.h"
 
 namespace salon {
 
+static_assert(SharedGameState::numberOfPointsPerHair == kPointsPerHair,
+              "the shared state tells the strands' point count as the hair has it");
+
 namespace {
+constexpr int kSliceVertices = 2 * kPointsPerHair;
+
 engine::Color32 Opaque(engine::Color32 c) {
     c.a = 255;
     return c;
@@ -76,7 +68,7 @@ void CharacterHolder::AddHairsWithTag(const std::string& transformTag, float max
             continue;
         }
         engine::Transform* t = go->transform();
-        Hair* hair = go->AddComponent<Hair>();
+        auto* hair = go->AddComponent<Hair>();
         hair->InstallInTarget(go, maxLength, t->localScale().x * 1.3f, Opaque(info->baseColor),
                               Opaque(info->tipColor), Opaque(info->centerColor1),
                               Opaque(info->centerColor2), Opaque(info->rootColor),
@@ -97,25 +89,25 @@ void CharacterHolder::MergeStrands() {
     vertices = std::make_shared<VertexArray>(mergedMesh->vertices());
     uv = std::make_shared<UVArray>(mergedMesh->uv());
     colors = std::make_shared<ColorArray>(mergedMesh->colors32());
-    hairs = std::move(hairShafts);
-    hairShafts.clear();
-    hairCount = static_cast<int>(hairs.size());
+    hairs = StrandList(hairShafts);
+    hairCount = static_cast<int>(hairShafts.size());
 
-    const int n = SharedGameState::Instance().numberOfPointsPerHair;
     for (int k = 0; k < hairCount; ++k) {
-        CustomLineRenderer* ribbon = hairs[k]->customLineRenderer;
+        Hair* hair = hairShafts[k];
+        CustomLineRenderer* ribbon = hair->customLineRenderer.get();
         ribbon->m_Mesh = mergedMesh;
-        ribbon->indexOffset = 2 * n * k;
+        ribbon->indexOffset = kSliceVertices * k;
         ribbon->vertices = vertices;
         ribbon->colors = colors;
         ribbon->uv = uv;
         // The strand is drawn by the merged mesh from now on.
-        if (auto* own = hairs[k]->GetComponent<engine::MeshRenderer>()) {
+        if (auto* own = hair->GetComponent<engine::MeshRenderer>()) {
             own->SetEnabled(false);
             engine::Destroy(own);
         }
-        if (auto* filter = hairs[k]->GetComponent<engine::MeshFilter>()) engine::Destroy(filter);
+        if (auto* filter = hair->GetComponent<engine::MeshFilter>()) engine::Destroy(filter);
     }
+    hairShafts.clear();
 }
 
 void CharacterHolder::AddMergedRenderer() {
@@ -143,20 +135,7 @@ void CharacterHolder::DeactivateChildrenOfName(engine::GameObject* current,
 }
 
 void CharacterHolder::InitilizeToolImplementations() {
-    toolImplementations[kComb] = std::make_unique<ToolComb>();
-    toolImplementations[kCut] = std::make_unique<ToolCut>();
-    toolImplementations[kCurl] = std::make_unique<ToolCurl>();
-    toolImplementations[kStraighten] = std::make_unique<ToolStraighten>();
-    toolImplementations[kFrizz] = std::make_unique<ToolFrizz>();
-    toolImplementations[kBlowDry] = std::make_unique<ToolBlowdry>();
-    toolImplementations[kShampoo] = std::make_unique<ToolShampoo>();
-    toolImplementations[kGrow] = std::make_unique<ToolGrow>();
-    toolImplementations[kShave] = std::make_unique<ToolShave>();
-    toolImplementations[kCamera] = std::make_unique<ToolCamera>();
-    toolImplementations[kTowel] = std::make_unique<ToolTowel>();
-    toolImplementations[kColor] = std::make_unique<ToolPaint>();
-    toolImplementations[kShower] = std::make_unique<ToolShower>();
-    toolImplementations[kRazor] = std::make_unique<ToolRazor>();
+    toolImplementations = MakeToolImplementations();
     for (int tool = 1; tool < kToolCount; ++tool) {
         ToolImplementation* behaviour = toolImplementations[tool].get();
         if (!behaviour) continue;
@@ -170,6 +149,31 @@ void CharacterHolder::ReloadData() {
     mergedMesh->SetVertices(*vertices);
     mergedMesh->SetUV(*uv);
     mergedMesh->SetColors32(*colors);
+    ForgetChanges();
+}
+
+void CharacterHolder::ForgetChanges() {
+    _changedArrays = 0;
+    for (Hair* hair : hairs) hair->customLineRenderer->TakeChangedArrays();
+}
+
+void CharacterHolder::CommitChangedArrays() {
+    std::uint32_t changed = _changedArrays;
+    _changedArrays = 0;
+    for (Hair* hair : hairs) changed |= hair->customLineRenderer->TakeChangedArrays();
+    if (!mergedMesh) return;
+    if (changed & engine::Mesh::kPositions) mergedMesh->SetVertices(*vertices);
+    if (changed & engine::Mesh::kColors) mergedMesh->SetColors32(*colors);
+    if (changed & engine::Mesh::kUV) mergedMesh->SetUV(*uv);
+}
+
+void CharacterHolder::CollapseGoneStrands() {
+    for (std::size_t k : hairs.TakeGone()) {
+        const std::size_t first = kSliceVertices * k;
+        if (!vertices || first + kSliceVertices > vertices->size()) continue;
+        std::fill_n(vertices->begin() + first, kSliceVertices, glm::vec3(0.0f));
+        _changedArrays |= engine::Mesh::kPositions;
+    }
 }
 
 void CharacterHolder::Start() {
@@ -184,12 +188,6 @@ void CharacterHolder::Start() {
         toolSounds = sounds->GetComponent<ToolSounds>();
 }
 
-void CharacterHolder::DropStrandsOfLostCharacter() {
-    if (character || hairs.empty()) return;
-    hairs.clear();
-    hairCount = 0;
-}
-
 Hair* CharacterHolder::StrandAt(float s) const {
     int index = std::min(static_cast<int>(s * static_cast<float>(hairCount)), hairCount - 1);
     return hairs[std::max(index, 0)];
@@ -197,25 +195,29 @@ Hair* CharacterHolder::StrandAt(float s) const {
 
 void CharacterHolder::Update() {
     if (ignoreAll) return;
-    DropStrandsOfLostCharacter();
     if (hairCount > 0) {
         auto& random = engine::Random::Current();
-        if (random.value() > 0.8f) StrandAt(random.value())->UpdateWetParticle();
-        if (random.value() > 0.9f) StrandAt(random.value())->PlayShampooParticle();
+        if (random.value() > 0.8f)
+            if (Hair* hair = StrandAt(random.value())) hair->UpdateWetParticle();
     }
 
+    // Any finger counts: a later finger may have taken the touch over from the first.
     engine::Input* input = engine::Input::Current();
-    if (input && input->primaryPointerHeld()) return;
+    if (input && input->fingerCount() > 0) return;
     lastMousePosition.reset();
     if (hairUpdates > 0) {
         for (Hair* hair : hairs) hair->UpdateHair();
         --hairUpdates;
-        if (mergedMesh) mergedMesh->SetVertices(*vertices);
     }
 }
 
+void CharacterHolder::LateUpdate() {
+    if (ignoreAll) return;
+    CollapseGoneStrands();
+    CommitChangedArrays();
+}
+
 void CharacterHolder::HandleInput(int currentFinger) {
-    DropStrandsOfLostCharacter();
     dt = engine::Time::Current().smoothDeltaTime();
     engine::Input* input = engine::Input::Current();
     if (!input) return;
@@ -228,11 +230,6 @@ void CharacterHolder::HandleInput(int currentFinger) {
     const ActiveTool tool = SharedGameState::Instance().activeTool();
     if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
         toolImplementations[tool]->Action(position, lastMousePosition->p, dt);
-    if (mergedMesh) {
-        mergedMesh->SetVertices(*vertices);
-        mergedMesh->SetColors32(*colors);
-        mergedMesh->SetUV(*uv);
-    }
     lastMousePosition->p = position;
 }
 

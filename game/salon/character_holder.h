@@ -3,7 +3,8 @@
 // a strand, merges all ribbons into one skinned mesh whose arrays every strand writes into,
 // keeps one tool behaviour per ActiveTool and feeds the active one the finger's motion.
 // Between touches it lets the strands settle for as many frames as the last tool asked for.
-#include <array>
+// The tools see it as their ToolContext only.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/core/active_tool.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon/point.h"
+#include "game/tools/tool_context.h"
 
 namespace engine {
 class Mesh;
@@ -24,10 +26,8 @@ class SkinnedMeshRenderer;
 namespace salon {
 
 class Hair;
-class ToolImplementation;
-class ToolSounds;
 
-class CharacterHolder : public engine::Component {
+class CharacterHolder : public engine::Component, public ToolContext {
   public:
     CharacterHolder();
     ~CharacterHolder() override;
@@ -35,25 +35,14 @@ class CharacterHolder : public engine::Component {
     /// Render-only holder (photos, previews): no start-up and no per-frame work.
     bool ignoreAll = false;
     engine::Ref<engine::GameObject> character;
-    /// "HeadCollider"; tools read its position and collider.
-    engine::Ref<engine::GameObject> headCollider;
-    /// Tool sound player of "Sounds"; stopped whenever a touch on the character ends.
-    engine::Ref<ToolSounds> toolSounds;
-    /// Head hair, then beard, then mustache, in the order found. The strands live on the
-    /// character's objects; the list is dropped when the character goes.
-    std::vector<Hair*> hairs;
-    int hairCount = 0;
-    /// Indexed by ActiveTool; index 0 (kNoTool) stays empty.
-    std::array<std::unique_ptr<ToolImplementation>, kToolCount> toolImplementations;
-    /// Frames of settling still to run; tools set it to 10 after acting.
-    int hairUpdates = 0;
     /// Previous finger position of the current touch on the character, world space.
     std::optional<Point> lastMousePosition;
     std::vector<engine::Ref<engine::GameObject>> interactiveTools;
     /// Draws the merged hair mesh: one bone per strand, one draw call for the whole head.
     engine::Ref<engine::SkinnedMeshRenderer> mr;
-    /// The merged hair mesh and the working copies of its arrays, shared by reference with
-    /// every strand's ribbon.
+    /// The merged hair mesh and its working arrays. The strands' ribbons write into these
+    /// arrays; only the holder hands them to the mesh, once a frame and only those that
+    /// changed (or all of them through ReloadData).
     std::shared_ptr<engine::Mesh> mergedMesh;
     std::shared_ptr<VertexArray> vertices;
     std::shared_ptr<ColorArray> colors;
@@ -67,7 +56,7 @@ class CharacterHolder : public engine::Component {
     void AddHairsWithTag(const std::string& transformTag, float maxLength, bool isBeard,
                          bool isMustache);
     void InitilizeToolImplementations();
-    /// Hands vertices, then texture coordinates, then colours to the merged mesh.
+    /// Hands vertices, then texture coordinates, then colours to the merged mesh at once.
     void ReloadData();
     /// One frame of a touch on the character.
     void HandleInput(int currentFinger);
@@ -83,18 +72,29 @@ class CharacterHolder : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    /// After every Update (the touch router's HandleInput included): the frame's one hand-over.
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   private:
-    /// Strand index for a draw s in [0, 1]; a draw of exactly 1 stays inside the array.
+    /// Strand for a draw s in [0, 1]: a draw of exactly 1 stays inside the list; null when
+    /// that strand is gone.
     Hair* StrandAt(float s) const;
     void MergeStrands();
     void AddMergedRenderer();
-    void DropStrandsOfLostCharacter();
+    /// A gone strand's bone is gone too, and its slice would hang on the holder's object:
+    /// the slice collapses to a point so nothing is drawn there.
+    void CollapseGoneStrands();
+    /// Hands the mesh the arrays written since the last hand-over: vertices, then colours,
+    /// then texture coordinates.
+    void CommitChangedArrays();
+    /// Forgets what the strands wrote so far (ReloadData has handed everything over).
+    void ForgetChanges();
     void UnsubscribeToolChanges();
 
-    std::vector<Hair*> hairShafts;  // only while set-up runs
+    std::vector<Hair*> hairShafts;     // only while set-up runs
+    std::uint32_t _changedArrays = 0;  // written by the holder itself (collapsed slices)
     engine::SubscriptionId toolChangeSubscription_ = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "game/audio/sound_manager.h"
 #include "game/hair/hair.h"
-#include "game/salon/character_holder.h"
+#include "game/tools/tool_context.h"
 
 namespace salon {
 

@@ -10,7 +10,7 @@ using salon::testing::StrandTest;
 
 TEST_F(StrandTest, GradientThirdsStartAndEndOnTheirColours) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const Color32 a{0, 0, 0, 255}, b{90, 90, 90, 255}, c{180, 180, 180, 255}, d{250, 250, 250, 255};
     ribbon->SetColor(a, b, c, d);
     EXPECT_EQ(ribbon->m_Points[0].color, a);
@@ -27,7 +27,7 @@ TEST_F(StrandTest, GradientThirdsStartAndEndOnTheirColours) {
 
 TEST_F(StrandTest, CurlFramesMapToTheirAtlasCells) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& uv = *ribbon->uv;
     struct Case {
         int frame;
@@ -50,7 +50,7 @@ TEST_F(StrandTest, CurlFramesMapToTheirAtlasCells) {
 
 TEST_F(StrandTest, StubbleFramesSitInTheBottomStripAndInvisibleMapsToTheEmptyTexel) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& uv = *ribbon->uv;
     ribbon->SetShavedFrame(3);
     EXPECT_FLOAT_EQ(uv[0].x, 4.0f / 32);  // larger u on the even vertex when not flipped
@@ -65,7 +65,7 @@ TEST_F(StrandTest, StubbleFramesSitInTheBottomStripAndInvisibleMapsToTheEmptyTex
 
 TEST_F(StrandTest, StraightStrandHasSidesAlongX) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& v = *ribbon->vertices;
     for (int i = 0; i < 18; ++i) {
         EXPECT_NEAR(v[2 * i].x, -ribbon->width, 1e-6f) << i;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -9,6 +13,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon_fixture.h"
+#include "game/tools/case_name.h"
 #include "game/tools/tool_sounds.h"
 
 using namespace salon;
@@ -45,7 +50,7 @@ TEST_F(SalonTest, StrandsAreMergedIntoOneMeshInTagOrder) {
 
     for (int k = 0; k < 6; ++k) {
         Hair* hair = holder->hairs[k];
-        CustomLineRenderer* ribbon = hair->customLineRenderer;
+        CustomLineRenderer* ribbon = hair->customLineRenderer.get();
         EXPECT_EQ(ribbon->indexOffset, 2 * kN * k);
         EXPECT_EQ(ribbon->m_Mesh, holder->mergedMesh);
         EXPECT_EQ(ribbon->vertices, holder->vertices);
@@ -199,14 +204,31 @@ TEST_F(HolderTouchTest, ChangingToolsDeactivatesTheOldBehaviourOnly) {
     EXPECT_EQ(scissors->deactivations, 1);
 }
 
-TEST_F(HolderTouchTest, TheToolTableHoldsOneBehaviourPerToolButNoneForNoTool) {
+TEST_F(HolderTouchTest, TheToolTableHoldsTheBehavioursThatExistButNoneForNoTool) {
     CharacterHolder* fresh = MakeHolder(1);
     Step();
     EXPECT_EQ(fresh->toolImplementations[kNoTool], nullptr);
-    for (int tool = 1; tool < kToolCount; ++tool) {
-        ASSERT_NE(fresh->toolImplementations[tool], nullptr) << tool;
-        EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh);
-    }
+    for (ActiveTool tool : {kComb, kCut, kCamera})
+        EXPECT_NE(fresh->toolImplementations[tool], nullptr) << tool;
+    for (int tool = 1; tool < kToolCount; ++tool)
+        if (fresh->toolImplementations[tool])
+            EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh) << tool;
+}
+
+// Number keys can pick a tool whose behaviour does not exist yet: its slot is empty.
+TEST_F(HolderTouchTest, ATouchWithAToolThatHasNoBehaviourChangesNothing) {
+    holder->toolImplementations[kCurl].reset();
+    auto& state = SharedGameState::Instance();
+    state.setActiveTool(kCurl);
+    const std::vector<glm::vec3> before = *holder->vertices;
+    Press(ScreenOf({0.1f, 1.5f, 0}));
+    holder->HandleInput(0);
+    Drag(ScreenOf({0.3f, 1.4f, 0}));
+    Release(ScreenOf({0.3f, 1.4f, 0}));
+    state.setActiveTool(kComb);
+    EXPECT_EQ(*holder->vertices, before);
+    EXPECT_TRUE(comb->actions.empty());
+    EXPECT_EQ(comb->deactivations, 1);  // only by the change away from the comb
 }
 
 TEST_F(HolderTouchTest, ARenderOnlyHolderDoesNoPerFrameWork) {
@@ -237,3 +259,120 @@ TEST_F(SalonTest, EndingATouchSilencesTheToolLoopsOfTheSalonSounds) {
     holder->touchUp();
     EXPECT_FALSE(shower->isPlaying());
 }
+
+// What a frame hands the mesh: each array the strands wrote, once, however many strands wrote
+// it, and nothing else.
+TEST_F(HolderTouchTest, AFrameHandsTheMeshEachChangedArrayOnce) {
+    const engine::Mesh& mesh = *holder->mergedMesh;
+    const auto versions = [&] {
+        return std::array<std::uint64_t, 3>{mesh.version(engine::Mesh::kPositions),
+                                            mesh.version(engine::Mesh::kColors),
+                                            mesh.version(engine::Mesh::kUV)};
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Hair&)> apply;
+        std::array<std::uint64_t, 3> handed;  // positions, colours, texture coordinates
+    } cases[] = {
+        {"nothing", [](Hair&) {}, {0, 0, 0}},
+        {"colours", [](Hair& h) { h.UpdateColors(); }, {0, 1, 0}},
+        {"curl",
+         [](Hair& h) {
+             h.curlFactor = 0.5f;
+             h.updateCurlFactor();
+         },
+         {0, 0, 1}},
+        // A new shape also gives the root its colour for the new direction.
+        {"shape",
+         [](Hair& h) {
+             h.p[1].x += 0.01f;
+             h.UpdatePositions();
+         },
+         {1, 1, 0}},
+        {"everything",
+         [](Hair& h) {
+             h.UpdatePositions();
+             h.UpdateColors();
+             h.updateCurlFactor();
+         },
+         {1, 1, 1}},
+    };
+    Press(ScreenOf({0.1f, 1.5f, 0}));
+    holder->HandleInput(0);
+    Step();
+    for (const Case& c : cases) {
+        comb->onAction = [&](RecordingTool& tool) {
+            for (Hair* hair : tool.c->hairs) c.apply(*hair);
+        };
+        Drag(ScreenOf({0.2f, 1.5f, 0}));
+        const auto before = versions();
+        Step();
+        const auto after = versions();
+        for (int a = 0; a < 3; ++a) EXPECT_EQ(after[a] - before[a], c.handed[a]) << c.change << a;
+        EXPECT_EQ(mesh.vertices(), *holder->vertices) << c.change;
+        EXPECT_EQ(mesh.colors32(), *holder->colors) << c.change;
+        EXPECT_EQ(mesh.uv(), *holder->uv) << c.change;
+    }
+}
+
+// The comb and the scissors with a strand whose object is destroyed in the middle of the
+// stroke: the holder and the tool drop it from then on (the sanitizer build would see a
+// touch of the freed strand), the rest of the head goes on being worked, and nothing is drawn
+// where the strand was.
+struct GoneStrandCase {
+    const char* what;
+    ActiveTool tool;
+    bool immediately;  // DestroyImmediate, or Destroy at the end of the frame
+};
+
+class StrandGoneMidStrokeTest : public SalonTest,
+                                public ::testing::WithParamInterface<GoneStrandCase> {};
+
+TEST_P(StrandGoneMidStrokeTest, TheNextFramesNeitherCrashNorTouchIt) {
+    CharacterHolder* holder = MakeHolder(3);
+    Step();
+    SharedGameState::Instance().setActiveTool(GetParam().tool);
+    const float lengthBefore = holder->hairs[2]->length;
+    const std::array<glm::vec2, 4> shapeBefore = holder->hairs[2]->p;
+
+    // Across the three strands (x = 0, 0.1, 0.2), the strand in the middle gone after two frames.
+    auto at = [&](int frame) { return ScreenOf({-0.05f + 0.07f * frame, 1.62f, 0}); };
+    input->InjectFingerDown(0, at(0));
+    Step();
+    holder->HandleInput(0);
+    for (int frame = 1; frame <= 6; ++frame) {
+        if (frame == 3) {
+            engine::GameObject* strand = holder->hairs[1]->gameObject();
+            if (GetParam().immediately)
+                engine::DestroyImmediate(strand);
+            else
+                engine::Destroy(strand);
+            EXPECT_EQ(holder->hairs[1], nullptr);
+        }
+        input->InjectFingerMove(0, at(frame));
+        Step();
+        holder->HandleInput(0);
+    }
+    input->InjectFingerUp(0, at(6));
+    holder->touchUp();
+    Step(12);  // settling
+
+    int live = 0;
+    for (const Hair* hair : holder->hairs) live += hair != nullptr;
+    EXPECT_EQ(live, 2);
+    EXPECT_EQ(holder->hairs[1], nullptr);
+    const bool worked =
+        holder->hairs[2]->length < lengthBefore || holder->hairs[2]->p != shapeBefore;
+    EXPECT_TRUE(worked) << "the strand after the gone one is still worked on";
+    const std::vector<glm::vec3>& drawn = holder->mergedMesh->vertices();
+    for (int v = 2 * kN; v < 4 * kN; ++v) EXPECT_EQ(drawn[v], glm::vec3(0.0f)) << v;
+    EXPECT_EQ(drawn, *holder->vertices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CombAndScissors, StrandGoneMidStrokeTest,
+    ::testing::Values(GoneStrandCase{"comb, destroyed at once", kComb, true},
+                      GoneStrandCase{"comb, destroyed at the end of the frame", kComb, false},
+                      GoneStrandCase{"scissors, destroyed at once", kCut, true},
+                      GoneStrandCase{"scissors, destroyed at the end of the frame", kCut, false}),
+    salon::testing::CaseName());

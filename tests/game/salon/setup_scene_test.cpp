@@ -86,7 +86,7 @@ TEST_F(SetupSceneTest, TheCustomerIsBuiltWithItsHaircutAndTheRouterKnowsHolderAn
     EXPECT_TRUE(holder->hairs[2]->isBeard);
     EXPECT_FLOAT_EQ(holder->hairs[0]->curlFactor, 0.5f);  // the preset
     EXPECT_TRUE(holder->hairs[0]->customLineRenderer->flipped);
-    EXPECT_NE(holder->toolImplementations[kCurl], nullptr);  // the holder has started
+    EXPECT_NE(holder->toolImplementations[kComb], nullptr);  // the holder has started
 
     auto* renderer = setup->GetComponent<engine::SkinnedMeshRenderer>();
     ASSERT_NE(renderer, nullptr);

@@ -199,3 +199,32 @@ TEST_F(TouchRoutingTest, SceneryTheTableDoesNotClaimBelongsToTheCustomer) {
     Step();
     EXPECT_EQ(comb->actions.size(), 2u);
 }
+
+// The first finger lifts while the one that took over stays down: the holder goes on with the
+// later finger's touch.
+TEST_F(TouchRoutingTest, TheToolActsForAFingerThatTookOverAfterTheFirstLifts) {
+    Down(0, kToolArea);
+    Down(1, kToolArea);
+    Up(0, kToolArea);
+    ASSERT_EQ(router->currentFinger, 1);
+    const std::size_t fed = comb->actions.size();
+    Move(1, kHead);
+    Move(1, kToolArea);
+    EXPECT_EQ(comb->actions.size(), fed + 2);
+    EXPECT_NEAR(comb->actions.back().first.x, kToolArea.x, 1e-3f);
+    EXPECT_NEAR(comb->actions.back().second.x, kHead.x, 1e-3f);
+}
+
+TEST_F(TouchRoutingTest, StrandsDoNotSettleWhileOnlyALaterFingerIsHeld) {
+    Down(0, kToolArea);
+    Down(1, kTable);
+    Up(0, kToolArea);
+    for (Hair* hair : holder->hairs) hair->growFrame = 100;  // each settling frame grows one
+    holder->hairUpdates = 10;
+    Step(3);
+    EXPECT_EQ(holder->hairUpdates, 10);
+    for (const Hair* hair : holder->hairs) EXPECT_EQ(hair->growFrame, 100);
+    Up(1, kTable);
+    EXPECT_EQ(holder->hairUpdates, 9);
+    for (const Hair* hair : holder->hairs) EXPECT_EQ(hair->growFrame, 99);
+}
