@@ -16,7 +16,7 @@ void AudioSourcePool::Fill(engine::GameObject& holder) {
 void AudioSourcePool::Play(const std::string& clipPath) {
     for (const auto& source : _sources) {
         if (!source || source->isPlaying()) continue;
-        source->SetClip(engine::Resources::Load<engine::AudioClip>(clipPath));
+        source->SetClip(engine::Resources::LoadIfExists<engine::AudioClip>(clipPath));
         source->Play();
         return;
     }

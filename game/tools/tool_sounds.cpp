@@ -68,7 +68,8 @@ const char* SelectClipOf(ActiveTool tool) {
 void ToolSounds::Start() {
     reusableAudioSources.Fill(*gameObject());
     auto* cutting = gameObject()->AddComponent<engine::AudioSource>();
-    cutting->SetClip(engine::Resources::Load<engine::AudioClip>(kSoundsFolder + "shave_action2"));
+    cutting->SetClip(
+        engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + "shave_action2"));
     cutting->loop = true;
     shaveMachineHitsHair = cutting;
 }
@@ -85,7 +86,8 @@ void ToolSounds::PlayUniqueSound(const std::string& clipName) {
     auto& source = permanentAudioSources[clipName];
     if (!source) {
         auto* added = gameObject()->AddComponent<engine::AudioSource>();
-        added->SetClip(engine::Resources::Load<engine::AudioClip>(kSoundsFolder + clipName));
+        added->SetClip(
+            engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + clipName));
         source = added;
     }
     PlayUnlessPlaying(source);
