@@ -178,8 +178,9 @@ void CharacterHolder::CollapseGoneStrands() {
 
 void CharacterHolder::Start() {
     if (ignoreAll) return;
-    toolChangeSubscription_ = SharedGameState::Instance().ChangedActiveTool.Subscribe(
-        [this](ActiveTool oldTool) { OnChangedActiveTool(oldTool); });
+    // Heard while the holder is enabled, again after a re-enable, never after it is gone.
+    Listen(SharedGameState::Instance().ChangedActiveTool,
+           [this](ActiveTool oldTool) { OnChangedActiveTool(oldTool); });
     InitilizeToolImplementations();
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(go);
@@ -249,18 +250,7 @@ void CharacterHolder::OnChangedActiveTool(ActiveTool oldTool) {
         toolImplementations[oldTool]->SetActive(false);
 }
 
-void CharacterHolder::UnsubscribeToolChanges() {
-    if (toolChangeSubscription_ == 0) return;
-    SharedGameState::Instance().ChangedActiveTool.Unsubscribe(toolChangeSubscription_);
-    toolChangeSubscription_ = 0;
-}
-
-void CharacterHolder::OnDisable() {
-    UnsubscribeToolChanges();
-}
-
 void CharacterHolder::OnDestroy() {
-    UnsubscribeToolChanges();
     if (mr) engine::Destroy(mr.get());
     vertices.reset();
     colors.reset();

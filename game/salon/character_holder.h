@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "game/core/active_tool.h"
 #include "game/hair/custom_line_renderer.h"
@@ -74,7 +73,6 @@ class CharacterHolder : public engine::Component, public ToolContext {
     void Update() override;
     /// After every Update (the touch router's HandleInput included): the frame's one hand-over.
     void LateUpdate() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   private:
@@ -91,11 +89,9 @@ class CharacterHolder : public engine::Component, public ToolContext {
     void CommitChangedArrays();
     /// Forgets what the strands wrote so far (ReloadData has handed everything over).
     void ForgetChanges();
-    void UnsubscribeToolChanges();
 
     std::vector<Hair*> hairShafts;     // only while set-up runs
     std::uint32_t _changedArrays = 0;  // written by the holder itself (collapsed slices)
-    engine::SubscriptionId toolChangeSubscription_ = 0;
 };
 
 }  // namespace salon

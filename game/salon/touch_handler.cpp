@@ -39,33 +39,27 @@ void TouchHandler::Start() {
         head->SetLayer(engine::Physics::kIgnoreRaycastLayer);
 }
 
-void TouchHandler::OnEnable() {
-    StartRoutine(SubscribeAfterDelay());
-}
-
-engine::Routine TouchHandler::SubscribeAfterDelay() {
-    co_await engine::WaitForSeconds(kSubscribeDelay);
+void TouchHandler::Awake() {
     engine::Input& input = engine::Input::Install(engine::Engine::Current());
-    upSubscription_ = input.fingerUp.Subscribe(
-        [this](int finger, glm::vec2 pos, float held) { OnTouchUp(finger, pos, held); });
-    downSubscription_ = input.fingerDown.Subscribe(
-        [this](int finger, glm::vec2 pos) { OnTouchBegan(finger, pos); });
-    moveSubscription_ = input.fingerMove.Subscribe(
-        [this](int finger, glm::vec2 pos) { OnTouchMoved(finger, pos); });
+    Listen(input.fingerUp, [this](int finger, glm::vec2 pos, float held) {
+        if (_hearing) OnTouchUp(finger, pos, held);
+    });
+    Listen(input.fingerDown, [this](int finger, glm::vec2 pos) {
+        if (_hearing) OnTouchBegan(finger, pos);
+    });
+    Listen(input.fingerMove, [this](int finger, glm::vec2 pos) {
+        if (_hearing) OnTouchMoved(finger, pos);
+    });
 }
 
-void TouchHandler::Unsubscribe() {
-    engine::Input* input = engine::Input::Current();
-    if (input) {
-        if (upSubscription_) input->fingerUp.Unsubscribe(upSubscription_);
-        if (downSubscription_) input->fingerDown.Unsubscribe(downSubscription_);
-        if (moveSubscription_) input->fingerMove.Unsubscribe(moveSubscription_);
-    }
-    upSubscription_ = downSubscription_ = moveSubscription_ = 0;
+void TouchHandler::OnEnable() {
+    _hearing = false;
+    StartRoutine(HearAfterDelay());
 }
 
-void TouchHandler::OnDisable() {
-    Unsubscribe();
+engine::Routine TouchHandler::HearAfterDelay() {
+    co_await engine::WaitForSeconds(kSubscribeDelay);
+    _hearing = true;
 }
 
 void TouchHandler::OnTouchBegan(int fingerIndex, glm::vec2 fingerPos) {

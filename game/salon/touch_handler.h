@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "game/salon/touch_receiver.h"
@@ -18,7 +17,7 @@ class TableTouchTarget;
 
 class TouchHandler : public engine::Component {
   public:
-    /// Touches in the first 0.3 s after the router is added are ignored.
+    /// Touches in the first 0.3 s after the router is added (or enabled again) are ignored.
     static constexpr float kSubscribeDelay = 0.3f;
     /// Layer of the customer's tool area that takes a dragged tool from the table.
     static constexpr int kUseToolLayer = 10;
@@ -45,20 +44,19 @@ class TouchHandler : public engine::Component {
     void Reflect(engine::Archive& archive) override;
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
 
   private:
-    engine::Routine SubscribeAfterDelay();
-    void Unsubscribe();
+    engine::Routine HearAfterDelay();
     TableTouchTarget* table() const;
     void TouchUpCharacter();
 
-    engine::SubscriptionId downSubscription_ = 0;
-    engine::SubscriptionId moveSubscription_ = 0;
-    engine::SubscriptionId upSubscription_ = 0;
+    /// The finger events are listened to for the router's life but only heard from 0.3 s
+    /// after each enable.
+    bool _hearing = false;
 };
 
 }  // namespace salon

@@ -204,6 +204,17 @@ TEST_F(HolderTouchTest, ChangingToolsDeactivatesTheOldBehaviourOnly) {
     EXPECT_EQ(scissors->deactivations, 1);
 }
 
+TEST_F(HolderTouchTest, ToolChangesAreHeardAgainAfterTheHolderIsEnabledAgain) {
+    auto& state = SharedGameState::Instance();
+    holder->SetEnabled(false);
+    state.setActiveTool(kCut);  // not heard while disabled
+    EXPECT_EQ(comb->deactivations, 0);
+    state.setActiveTool(kComb);
+    holder->SetEnabled(true);
+    state.setActiveTool(kCut);
+    EXPECT_EQ(comb->deactivations, 1);
+}
+
 TEST_F(HolderTouchTest, TheToolTableHoldsTheBehavioursThatExistButNoneForNoTool) {
     CharacterHolder* fresh = MakeHolder(1);
     Step();

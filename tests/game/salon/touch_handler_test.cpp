@@ -86,18 +86,23 @@ class TouchRoutingTest : public SalonTest {
 
 }  // namespace
 
-TEST_F(TouchRoutingTest, TouchesRightAfterTheRouterIsAddedAreIgnored) {
+TEST_F(TouchRoutingTest, TouchesRightAfterTheRouterIsAddedOrEnabledAgainAreIgnored) {
     engine::GameObject* other = engine::GameObject::Create("TouchHandler2");
     TouchHandler* late = other->AddComponent<TouchHandler>();
     late->characterHolder = holder;
     router->SetEnabled(false);  // only the new router listens
-    Down(0, kToolArea);
-    EXPECT_EQ(late->currentFinger, -1);
-    Up(0, kToolArea);
-    Step(2);
-    Down(0, kToolArea);
-    EXPECT_EQ(late->currentFinger, 0);
-    EXPECT_EQ(late->receiver, kTouchReceiverCharacter);
+    for (const char* since : {"added", "enabled again"}) {
+        Down(0, kToolArea);
+        EXPECT_EQ(late->currentFinger, -1) << since;
+        Up(0, kToolArea);
+        Step(2);
+        Down(0, kToolArea);
+        EXPECT_EQ(late->currentFinger, 0) << since;
+        EXPECT_EQ(late->receiver, kTouchReceiverCharacter) << since;
+        Up(0, kToolArea);
+        late->SetEnabled(false);
+        late->SetEnabled(true);
+    }
 }
 
 TEST_F(TouchRoutingTest, AFingerOnTheCustomerIsFedToTheHolderEveryFrameFromTheSecond) {
