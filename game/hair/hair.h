@@ -4,7 +4,6 @@
 // per-frame step: the character holder and the tools call its operations.
 #include <array>
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"

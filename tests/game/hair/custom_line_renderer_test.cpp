@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
 #include "strand_fixture.h"
 
 using namespace salon;
@@ -79,4 +82,21 @@ TEST_F(StrandTest, RibbonMeshIsAStripWithADegenerateTail) {
     ASSERT_EQ(t.size(), 6u * 18);
     EXPECT_EQ((std::vector<int>(t.begin(), t.begin() + 6)), (std::vector<int>{0, 1, 2, 1, 2, 3}));
     for (int i = 6 * 17; i < 6 * 18; ++i) EXPECT_EQ(t[i], 0);
+}
+
+TEST_F(StrandTest, ARibbonIsBuiltForThePointCountItIsGiven) {
+    auto* ribbon = engine::GameObject::Create("ribbon")->AddComponent<CustomLineRenderer>();
+    EXPECT_EQ(ribbon->vertexCount, kPointsPerHair);
+    ribbon->SetVertexCount(4);
+    EXPECT_EQ(ribbon->vertexCount, 4);
+    EXPECT_EQ(ribbon->m_Points.size(), 4u);
+    EXPECT_EQ(ribbon->m_Mesh->vertexCount(), 8);
+    EXPECT_EQ(ribbon->uv->size(), 8u);
+    EXPECT_EQ(ribbon->m_Indices.size(), 24u);
+    EXPECT_FLOAT_EQ(ribbon->textureDy, 0.125f / 3);
+
+    engine::LogCapture log;
+    ribbon->SetVertexCount(1);  // no ribbon to draw: refused, the four points stay
+    EXPECT_TRUE(log.Contains("at least two points", engine::LogLevel::Warning));
+    EXPECT_EQ(ribbon->vertexCount, 4);
 }
