@@ -43,6 +43,7 @@ void Component::RunEnable() {
         startQueued_ = true;
         gameObject_->scene()->QueueStart(this);
     }
+    for (auto& listening : listenings_) listening->Attach();
     OnEnable();
 }
 
@@ -50,6 +51,7 @@ void Component::RunDisable() {
     if (!enableDelivered_) return;
     enableDelivered_ = false;
     StopAllRoutines();
+    for (auto& listening : listenings_) listening->Detach();
     OnDisable();
 }
 
@@ -57,6 +59,17 @@ void Component::RunDestroy() {
     if (!awoken_ || destroyDelivered_) return;
     destroyDelivered_ = true;
     OnDestroy();
+    listenings_.clear();
+}
+
+void Component::AddListening(std::unique_ptr<detail::Listening> listening) {
+    if (destroyDelivered_) return;  // it would never be heard
+    if (enableDelivered_) listening->Attach();
+    listenings_.push_back(std::move(listening));
+}
+
+bool detail::HearsEvents(const Component& owner) {
+    return !owner.destroyRequested() && owner.gameObject()->liveInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,8 +1,14 @@
 #pragma once
 // Base of all behaviour on a game object. Override what you need; the engine calls them in
 // the frame order of frame_phase.h.
+#include <concepts>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/event_listening.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -38,6 +44,21 @@ class Component : public Object {
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    /// Keeps `handler` on `event` for this component's life: subscribed while it is enabled
+    /// and its object active (at once when that holds now), off while disabled or inactive,
+    /// gone for good when it is destroyed. It is not called once this component was disabled,
+    /// destroyed or asked to be destroyed, nor after the event itself is gone.
+    template <typename... Args>
+    void Listen(Event<Args...>& event, std::function<void(Args...)> handler) {
+        AddListening(
+            std::make_unique<detail::EventListening<Args...>>(*this, event, std::move(handler)));
+    }
+    template <typename... Args, typename Handler>
+    requires std::invocable<Handler&, Args...>
+    void Listen(Event<Args...>& event, Handler&& handler) {
+        Listen(event, std::function<void(Args...)>(std::forward<Handler>(handler)));
+    }
+
     // Convenience forwarding to the game object.
     template <typename T>
     T* GetComponent() const;
@@ -72,6 +93,7 @@ class Component : public Object {
     void RunEnable();
     void RunDisable();
     void RunDestroy();
+    void AddListening(std::unique_ptr<detail::Listening> listening);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -82,6 +104,7 @@ class Component : public Object {
     bool started_ = false;
     bool startQueued_ = false;
     bool startedRoutines_ = false;  // spares the scheduler a search when none ever ran
+    std::vector<std::unique_ptr<detail::Listening>> listenings_;
 };
 
 }  // namespace engine

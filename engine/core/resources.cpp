@@ -120,11 +120,12 @@ const std::filesystem::path& Resources::root() {
     return TheState().root;
 }
 
-std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path,
+                                         Missing missing) {
     State& s = Ready();
     Choice choice = Choose(s, type, path);
     if (!choice.file) {
-        Log::Warning("resource not found: " + std::string(path));
+        if (missing == Missing::Warn) Log::Warning("resource not found: " + std::string(path));
         return nullptr;
     }
     auto key = std::make_pair(type, choice.file->file.string());

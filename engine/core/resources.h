@@ -1,7 +1,8 @@
 #pragma once
 // Resources::Load by path relative to the assets root, without file ending and in any letter
 // case ("characters/Anton" and "Characters/Anton" are the same). Each asset type registers a
-// loader for its file endings; a missing or unreadable resource is null plus a warning.
+// loader for its file endings; a missing or unreadable resource is null plus a warning
+// (LoadIfExists keeps quiet about a missing one).
 // Loaded assets are shared and cached; UnloadUnused drops those nothing else holds.
 //
 // Several files may share a path with different endings ("Hair/Atlas.png" and
@@ -42,7 +43,15 @@ class Resources {
     /// The asset at `path` (no ending, any case), or null with a warning.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
+        return std::static_pointer_cast<T>(
+            LoadAny(std::type_index(typeid(T)), path, Missing::Warn));
+    }
+    /// The same, but a resource that does not exist is null without a message (sounds a
+    /// scene may or may not have). A file that exists and fails to load still warns.
+    template <typename T>
+    static std::shared_ptr<T> LoadIfExists(std::string_view path) {
+        return std::static_pointer_cast<T>(
+            LoadAny(std::type_index(typeid(T)), path, Missing::Quiet));
     }
 
     /// Registers how T is read from files with these endings (".png", ".wav", ...). A later
@@ -80,7 +89,9 @@ class Resources {
     static void Reset();
 
   private:
-    static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+    enum class Missing { Warn, Quiet };
+    static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path,
+                                         Missing missing);
     static void RegisterAny(std::type_index type, std::vector<std::string> endings,
                             AnyLoader loader);
     static std::filesystem::path ResolveAny(std::type_index type, std::string_view path);

@@ -58,7 +58,7 @@ void SoundManager::PlaySoundClip(const std::string& clipName) {
     if (!EnsureHolder()) return;
     for (const auto& source : _reusableAudioSources) {
         if (!source || source->isPlaying()) continue;
-        source->SetClip(engine::Resources::Load<engine::AudioClip>(clipName));
+        source->SetClip(engine::Resources::LoadIfExists<engine::AudioClip>(clipName));
         source->Play();
         return;
     }

@@ -69,7 +69,8 @@ void ToolSounds::Start() {
     for (int i = 0; i < kPooledSources; ++i)
         reusableAudioSources.emplace_back(gameObject()->AddComponent<engine::AudioSource>());
     auto* cutting = gameObject()->AddComponent<engine::AudioSource>();
-    cutting->SetClip(engine::Resources::Load<engine::AudioClip>(kSoundsFolder + "shave_action2"));
+    cutting->SetClip(
+        engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + "shave_action2"));
     cutting->loop = true;
     shaveMachineHitsHair = cutting;
 }
@@ -81,7 +82,8 @@ void ToolSounds::DidSelectTool() {
 void ToolSounds::PlaySound(const std::string& clipName) {
     for (const auto& source : reusableAudioSources) {
         if (!source || source->isPlaying()) continue;
-        source->SetClip(engine::Resources::Load<engine::AudioClip>(kSoundsFolder + clipName));
+        source->SetClip(
+            engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + clipName));
         source->Play();
         return;
     }
@@ -91,7 +93,8 @@ void ToolSounds::PlayUniqueSound(const std::string& clipName) {
     auto& source = permanentAudioSources[clipName];
     if (!source) {
         auto* added = gameObject()->AddComponent<engine::AudioSource>();
-        added->SetClip(engine::Resources::Load<engine::AudioClip>(kSoundsFolder + clipName));
+        added->SetClip(
+            engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + clipName));
         source = added;
     }
     PlayUnlessPlaying(source);

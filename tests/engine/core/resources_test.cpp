@@ -49,6 +49,19 @@ TEST_F(ResourcesTest, AMissingResourceIsNullWithAWarning) {
     EXPECT_EQ(Resources::Load<JsonAsset>("Sounds/Beep"), nullptr) << "no JSON loader for .wav";
 }
 
+TEST_F(ResourcesTest, AQuietLookupOfAMissingResourceSaysNothingButStillFindsWhatExists) {
+    assets.Write("Sounds/Snip.txt", "snip");
+    assets.Write("Data/Bad.json", "{not json");
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadIfExists<TextAsset>("Sounds/Nothing"), nullptr);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Resources::LoadIfExists<TextAsset>("sounds/snip"),
+              Resources::Load<TextAsset>("Sounds/Snip"));
+    EXPECT_EQ(Resources::LoadIfExists<JsonAsset>("Data/Bad"), nullptr);
+    EXPECT_TRUE(log.Contains("resource could not be loaded: Data/Bad", LogLevel::Warning))
+        << "a broken file is a fault, quiet or not";
+}
+
 TEST_F(ResourcesTest, AFileTheLoaderRejectsOrThrowsOnIsNullWithAMessage) {
     assets.Write("Data/Bad.json", "{not json");
     assets.Write("Data/Boom.num", "1");
