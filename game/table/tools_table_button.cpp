@@ -1,33 +1,31 @@
 #include "game/table/tools_table_button.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/core/finger_utils.h"
 
 namespace salon {
 
-void ToolsTableButton::OnEnable() {
-    StartRoutine(SubscribeAfterDelay());
-}
-
-engine::Routine ToolsTableButton::SubscribeAfterDelay() {
-    co_await engine::WaitForSeconds(kListenDelay);
+void ToolsTableButton::Awake() {
     engine::Input& input = engine::Input::Install(engine::Engine::Current());
-    downSubscription_ = input.fingerDown.Subscribe(
-        [this](int finger, glm::vec2 pos) { OnFingerDown(finger, pos); });
-    moveSubscription_ = input.fingerMove.Subscribe(
-        [this](int finger, glm::vec2 pos) { OnFingerMove(finger, pos); });
-    upSubscription_ = input.fingerUp.Subscribe(
-        [this](int finger, glm::vec2 pos, float held) { OnFingerUp(finger, pos, held); });
+    Listen(input.fingerDown, [this](int finger, glm::vec2 pos) {
+        if (Hears()) OnFingerDown(finger, pos);
+    });
+    Listen(input.fingerMove, [this](int finger, glm::vec2 pos) {
+        if (Hears()) OnFingerMove(finger, pos);
+    });
+    Listen(input.fingerUp, [this](int finger, glm::vec2 pos, float held) {
+        if (Hears()) OnFingerUp(finger, pos, held);
+    });
 }
 
-void ToolsTableButton::OnDisable() {
-    if (engine::Input* input = engine::Input::Current()) {
-        input->fingerDown.Unsubscribe(downSubscription_);
-        input->fingerMove.Unsubscribe(moveSubscription_);
-        input->fingerUp.Unsubscribe(upSubscription_);
-    }
-    downSubscription_ = moveSubscription_ = upSubscription_ = 0;
+void ToolsTableButton::OnEnable() {
+    _hearsFrom = engine::Time::Current().time() + kListenDelay;
+}
+
+bool ToolsTableButton::Hears() const {
+    return engine::Time::Current().time() >= _hearsFrom;
 }
 
 bool ToolsTableButton::IsFingerOver(glm::vec2 fingerPos) const {

@@ -6,12 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 
 namespace salon {
 
 class ToolsTableButton : public engine::Component {
   public:
+    /// Seconds after each enabling in which the button hears no finger.
     static constexpr float kListenDelay = 0.1f;
     /// A release this many pixels or more from the landing point is no tap.
     static constexpr float kTapSlop = 10.0f;
@@ -31,17 +31,17 @@ class ToolsTableButton : public engine::Component {
     virtual void ButtonNormal() {}
     virtual void DidSelectButton() {}
 
+    // A button that overrides these calls them first: they keep it listening.
+    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
-    engine::Routine SubscribeAfterDelay();
+    bool Hears() const;
     bool IsFingerOver(glm::vec2 fingerPos) const;
     void Highlight();
 
-    engine::SubscriptionId downSubscription_ = 0;
-    engine::SubscriptionId moveSubscription_ = 0;
-    engine::SubscriptionId upSubscription_ = 0;
+    /// Engine time from which the button hears fingers again after being enabled.
+    double _hearsFrom = 0.0;
 };
 
 }  // namespace salon
