@@ -152,6 +152,9 @@ TEST_F(ToolsTableTest, TheTableFollowsTheFingerOnlyOnceItHasTravelledTwentyPixel
     MoveBy(30.0f);
     EXPECT_NEAR(HolderX(), start - 31.0f / ppu, 1e-4f);
     EXPECT_EQ(holder->transform()->position().y, ToolsTable::kRestingY);
+    // The view pans; the table and its pages stay where they are.
+    EXPECT_EQ(tableObject->transform()->position(), glm::vec3(0.0f));
+    EXPECT_EQ(toolsA->transform()->localPosition(), glm::vec3(-6.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ToolsTableTest, BeyondTheOuterPagesTheTableFollowsAtFortyFivePercent) {
