@@ -58,8 +58,9 @@ void Component::RunDisable() {
 void Component::RunDestroy() {
     if (!awoken_ || destroyDelivered_) return;
     destroyDelivered_ = true;
-    OnDestroy();
+    // Before OnDestroy: it may destroy this component at once, and nothing is heard after.
     listenings_.clear();
+    OnDestroy();
 }
 
 void Component::AddListening(std::unique_ptr<detail::Listening> listening) {
