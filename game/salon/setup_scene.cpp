@@ -5,9 +5,9 @@
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "game/core/shared_game_state.h"
+#include "game/core/table_touch_target.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/save_hair.h"
-#include "game/salon/table_touch_target.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
 

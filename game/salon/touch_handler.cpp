@@ -8,8 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/table_touch_target.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/table_touch_target.h"
 
 namespace salon {
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
-#include "game/salon/table_touch_target.h"
+#include "game/core/table_touch_target.h"
 #include "game/salon_fixture.h"
 
 using namespace salon;

@@ -8,8 +8,8 @@
 #include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_file.h"
-#include "game/core/salon_components.h"
 #include "game/core/shared_game_state.h"
+#include "game/salon/salon_components.h"
 #include "game/table/table_components.h"
 #include "game/table/tools_table.h"
 
