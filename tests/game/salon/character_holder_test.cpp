@@ -221,9 +221,10 @@ TEST_F(HolderTouchTest, TheToolTableHoldsTheBehavioursThatExistButNoneForNoTool)
     EXPECT_EQ(fresh->toolImplementations[kNoTool], nullptr);
     for (ActiveTool tool : {kComb, kCut, kCamera})
         EXPECT_NE(fresh->toolImplementations[tool], nullptr) << tool;
-    for (int tool = 1; tool < kToolCount; ++tool)
-        if (fresh->toolImplementations[tool])
-            EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh) << tool;
+    for (int tool = 1; tool < kToolCount; ++tool) {
+        if (!fresh->toolImplementations[tool]) continue;
+        EXPECT_EQ(fresh->toolImplementations[tool]->c, fresh) << tool;
+    }
 }
 
 // Number keys can pick a tool whose behaviour does not exist yet: its slot is empty.
