@@ -348,7 +348,8 @@ MeshData Painted(const Surface& surface, const Paint& paint) {
     return m;
 }
 
-MeshData Outline(const Surface& surface, float width, const glm::vec3& colour) {
+MeshData Outline(const Surface& surface, float width, const glm::vec3& colour,
+                 const glm::mat3& otherPose) {
     // From the table camera the top of a part is in view, and a rim pushed out of it would
     // cover it.
     const glm::vec3 view = glm::normalize(kTableView);
@@ -365,7 +366,9 @@ MeshData Outline(const Surface& surface, float width, const glm::vec3& colour) {
         // be taken for a back face and cover the front.
         const glm::vec3 facing = surface.normals[a] + surface.normals[b] + surface.normals[d];
         const float len = glm::length(facing);
-        if (len < 1e-6f || glm::dot(facing, view) > kFacingAway * len) continue;
+        if (len < 1e-6f || glm::dot(facing, view) > kFacingAway * len ||
+            glm::dot(otherPose * facing, view) > kFacingAway * len)
+            continue;
         for (int i : {a, b, d}) {
             if (remap[i] < 0)
                 remap[i] = m.AddVertex(surface.positions[i] + surface.normals[i] * width, c);

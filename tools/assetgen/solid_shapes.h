@@ -65,6 +65,9 @@ MeshData Painted(const Surface& surface, const Paint& paint);
 /// A dark rim of `width` round the part as the table camera sees it: the back of the surface,
 /// pushed out along its normals, shows round the edge of the front. "Back" is as seen from a
 /// little above the front (+z); the rim widens on a side the camera looks at from well aside.
-MeshData Outline(const Surface& surface, float width, const glm::vec3& colour);
+/// A part that a clip turns far (a lid) gives the turn to its other pose too: it keeps only
+/// the rim that faces away in both.
+MeshData Outline(const Surface& surface, float width, const glm::vec3& colour,
+                 const glm::mat3& otherPose = glm::mat3(1.0f));
 
 }  // namespace assetgen

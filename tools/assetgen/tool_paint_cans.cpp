@@ -71,7 +71,7 @@ MeshData Tin(const PaintCanColour& can) {
                                  {r.x + 0.5f * r.width, 0.168f},
                                  {r.x + 0.8f * r.width, 0.18f}});
     }
-    runs.insert(runs.end(), {{0.095f, 0.182f}, {0.095f, 0.209f}, {-0.095f, 0.209f}});
+    runs.insert(runs.end(), {{0.095f, 0.182f}, {0.095f, 0.2015f}, {-0.095f, 0.2015f}});
     Surface paint = Slab(Rounded(runs, 0.0105f, true), 0.006f, 0.0025f);
     const Paint runPaint = IsRainbow(can) ? Paint([](const glm::vec3& p, const glm::vec3& n) {
         return Plastic(p.x < 0.0f ? Rainbow(5.0f / 6.0f) : Rainbow(2.0f / 6.0f))(p, n);
@@ -83,12 +83,20 @@ MeshData Tin(const PaintCanColour& can) {
 }
 
 MeshData PaintInside(const PaintCanColour& can) {
-    const Surface top = Lathe(
-        {{0.0f, 0.193f}, {0.06f, 0.192f}, {0.109f, 0.189f}, {0.109f, 0.183f}, {0.0f, 0.183f}}, 48);
+    const Surface top = Lathe({{0.0f, 0.183f},
+                               {0.109f, 0.183f},
+                               {0.109f, 0.189f},
+                               {0.09f, 0.1905f},
+                               {0.07f, 0.1915f},
+                               {0.05f, 0.192f},
+                               {0.03f, 0.1926f},
+                               {0.01f, 0.193f},
+                               {0.0f, 0.193f}},
+                              48);
     if (!IsRainbow(can)) return Painted(top, Plastic(Rgb(245, 245, 245), 0.4f));
-    // A swirl of all the colours.
+    // All the colours in slices, swirling a little towards the middle.
     return Painted(top, [](const glm::vec3& p, const glm::vec3& n) {
-        return Plastic(Rainbow(Around(p) + 9.0f * std::sqrt(p.x * p.x + p.z * p.z)), 0.4f)(p, n);
+        return Plastic(Rainbow(Around(p) + 3.0f * std::sqrt(p.x * p.x + p.z * p.z)), 0.4f)(p, n);
     });
 }
 
@@ -111,12 +119,17 @@ MeshData Lid(const PaintCanColour& can) {
         return Plastic(Rainbow(Around(p)))(p, n);
     })
                                         : Plastic(can.colour);
-    // A chrome groove ring on top.
-    const Paint lidPaint = [colour](const glm::vec3& p, const glm::vec3& n) {
+    // A chrome groove ring on top. The paint-coated underside is only seen open, so it is lit
+    // the way it faces then.
+    const glm::mat3 open = glm::mat3(Placement(glm::vec3(0.0f), {kOpenDegrees, 0.0f, 0.0f}));
+    const Paint lidPaint = [colour, open](const glm::vec3& p, const glm::vec3& n) {
         const float r = std::sqrt(p.x * p.x + p.z * p.z);
+        if (p.y < 0.198f) return colour(p, open * n);
         return p.y > 0.205f && r > 0.0985f && r < 0.1125f ? Chrome(kTin)(p, n) : colour(p, n);
     };
-    return Finished(lid, lidPaint, IsRainbow(can) ? Rgb(80, 60, 110) : RimOf(can.colour));
+    MeshData m = Painted(lid, lidPaint);
+    m.Append(Outline(lid, kToolRim, IsRainbow(can) ? Rgb(80, 60, 110) : RimOf(can.colour), open));
+    return m;
 }
 
 std::string WriteCan(AssetWriter& out, const PaintCanColour& can) {
