@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 
 namespace assetgen {
 namespace {
@@ -119,6 +120,53 @@ Surface& Surface::Warp(const std::function<glm::vec3(const glm::vec3&)>& bend) {
         if (std::abs(glm::determinant(jacobian)) > 1e-9f)
             normals[i] = glm::normalize(glm::transpose(glm::inverse(jacobian)) * normals[i]);
         positions[i] = bend(p);
+    }
+    return *this;
+}
+
+Surface& Surface::Subdivide(float maxEdge) {
+    // Each pass halves every edge that is too long, in all the triangles that share it, and
+    // cuts each triangle by how many of its edges were halved.
+    for (bool again = true; again;) {
+        again = false;
+        std::map<std::pair<int, int>, int> middles;
+        auto middle = [&](int a, int b) {
+            const auto key = std::minmax(a, b);
+            if (auto it = middles.find(key); it != middles.end()) return it->second;
+            if (glm::distance(positions[a], positions[b]) <= maxEdge) return -1;
+            const glm::vec3 n = normals[a] + normals[b];
+            const int m = AddVertex(0.5f * (positions[a] + positions[b]),
+                                    glm::dot(n, n) > 1e-8f ? n : normals[a]);
+            local[m] = 0.5f * (local[a] + local[b]);
+            return middles[key] = m;
+        };
+        std::vector<int> cut;
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const int v[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
+            const int m[3] = {middle(v[0], v[1]), middle(v[1], v[2]), middle(v[2], v[0])};
+            const int halved = (m[0] >= 0) + (m[1] >= 0) + (m[2] >= 0);
+            // Turn the triangle so its halved edges come first.
+            int r = 0;
+            if (halved == 1) r = m[0] >= 0 ? 0 : m[1] >= 0 ? 1 : 2;
+            if (halved == 2) r = m[2] < 0 ? 0 : m[0] < 0 ? 1 : 2;
+            const int a = v[r], b = v[(r + 1) % 3], c = v[(r + 2) % 3];
+            const int ab = m[r], bc = m[(r + 1) % 3], ca = m[(r + 2) % 3];
+            switch (halved) {
+                case 0:
+                    cut.insert(cut.end(), {a, b, c});
+                    break;
+                case 1:
+                    cut.insert(cut.end(), {a, ab, c, ab, b, c});
+                    break;
+                case 2:
+                    cut.insert(cut.end(), {ab, b, bc, a, ab, bc, a, bc, c});
+                    break;
+                default:
+                    cut.insert(cut.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+            }
+            again = again || halved > 0;
+        }
+        triangles = std::move(cut);
     }
     return *this;
 }

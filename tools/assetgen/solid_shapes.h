@@ -25,8 +25,12 @@ struct Surface {
     /// Moves the positions and turns the normals (inverse transpose), `local` stays. A mirror
     /// keeps the triangles wound outwards.
     Surface& Transform(const glm::mat4& placement);
-    /// Moves every position through `bend`; normals follow its local stretch.
+    /// Moves every position through `bend`; normals follow its local stretch. Only vertices
+    /// move: split long triangles first (Subdivide) where the bend curves a flat face.
     Surface& Warp(const std::function<glm::vec3(const glm::vec3&)>& bend);
+    /// Halves triangles across their longest edge until no edge is longer than `maxEdge`;
+    /// neighbours share the new vertices, so no cracks open.
+    Surface& Subdivide(float maxEdge);
 };
 
 /// Translation, then rotation by Euler degrees (as the scene files read them), then scale.

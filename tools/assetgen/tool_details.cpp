@@ -27,6 +27,8 @@ FrontDepth BallFront(const glm::vec3& centre, const glm::vec3& radii) {
 Surface& LaidOn(Surface& decoration, const FrontDepth& front, float lift) {
     float back = 0.0f;
     for (const glm::vec3& p : decoration.positions) back = std::min(back, p.z);
+    // Fine enough that the flat faces follow the curve.
+    decoration.Subdivide(0.02f);
     return decoration.Warp([front, lift, back](const glm::vec3& p) {
         return glm::vec3(p.x, p.y, front(p.x, p.y) + lift + p.z - back);
     });

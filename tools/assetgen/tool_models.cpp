@@ -1,6 +1,5 @@
 #include "tool_models.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace {
 
 struct TableTool {
     const char* name;
-    std::function<std::vector<SceneNode>(ToolModel&)> build;
+    ToolBuilder* build;
 };
 
 const std::vector<TableTool>& TableTools() {
@@ -44,7 +43,7 @@ void WriteToolModels(AssetWriter& out) {
         ToolModel model(out, tool.name);
         tools.push_back(WriteTableTool(model, tool.build(model)));
     }
-    // The shower hangs on the first page beside the comb and the scissors.
+    // On the preview's top shelf the shower hangs after the cutting tools.
     tools.insert(tools.begin() + 4, WriteShower(out));
     WriteToolsPreview(out, tools, WritePaintCans(out));
 }

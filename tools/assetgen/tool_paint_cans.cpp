@@ -50,7 +50,7 @@ MeshData Tin(const PaintCanColour& can) {
                    ? label(p, n)
                    : Chrome(kTin)(p, n);
     };
-    MeshData m = Finished(Lathe(profile, 48), tin, kChromeRim);
+    MeshData m = Finished(Lathe(profile, 40), tin, kChromeRim);
     // A white drop on the label; paint running from under the lid down the front.
     Surface drop = Slab(DropOutline(0.07f), 0.006f, 0.0025f);
     drop.Transform(Placement({0.0f, 0.07f, 0.0f}));

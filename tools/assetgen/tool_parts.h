@@ -9,27 +9,18 @@
 
 namespace assetgen {
 
+/// Writes a tool's meshes and returns the parts of its mainModel.
+using ToolBuilder = std::vector<SceneNode>(ToolModel& model);
+
 // tool_parts_cutting.cpp
-std::vector<SceneNode> CombParts(ToolModel& model);
-std::vector<SceneNode> ScissorsParts(ToolModel& model);
-std::vector<SceneNode> RazorParts(ToolModel& model);
-std::vector<SceneNode> ShaverParts(ToolModel& model);
-
+ToolBuilder CombParts, ScissorsParts, RazorParts, ShaverParts;
 // tool_parts_bottles.cpp
-std::vector<SceneNode> ShampooParts(ToolModel& model);
-std::vector<SceneNode> GrowBottleParts(ToolModel& model);
-std::vector<SceneNode> ColorSprayParts(ToolModel& model);
-
+ToolBuilder ShampooParts, GrowBottleParts, ColorSprayParts;
 // tool_parts_towel.cpp
-std::vector<SceneNode> TowelParts(ToolModel& model);
-
+ToolBuilder TowelParts;
 // tool_parts_heat.cpp
-std::vector<SceneNode> BlowDryerParts(ToolModel& model);
-std::vector<SceneNode> CurlingIronParts(ToolModel& model);
-std::vector<SceneNode> StraightenerParts(ToolModel& model);
-std::vector<SceneNode> FrizzerParts(ToolModel& model);
-
+ToolBuilder BlowDryerParts, CurlingIronParts, StraightenerParts, FrizzerParts;
 // tool_parts_camera.cpp
-std::vector<SceneNode> CameraParts(ToolModel& model);
+ToolBuilder CameraParts;
 
 }  // namespace assetgen

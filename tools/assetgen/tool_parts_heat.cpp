@@ -58,8 +58,9 @@ MeshData Tongs(const TongStyle& style) {
         Surface plate = Slab(PlateOutline(style, reach), 0.008f, 0.003f);
         plate.Transform(Placement({0.0f, 0.0f, 0.5f * kDepth + kDecalLift + 0.004f}));
         const glm::vec3 rim = style.zigzag ? kChromeRim : RimOf(style.plate);
-        m.Append(Finished(plate.Transform(place), style.zigzag ? Chrome() : Plastic(style.plate),
-                          rim, kDecalRim));
+        m.Append(Finished(plate.Transform(place),
+                          style.zigzag ? Chrome(style.plate) : Plastic(style.plate), rim,
+                          kDecalRim));
     }
     // The hinge, a light to say it is hot, and the cord.
     m.Append(PlasticPart(Ball(hinge + glm::vec3(0.0f, 0.01f, 0.0f),
@@ -152,13 +153,13 @@ std::vector<SceneNode> CurlingIronParts(ToolModel& model) {
     m.Append(PlasticPart(
         lathe({{0.0f, 0.49f}, {0.025f, 0.49f}, {0.023f, 0.52f}, {0.0f, 0.532f}}, 0.012f), dark));
     // The clamp lies along the barrel on the side the camera sees, its lever over the handle.
-    Surface clamp = Slab(RoundedRectOutline({0.036f, 0.25f}, 0.012f), 0.006f, 0.0025f);
+    Surface clamp = Slab(RoundedRectOutline({0.026f, 0.25f}, 0.01f), 0.006f, 0.0025f);
     clamp.Transform(Placement({0.0f, 0.355f, 0.0f}));
-    clamp.Warp([](const glm::vec3& p) {
-        const float r = 0.033f + p.z, a = p.x / 0.033f + 0.55f;
+    clamp.Subdivide(0.02f).Warp([](const glm::vec3& p) {
+        const float r = 0.036f + p.z, a = p.x / 0.036f + 1.0f;
         return glm::vec3(r * std::sin(a), p.y, r * std::cos(a));
     });
-    m.Append(ChromePart(clamp.Transform(place)));
+    m.Append(ChromePart(clamp.Transform(place), kDecalRim));
     m.Append(PlasticPart(RoundedBox({0.02f, 0.075f, 0.022f}, 0.009f)
                              .Transform(place * Placement({0.045f, 0.2f, 0.01f}, {0, 0, -22})),
                          handle));

@@ -11,11 +11,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kHosePoints = 20;
-constexpr float kHoseWidth = 0.045f;
+constexpr float kHoseWidth = 0.05f;
 const glm::vec3 kHeadAt(0.0f, 0.12f, 0.0f);  // the head's place in the container at rest
 const glm::vec3 kAnchor(0.0f, 0.16f, 0.0f);  // in the head's space, where the hose starts
 // The spray face turned down and a little towards the camera.
-const glm::mat4 kFace = Placement(glm::vec3(0.0f), {140.0f, 0.0f, 0.0f}, glm::vec3(1.18f));
+const glm::mat4 kFace = Placement(glm::vec3(0.0f), {140.0f, 0.0f, 0.0f}, glm::vec3(1.3f));
 const glm::vec3 kHose = Rgb(110, 185, 250);
 
 // The nozzle spots on the face, in the face's own space (its axis +y): the middle, then rings.
@@ -31,21 +31,21 @@ std::vector<glm::vec3> Nozzles() {
 
 MeshData Head() {
     const glm::vec3 white = Rgb(246, 248, 255);
-    const glm::vec3 face = Rgb(226, 240, 255);
-    const Surface cup = Lathe(Rounded({{0.0f, -0.032f},
-                                       {0.07f, -0.026f},
-                                       {0.092f, 0.004f},
-                                       {0.092f, 0.016f},
-                                       {0.082f, 0.025f},
-                                       {0.0f, 0.026f}},
-                                      0.012f, false),
-                              40);
+    const glm::vec3 face = Rgb(250, 252, 255);
+    Surface cup = Lathe(Rounded({{0.0f, -0.032f},
+                                 {0.07f, -0.026f},
+                                 {0.092f, 0.004f},
+                                 {0.092f, 0.016f},
+                                 {0.082f, 0.025f},
+                                 {0.0f, 0.026f}},
+                                0.012f, false),
+                        40);
     const Paint cupPaint = [=](const glm::vec3& p, const glm::vec3& n) {
         const float r = std::sqrt(p.x * p.x + p.z * p.z);
         if (p.y > 0.02f && r < 0.078f) return Plastic(face)(p, n);
-        return p.y > 0.0f ? Chrome()(p, n) : Plastic(white)(p, n);
+        return p.y > 0.0f ? Chrome()(p, n) : Plastic(kHose)(p, n);
     };
-    MeshData m = Finished(Surface(cup).Transform(kFace), cupPaint, Rgb(80, 100, 140));
+    MeshData m = Finished(cup.Transform(kFace), cupPaint, Rgb(80, 100, 140));
     for (const glm::vec3& spot : Nozzles())
         m.Append(Finished(Ball(spot, {0.0075f, 0.004f, 0.0075f}, 10).Transform(kFace),
                           Plastic(kHose * 0.8f), RimOf(kHose), 0.4f * kToolRim));

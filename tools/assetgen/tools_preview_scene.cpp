@@ -16,13 +16,8 @@ SceneNode Camera() {
     SceneNode camera("PreviewCamera", {0.0f, 2.4f, 3.9f});
     camera.tag = "MainCamera";
     camera.euler = {-16.0f, 0.0f, 0.0f};
-    camera.Component("Camera", {{"fieldOfView", 40.0},
-                                {"nearClipPlane", 0.1},
-                                {"farClipPlane", 50.0},
-                                {"clearFlags", 0},
-                                {"backgroundColor", {0.94, 0.98, 0.96, 1.0}},
-                                {"depth", 0.0},
-                                {"cullingMask", -1}});
+    camera.Component("Camera",
+                     {{"fieldOfView", 40.0}, {"backgroundColor", {0.94, 0.98, 0.96, 1.0}}});
     return camera;
 }
 
