@@ -1,12 +1,12 @@
 // The generated tool models as the tools table loads them: every prefab builds through the
 // engine's resources without a warning, has the parts the tool behaviours look for, the clips
-// they play (on parts that exist), a touch collider round what is drawn, and drawable meshes.
+// they play (on parts that exist), a touch collider round what is drawn, and drawable meshes;
+// the preview scene shows them all.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "content_files.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/engine.h"
@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -81,24 +82,63 @@ bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-class ToolPrefabTest : public ::testing::TestWithParam<ToolCase> {
+std::vector<ToolCase> AllTools() {
+    return {TableTool("Comb"),
+            TableTool("Scissors"),
+            TableTool("Razor"),
+            TableTool("Shaver"),
+            Shower(),
+            TableTool("Shampoo"),
+            TableTool("Towel"),
+            TableTool("BlowDryer"),
+            TableTool("CurlingIron"),
+            TableTool("Straightener"),
+            TableTool("Frizzer"),
+            TableTool("GrowBottle"),
+            TableTool("ColorSpray"),
+            TableTool("Camera"),
+            PaintCan("PaintCanRed"),
+            PaintCan("PaintCanOrange"),
+            PaintCan("PaintCanYellow"),
+            PaintCan("PaintCanGreen"),
+            PaintCan("PaintCanBlue"),
+            PaintCan("PaintCanPurple"),
+            PaintCan("PaintCanPink"),
+            PaintCan("PaintCanBrown"),
+            PaintCan("PaintCanRainbow")};
+}
+
+void ExpectNoWarnings(const engine::LogCapture& log) {
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
+}
+
+class ToolAssetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng = std::make_unique<engine::Engine>();
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::RegisterEngineComponents();
+    }
+    void TearDown() override {
+        eng.reset();
+        engine::Resources::Reset();
+    }
+
+    std::unique_ptr<engine::Engine> eng;
+};
+
+class ToolPrefabTest : public ToolAssetsTest, public ::testing::WithParamInterface<ToolCase> {
+  protected:
+    void SetUp() override {
+        ToolAssetsTest::SetUp();
         engine::LogCapture log;
         auto prefab =
             engine::Resources::Load<engine::Prefab>(std::string("Tools/") + GetParam().prefab);
         ASSERT_TRUE(prefab);
         root = engine::Instantiate(*prefab);
         ASSERT_NE(root, nullptr);
-        for (const engine::LogEntry& e : log.entries())
-            EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
-    }
-    void TearDown() override {
-        eng.reset();
-        engine::Resources::Reset();
+        ExpectNoWarnings(log);
     }
 
     engine::Animation* PlayerOf(const char* path) {
@@ -106,7 +146,6 @@ class ToolPrefabTest : public ::testing::TestWithParam<ToolCase> {
         return part ? part->GetComponent<engine::Animation>() : nullptr;
     }
 
-    std::unique_ptr<engine::Engine> eng;
     engine::GameObject* root = nullptr;
 };
 
@@ -190,19 +229,20 @@ TEST_P(ToolPrefabTest, PickingShowsItAndPuttingBackReturnsToRest) {
     EXPECT_GT(std::abs(glm::dot(part->localRotation(), glm::quat(1, 0, 0, 0))), 0.9999f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ToolPrefabTest,
-                         ::testing::Values(TableTool("Comb"), TableTool("Scissors"),
-                                           TableTool("Razor"), TableTool("Shaver"), Shower(),
-                                           TableTool("Shampoo"), TableTool("Towel"),
-                                           TableTool("BlowDryer"), TableTool("CurlingIron"),
-                                           TableTool("Straightener"), TableTool("Frizzer"),
-                                           TableTool("GrowBottle"), TableTool("ColorSpray"),
-                                           TableTool("Camera"), PaintCan("PaintCanRed"),
-                                           PaintCan("PaintCanOrange"), PaintCan("PaintCanYellow"),
-                                           PaintCan("PaintCanGreen"), PaintCan("PaintCanBlue"),
-                                           PaintCan("PaintCanPurple"), PaintCan("PaintCanPink"),
-                                           PaintCan("PaintCanBrown"), PaintCan("PaintCanRainbow")),
+INSTANTIATE_TEST_SUITE_P(Tools, ToolPrefabTest, ::testing::ValuesIn(AllTools()),
                          [](const auto& info) { return std::string(info.param.prefab); });
+
+TEST_F(ToolAssetsTest, PreviewSceneShowsEveryToolAndPopsUpItsExtraComb) {
+    engine::LogCapture log;
+    ASSERT_TRUE(eng->scenes().LoadSceneNow("ToolsPreview"));
+    for (int frame = 0; frame < 60; ++frame) eng->Step(1.0f / 60.0f);
+    ExpectNoWarnings(log);
+    for (const ToolCase& c : AllTools())
+        EXPECT_NE(engine::GameObject::Find(c.prefab), nullptr) << c.prefab;
+    engine::GameObject* popping = engine::GameObject::Find("PoppingTool");
+    ASSERT_NE(popping, nullptr);
+    EXPECT_GT(popping->transform()->localPosition().y, 0.1f) << "its ToolSelectionActive played";
+}
 
 }  // namespace
 }  // namespace salon::testing
