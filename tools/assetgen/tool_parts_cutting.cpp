@@ -150,6 +150,7 @@ std::vector<SceneNode> ShaverParts(ToolModel& model) {
                          head, kDecalRim));
     m.Append(
         PlasticPart(Ball({0.0f, 0.31f, 0.044f}, {0.011f, 0.011f, 0.006f}, 12), Rgb(120, 240, 120)));
+    // Three ridges across the grip.
     for (int i = 0; i < 3; ++i)
         m.Append(Gleam({0.0f, 0.045f + 0.026f * i, 0.039f}, {0.075f, 0.008f}, 0.0f, body * 0.6f));
     return {model.Part("shaver", m)};
