@@ -1,8 +1,8 @@
 #pragma once
 // Type names and factories of the components that scene files, prefabs, clones and the state
 // dump can carry. Each module registers its components in one function (RegisterXComponents,
-// called from RegisterEngineComponents in engine_components.h); no static initialisers, since
-// a static library drops those that nothing references.
+// called from RegisterEngineComponents in platform/engine_components.h); no static initialisers,
+// since a static library drops those that nothing references.
 //
 //   ComponentRegistry::Register<Spinner>("Spinner");
 //
