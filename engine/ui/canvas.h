@@ -45,7 +45,7 @@ class Canvas final : public Component {
     /// (ties in scene order). Clears `out` first; keeps its capacity.
     static void CollectRootCanvases(std::vector<Canvas*>& out);
 
-    const char* typeName() const override { return "Canvas"; }
+    ENGINE_COMPONENT_NAME(Canvas)
     void Reflect(Archive& archive) override;
 
   protected:
