@@ -195,7 +195,6 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     Input::Install(engine);
     Tween::Install(engine);
     AnimationModule::Install(engine);
-    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
     auto* render =
         static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(&gl)));
     UiModule::Install(engine);
