@@ -58,8 +58,9 @@ void Component::RunDisable() {
 void Component::RunDestroy() {
     if (!awoken_ || destroyDelivered_) return;
     destroyDelivered_ = true;
-    OnDestroy();
+    // Before OnDestroy, which may destroy this component along with its object.
     listenings_.clear();
+    OnDestroy();
 }
 
 void Component::AddListening(std::unique_ptr<detail::Listening> listening) {
