@@ -2,14 +2,17 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
+# STRAND_WERROR=ON makes compiler warnings errors (.ci/run sets it). Passed to CMake only when
+# given, so a build folder keeps what it was configured with.
+STRAND_WERROR ?=
 
-.PHONY: setup build run test bench asan clean
+.PHONY: setup build run test bench asan format check-format clean
 
 setup:
 	@tools/setup.sh
 
 build: setup
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(if $(STRAND_WERROR),-DSTRAND_WERROR=$(STRAND_WERROR)) >/dev/null
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
@@ -23,6 +26,12 @@ bench: build
 
 asan:
 	@$(MAKE) test PRESET=asan
+
+format: setup
+	@tools/check_format.sh --fix
+
+check-format: setup
+	@tools/check_format.sh
 
 clean:
 	rm -rf build

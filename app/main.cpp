@@ -4,7 +4,7 @@
 #include "demo_scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
-#include "game/core/salon_components.h"
+#include "game/salon/salon_components.h"
 
 namespace {
 // The scene a plain start (and --headless without --scene) opens.

@@ -5,10 +5,7 @@
 // frame on phones where a stutter shows.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/engine.h"
@@ -19,24 +16,6 @@
 #include "engine/render/trail_renderer.h"
 
 namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -44,16 +23,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 template <typename Frame>
 void Measure(benchmark::State& state, Frame&& frame) {
     for (int i = 0; i < 600; ++i) frame();  // reach the steady state (and the largest sizes) first
-    gAllocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        gCounting = true;
-        frame();
-        gCounting = false;
-        ++frames;
-    }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load()) / std::max(frames, 1L));
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) frame();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 std::shared_ptr<engine::AnimationClip> Wobble(const std::string& name,

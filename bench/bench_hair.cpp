@@ -8,9 +8,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
-#include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair_info.h"
+#include "game/salon/character_holder.h"
 #include "strand_clock.h"
 
 namespace {

@@ -58,7 +58,7 @@ void Component::RunDisable() {
 void Component::RunDestroy() {
     if (!awoken_ || destroyDelivered_) return;
     destroyDelivered_ = true;
-    // Before OnDestroy, which may destroy this component along with its object.
+    // Before OnDestroy: it may destroy this component at once, and nothing is heard after.
     listenings_.clear();
     OnDestroy();
 }

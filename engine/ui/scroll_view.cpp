@@ -96,11 +96,31 @@ void ScrollView::SetContentPosition(glm::vec2 position) {
     if (position != current) c->SetAnchoredPosition(position);
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+bool ScrollView::IsCrossAxis(glm::vec2 delta) const {
+    const float across = std::abs(delta.x), along = std::abs(delta.y);
+    return (!horizontal && across > along) || (!vertical && across < along);
+}
+
+template <typename H, typename Call>
+void ScrollView::DoForParents(Call&& call) {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        for (H* handler : ui_events::HandlersOn<H>(*t->gameObject())) call(*handler);
+}
+
+void ScrollView::OnInitializePotentialDrag(PointerEventData& e) {
+    if (passCrossAxisDragsToParents)
+        DoForParents<IInitializePotentialDragHandler>(
+            [&](auto& h) { h.OnInitializePotentialDrag(e); });
     velocity = glm::vec2(0.0f);
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& e) {
+    // Decided once, from the first movement: a drag that later turns stays where it began.
+    routeToParent_ = passCrossAxisDragsToParents && IsCrossAxis(e.delta);
+    if (routeToParent_) {
+        DoForParents<IBeginDragHandler>([&](auto& h) { h.OnBeginDrag(e); });
+        return;
+    }
     if (!isActiveAndEnabled() || !content || !viewRect()) return;
     // From where the finger went down, so the content keeps the point under the finger there.
     pointerStartLocal_ = viewRect()->ScreenToLocal(e.pressPosition);
@@ -109,6 +129,10 @@ void ScrollView::OnBeginDrag(PointerEventData& e) {
 }
 
 void ScrollView::OnDrag(PointerEventData& e) {
+    if (routeToParent_) {
+        DoForParents<IDragHandler>([&](auto& h) { h.OnDrag(e); });
+        return;
+    }
     if (!dragging_ || !isActiveAndEnabled() || !content || !viewRect()) return;
     glm::vec2 pointerDelta = viewRect()->ScreenToLocal(e.position) - pointerStartLocal_;
     glm::vec2 position = contentStartPosition_ + pointerDelta;
@@ -122,7 +146,9 @@ void ScrollView::OnDrag(PointerEventData& e) {
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) {
+void ScrollView::OnEndDrag(PointerEventData& e) {
+    if (routeToParent_) DoForParents<IEndDragHandler>([&](auto& h) { h.OnEndDrag(e); });
+    routeToParent_ = false;
     dragging_ = false;
 }
 
@@ -167,6 +193,7 @@ void ScrollView::Reflect(Archive& a) {
     a.Field("elasticity", elasticity);
     a.Field("inertia", inertia);
     a.Field("decelerationRate", decelerationRate);
+    a.Field("passCrossAxisDragsToParents", passCrossAxisDragsToParents);
 }
 
 }  // namespace engine

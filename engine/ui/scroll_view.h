@@ -4,8 +4,9 @@
 // content can be pulled past its edges against a growing resistance and springs back on
 // release; with inertia it glides on after a flick and slows down.
 //
-// The four drag operations are virtual so a derived view can decide per drag who scrolls,
-// for example hand drags along the axis it cannot scroll to the views around it.
+// A view nested in one that scrolls the other way sets `passCrossAxisDragsToParents`: a drag
+// that starts along an axis the view cannot scroll then belongs, until its release, to the
+// drag handlers of the view's ancestors, so the outer view scrolls instead.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -37,8 +38,14 @@ class ScrollView : public Component,
     float decelerationRate = 0.135f;
     /// Canvas units per second of the glide.
     glm::vec2 velocity{0.0f};
+    /// Drags that start along an axis the view does not scroll go to the ancestors; every
+    /// press is announced to them too, before the view's own handling. A view that scrolls
+    /// both ways never hands a drag on.
+    bool passCrossAxisDragsToParents = false;
 
     bool dragging() const { return dragging_; }
+    /// The current drag belongs to the ancestors.
+    bool routeToParent() const { return routeToParent_; }
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
@@ -59,11 +66,18 @@ class ScrollView : public Component,
     /// How far the content must move to be back inside its edges after moving by `delta`.
     glm::vec2 CalculateOffset(glm::vec2 delta) const;
     void SetContentPosition(glm::vec2 position);
+    /// Whether a drag whose first movement is `delta` runs along an axis the view cannot scroll.
+    bool IsCrossAxis(glm::vec2 delta) const;
+    /// Calls `call` on every active handler of kind H on the parent, its parent and so on up
+    /// to the root, in component order on each.
+    template <typename H, typename Call>
+    void DoForParents(Call&& call);
 
     glm::vec2 pointerStartLocal_{0.0f};
     glm::vec2 contentStartPosition_{0.0f};
     glm::vec2 previousPosition_{0.0f};
     bool dragging_ = false;
+    bool routeToParent_ = false;
 };
 
 }  // namespace engine

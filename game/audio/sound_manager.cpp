@@ -2,13 +2,10 @@
 
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/resources.h"
 
 namespace salon {
 
@@ -34,9 +31,7 @@ engine::GameObject* SoundManager::soundManagerHolder() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     engine::GameObject* holder = engine::GameObject::Create("SoundManager");
     _soundManagerHolder = holder;
-    _reusableAudioSources.clear();
-    for (int i = 0; i < kPooledSources; ++i)
-        _reusableAudioSources.emplace_back(holder->AddComponent<engine::AudioSource>());
+    _reusableAudioSources.Fill(*holder);
     return holder;
 }
 
@@ -47,21 +42,8 @@ bool SoundManager::EnsureHolder() {
     return true;
 }
 
-bool SoundManager::IsSounding(const std::string& clipName) const {
-    for (const auto& source : _reusableAudioSources)
-        if (source && source->isPlaying() && source->clip() && source->clip()->name() == clipName)
-            return true;
-    return false;
-}
-
 void SoundManager::PlaySoundClip(const std::string& clipName) {
-    if (!EnsureHolder()) return;
-    for (const auto& source : _reusableAudioSources) {
-        if (!source || source->isPlaying()) continue;
-        source->SetClip(engine::Resources::LoadIfExists<engine::AudioClip>(clipName));
-        source->Play();
-        return;
-    }
+    if (EnsureHolder()) _reusableAudioSources.Play(clipName);
 }
 
 void SoundManager::PlayUniqueSoundClip(const std::string& clipNameWithPath) {
@@ -69,7 +51,7 @@ void SoundManager::PlayUniqueSoundClip(const std::string& clipNameWithPath) {
     const auto slash = clipNameWithPath.find_last_of('/');
     const std::string name =
         slash == std::string::npos ? clipNameWithPath : clipNameWithPath.substr(slash + 1);
-    if (IsSounding(name)) {
+    if (_reusableAudioSources.IsSounding(name)) {
         engine::Log::Warning("already playing " + name);
         return;
     }
@@ -80,7 +62,7 @@ void SoundManager::PlayUniqueSoundClipInGroup(const std::vector<std::string>& so
                                               const std::string& pathPrefix) {
     if (!EnsureHolder() || soundNames.empty()) return;
     for (const std::string& name : soundNames)
-        if (IsSounding(name)) return;
+        if (_reusableAudioSources.IsSounding(name)) return;
     const int index = engine::Random::Current().Range(0, static_cast<int>(soundNames.size()));
     PlaySoundClip(pathPrefix + soundNames[index]);
 }

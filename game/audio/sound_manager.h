@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/audio/audio_source_pool.h"
 
 namespace engine {
-class AudioSource;
 class GameObject;
 }  // namespace engine
 
@@ -17,7 +17,7 @@ namespace salon {
 
 class SoundManager {
   public:
-    static constexpr int kPooledSources = 5;
+    static constexpr int kPooledSources = AudioSourcePool::kSize;
 
     /// Built on first use.
     static SoundManager& SharedInstance();
@@ -39,18 +39,15 @@ class SoundManager {
                                     const std::string& pathPrefix);
 
     /// The pooled sources in creation order (empty until the first request).
-    const std::vector<engine::Ref<engine::AudioSource>>& reusableAudioSources() const {
-        return _reusableAudioSources;
-    }
+    const AudioSourcePool& reusableAudioSources() const { return _reusableAudioSources; }
 
   private:
     SoundManager() = default;
     /// The holder, present and active; false when there can be none.
     bool EnsureHolder();
-    bool IsSounding(const std::string& clipName) const;
 
     engine::Ref<engine::GameObject> _soundManagerHolder;
-    std::vector<engine::Ref<engine::AudioSource>> _reusableAudioSources;
+    AudioSourcePool _reusableAudioSources;
 };
 
 }  // namespace salon

@@ -28,7 +28,8 @@ class SharedGameState {
     engine::Color activeCenterColor2;
     engine::Color activeCanColor;
     engine::Color outdoorColor;
-    int numberOfPointsPerHair = 18;
+    /// Points per strand; fixed by the hair (kPointsPerHair), which the holder checks.
+    static constexpr int numberOfPointsPerHair = 18;
     int numberOfCutoffs = 5;
     float fpsMultiplier = 1.0f;
     std::string currentHaircut = "anton1";

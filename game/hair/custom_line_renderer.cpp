@@ -1,10 +1,11 @@
 #include "game/hair/custom_line_renderer.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
-#include "engine/render/mesh.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/shared_game_state.h"
 
 namespace salon {
 
@@ -12,21 +13,31 @@ using engine::Color32;
 
 std::shared_ptr<engine::Material> CustomLineRenderer::mat;
 
+void CustomLineRenderer::SetPointCount(int count) {
+    vertexCount = count;
+    m_Points.assign(count, CustomLineVertex{});
+    textureDy = 0.125f / static_cast<float>(count - 1);
+}
+
 void CustomLineRenderer::Awake() {
-    vertexCount = SharedGameState::Instance().numberOfPointsPerHair;
-    m_Points.assign(vertexCount, CustomLineVertex{});
+    SetPointCount(kPointsPerHair);
     m_Mesh = std::make_shared<engine::Mesh>();
     if (auto* filter = GetComponent<engine::MeshFilter>()) filter->SetMesh(m_Mesh);
     if (!mat)
         if (auto* renderer = GetComponent<engine::MeshRenderer>()) mat = renderer->sharedMaterial();
     index = 0;
-    textureDy = 0.125f / static_cast<float>(vertexCount - 1);
     vertices = std::make_shared<VertexArray>();
     colors = std::make_shared<ColorArray>();
     uv = std::make_shared<UVArray>();
 }
 
-void CustomLineRenderer::SetVertexCount(int /*aCount*/) {
+void CustomLineRenderer::SetVertexCount(int aCount) {
+    if (aCount < 2) {
+        engine::Log::Warning("a hair ribbon needs at least two points, not " +
+                             std::to_string(aCount));
+        return;
+    }
+    SetPointCount(aCount);
     const int n = vertexCount;
     m_Mesh->SetVertices(VertexArray(2 * n, glm::vec3(0.0f)));
     m_Indices.assign(6 * n, 0);
@@ -61,6 +72,7 @@ void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
     m_Points[aIndex].color = aColor;
     (*colors)[indexOffset + 2 * aIndex] = aColor;
     (*colors)[indexOffset + 2 * aIndex + 1] = aColor;
+    _changedArrays |= engine::Mesh::kColors;
 }
 
 void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2,
@@ -95,10 +107,12 @@ void CustomLineRenderer::updateCurls() {
         t[even] = t[even + 1] = c;
         t[flipped ? even + 1 : even].x = u0 + 1.0f / 32.0f;
     }
+    _changedArrays |= engine::Mesh::kUV;
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
     auto& t = *uv;
+    _changedArrays |= engine::Mesh::kUV;
     if (isInvisible) {
         for (int i = 0; i < 2 * vertexCount; ++i) t[indexOffset + i] = {0.0f, 0.0f};
         return;
@@ -135,6 +149,13 @@ void CustomLineRenderer::UpdateMesh() {
     const glm::vec3& last = m_Points[n - 1].position;
     v[indexOffset + 2 * n - 2] = last - previous * width;
     v[indexOffset + 2 * n - 1] = last + previous * width;
+    _changedArrays |= engine::Mesh::kPositions;
+}
+
+std::uint32_t CustomLineRenderer::TakeChangedArrays() {
+    const std::uint32_t changed = _changedArrays;
+    _changedArrays = 0;
+    return changed;
 }
 
 }  // namespace salon

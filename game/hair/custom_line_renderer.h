@@ -2,19 +2,23 @@
 // One strand drawn as a flat ribbon: N points, two vertices per point, written into arrays
 // that after set-up belong to the holder's merged hair mesh (at indexOffset). The texture
 // coordinates pick one cell of the hair atlas: a curl/frizz frame or a stubble frame.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
-class Mesh;
 class Material;
 }  // namespace engine
 
 namespace salon {
+
+/// Points of every strand's ribbon (N); a ribbon has two vertices per point.
+inline constexpr int kPointsPerHair = 18;
 
 struct CustomLineVertex {
     glm::vec3 position{0.0f};  // strand's local space
@@ -44,6 +48,8 @@ class CustomLineRenderer : public engine::Component {
     std::shared_ptr<UVArray> uv;
     bool isInvisible = false;
 
+    /// Builds the strand's own mesh for `aCount` points (at least two; fewer are refused
+    /// with a warning).
     void SetVertexCount(int aCount);
     void SetPosition(int aIndex, const glm::vec3& aPosition);
     void SetColor(int aIndex, engine::Color32 aColor);
@@ -56,11 +62,21 @@ class CustomLineRenderer : public engine::Component {
     void SetShavedFrame(int frame);
     void UpdateMesh();
 
+    /// The arrays written since the last call (engine::Mesh::Attribute bits: positions,
+    /// colours, texture coordinates), and forgets them: whoever hands the shared arrays to the
+    /// mesh asks, so only what changed is handed over.
+    std::uint32_t TakeChangedArrays();
+
     const char* typeName() const override { return "CustomLineRenderer"; }
 
   protected:
     void Awake() override;
     bool wantsUpdates() const override { return false; }
+
+  private:
+    void SetPointCount(int count);
+
+    std::uint32_t _changedArrays = 0;
 };
 
 }  // namespace salon

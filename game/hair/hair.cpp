@@ -5,7 +5,6 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/random.h"
-#include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 
 namespace salon {
@@ -23,10 +22,11 @@ void Hair::InstallInTarget(engine::GameObject* target, float _length, float widt
                            bool mustache) {
     isBeard = beard;
     isMustache = mustache;
-    lengthOfLineRenderer = SharedGameState::Instance().numberOfPointsPerHair;
-    customLineRenderer = target->AddComponent<CustomLineRenderer>();
-    customLineRenderer->SetVertexCount(lengthOfLineRenderer);
-    customLineRenderer->width = width;
+    lengthOfLineRenderer = kPointsPerHair;
+    auto* ribbon = target->AddComponent<CustomLineRenderer>();
+    customLineRenderer = ribbon;
+    ribbon->SetVertexCount(lengthOfLineRenderer);
+    ribbon->width = width;
     length = maxLength = _length;
     rootColor = hairRootColor;
     baseColor = randomColorWithBase(hairBaseColor, hairVariance);
@@ -40,7 +40,8 @@ void Hair::InstallInTarget(engine::GameObject* target, float _length, float widt
 }
 
 void Hair::InitialCalculations() {
-    customLineRenderer->SetColor(baseColor, centerColor1, centerColor2, tipColor);
+    if (customLineRenderer)
+        customLineRenderer->SetColor(baseColor, centerColor1, centerColor2, tipColor);
     ResetHair();
     limitLength();
     UpdatePositions();
@@ -93,6 +94,8 @@ glm::vec2 Hair::LagrangeStep(float t) const {
 }
 
 void Hair::UpdatePositions() {
+    CustomLineRenderer* ribbon = customLineRenderer.get();
+    if (!ribbon) return;
     const int n = lengthOfLineRenderer;
     float len1 = glm::length(p[1]);
     glm::vec2 v = len1 > 0.0f ? p[1] / len1 : glm::vec2(0.0f);
@@ -113,31 +116,35 @@ void Hair::UpdatePositions() {
         else if (i >= 2)
             t += step;
         glm::vec2 xy = LagrangeStep(t) - sink;
-        customLineRenderer->SetPosition(i, {xy.x, xy.y, slope * static_cast<float>(i) * length});
+        ribbon->SetPosition(i, {xy.x, xy.y, slope * static_cast<float>(i) * length});
     }
-    customLineRenderer->UpdateMesh();
+    ribbon->UpdateMesh();
 }
 
 void Hair::updateRootColor(float factor) {
+    CustomLineRenderer* ribbon = customLineRenderer.get();
+    if (!ribbon) return;
     if (!isShaved) {
         Color32 c = Color32::Lerp(rootColor, baseColor, factor);
         c = Color32::Lerp(c, kOpaqueBlack, wetFactor);
-        customLineRenderer->SetColor(0, c);
+        ribbon->SetColor(0, c);
         return;
     }
     for (int i = 0; i < lengthOfLineRenderer && static_cast<float>(i) < 2.0f * shaveFactor; ++i)
-        customLineRenderer->SetColor(i, rootColor);
+        ribbon->SetColor(i, rootColor);
 }
 
 void Hair::updateCurlFactor() {
+    CustomLineRenderer* ribbon = customLineRenderer.get();
+    if (!ribbon) return;
     if (isShaved) {
-        customLineRenderer->SetShavedFrame(static_cast<int>(shaveFactor * 8.0f));
+        ribbon->SetShavedFrame(static_cast<int>(shaveFactor * 8.0f));
         return;
     }
     int frame = frizzFactor > curlFactor ? static_cast<int>(frizzFactor * 63.0f) + 64
                                          : static_cast<int>(curlFactor * 63.0f);
-    customLineRenderer->index = std::clamp(frame, 0, 127);
-    customLineRenderer->updateCurls();
+    ribbon->index = std::clamp(frame, 0, 127);
+    ribbon->updateCurls();
 }
 
 void Hair::UpdateColors() {
@@ -146,7 +153,7 @@ void Hair::UpdateColors() {
     Color32 base = Color32::Lerp(baseColor, kOpaqueBlack, wetFactor);
     Color32 middle1 = Color32::Lerp(centerColor1, kOpaqueBlack, wetFactor);
     Color32 middle2 = Color32::Lerp(centerColor2, kOpaqueBlack, wetFactor);
-    customLineRenderer->SetColor(base, middle1, middle2, tip);
+    if (customLineRenderer) customLineRenderer->SetColor(base, middle1, middle2, tip);
 }
 
 void Hair::UpdateHair() {

@@ -4,22 +4,20 @@
 // per-frame step: the character holder and the tools call its operations.
 #include <array>
 #include <glm/glm.hpp>
-#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "game/hair/custom_line_renderer.h"
 
 namespace salon {
 
-class CustomLineRenderer;
-class ShampooParticle;
-class Accessory;
-
 class Hair : public engine::Component {
   public:
-    CustomLineRenderer* customLineRenderer = nullptr;
+    /// The ribbon on the same object. Held by handle: a strand whose ribbon was destroyed
+    /// draws nothing and its operations that draw do nothing.
+    engine::Ref<CustomLineRenderer> customLineRenderer;
     int lengthOfLineRenderer = 0;
     float length = 0.0f;
     float curlFactor = 0.0f;
@@ -40,8 +38,6 @@ class Hair : public engine::Component {
     float maxLength = 0.0f;
     engine::Ref<engine::GameObject> particleObject;
     engine::Ref<engine::GameObject> dropParticleObject;
-    std::vector<engine::Ref<ShampooParticle>> shampooParticles;
-    std::vector<engine::Ref<Accessory>> accessories;
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
@@ -57,7 +53,6 @@ class Hair : public engine::Component {
     virtual void UpdatePositions();
     virtual void updateCurlFactor();
     virtual void UpdateColors();
-    virtual void PlayShampooParticle();
     virtual void UpdateWetParticle();
     virtual void UpdateHair();
 
@@ -74,8 +69,6 @@ class Hair : public engine::Component {
 
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
-    void tryRemoveAccessoriesAboveIndex(int index);
-    void RemoveShampoo();
 
     const char* typeName() const override { return "Hair"; }
     void Reflect(engine::Archive& archive) override;
@@ -85,7 +78,6 @@ class Hair : public engine::Component {
 
   private:
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
-    engine::Routine PopShampooBubble(engine::Ref<engine::GameObject> bubble);
 };
 
 }  // namespace salon

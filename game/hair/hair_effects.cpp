@@ -1,5 +1,4 @@
-// The small effects that belong to one strand: shave particles, water drips, shampoo
-// bubbles, and the decorations and foam that leave with a cut.
+// The small effects that belong to one strand: shave particles and water drips.
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/render/particle_system.h"
@@ -44,7 +43,7 @@ void Hair::playParticleSystemAtPosition(const glm::vec3& position) {
 }
 
 void Hair::UpdateWetParticle() {
-    if (wetFactor <= 0.35f || dropParticleObject || isBackHair) return;
+    if (wetFactor <= 0.35f || dropParticleObject || isBackHair || !customLineRenderer) return;
     const glm::vec3 tip = transform()->TransformPoint(customLineRenderer->m_Points.back().position);
     engine::GameObject* effect = SpawnEffect("Particles/DripDropFromHair", tip, nullptr);
     if (!effect) return;
@@ -52,20 +51,6 @@ void Hair::UpdateWetParticle() {
     if (engine::GameObject* holder = engine::GameObject::Find("BubbleParticlesHolder"))
         effect->transform()->SetParent(holder->transform(), true);
     StartRoutine(RemoveParticleAfterDelay(effect, true));
-}
-
-// Foam blobs and decorations have no classes yet, so their lists stay empty until they do;
-// the bubbles rise from a foam blob and wait for it too.
-void Hair::PlayShampooParticle() {
-    if (shampooParticles.empty() || isBackHair) return;
-}
-
-void Hair::tryRemoveAccessoriesAboveIndex(int index) {
-    if (accessories.empty()) return;
-}
-
-void Hair::RemoveShampoo() {
-    if (shampooFactor >= 0.0f || shampooParticles.empty()) return;
 }
 
 }  // namespace salon

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/character_holder.h"
 #include "game/hair/hair.h"
+#include "game/tools/tool_context.h"
 
 namespace salon {
 

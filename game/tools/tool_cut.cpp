@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "game/tools/tool_context.h"
 #include "game/tools/tool_sounds.h"
 
 namespace salon {
@@ -84,14 +84,7 @@ bool ToolCut::Cut(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair
     const float newLength = static_cast<float>(nearest + 1) * hair->length / points.size();
 
     if (hair->curlFactor >= newLength) hair->curlFactor = newLength;
-    hair->length = newLength;
-    if (newLength < kMinimumLength) {
-        hair->RemoveShampoo();
-        hair->length = kMinimumLength;
-        hair->tryRemoveAccessoriesAboveIndex(0);
-    } else {
-        hair->tryRemoveAccessoriesAboveIndex(nearest);
-    }
+    hair->length = std::max(newLength, kMinimumLength);
 
     if (cutoffs < maxCutoffs) {
         hair->PlayHairCutoffFromIndex(nearest);

@@ -6,14 +6,15 @@
 
 namespace salon {
 
-class CharacterHolder;
+class ToolContext;
 
 class ToolImplementation {
   public:
     virtual ~ToolImplementation() = default;
 
-    /// The holder acted on; set right after Initialize, so Initialize must not use it.
-    CharacterHolder* c = nullptr;
+    /// What the behaviour acts on (the character holder); set right after Initialize, so
+    /// Initialize must not use it.
+    ToolContext* c = nullptr;
 
     virtual void Initialize() {}
     virtual void SetActive(bool active) {}

@@ -66,8 +66,7 @@ const char* SelectClipOf(ActiveTool tool) {
 }  // namespace
 
 void ToolSounds::Start() {
-    for (int i = 0; i < kPooledSources; ++i)
-        reusableAudioSources.emplace_back(gameObject()->AddComponent<engine::AudioSource>());
+    reusableAudioSources.Fill(*gameObject());
     auto* cutting = gameObject()->AddComponent<engine::AudioSource>();
     cutting->SetClip(
         engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + "shave_action2"));
@@ -80,13 +79,7 @@ void ToolSounds::DidSelectTool() {
 }
 
 void ToolSounds::PlaySound(const std::string& clipName) {
-    for (const auto& source : reusableAudioSources) {
-        if (!source || source->isPlaying()) continue;
-        source->SetClip(
-            engine::Resources::LoadIfExists<engine::AudioClip>(kSoundsFolder + clipName));
-        source->Play();
-        return;
-    }
+    reusableAudioSources.Play(kSoundsFolder + clipName);
 }
 
 void ToolSounds::PlayUniqueSound(const std::string& clipName) {

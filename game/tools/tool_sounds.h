@@ -4,10 +4,10 @@
 // through the shared SoundManager instead.
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/audio/audio_source_pool.h"
 
 namespace engine {
 class AudioSource;
@@ -17,7 +17,7 @@ namespace salon {
 
 class ToolSounds : public engine::Component {
   public:
-    static constexpr int kPooledSources = 5;
+    static constexpr int kPooledSources = AudioSourcePool::kSize;
 
     // Scene sources; which clip each plays and whether it loops is scene data.
     engine::Ref<engine::AudioSource> razor;
@@ -34,7 +34,7 @@ class ToolSounds : public engine::Component {
     /// The clipper's cutting loop ("Sounds/shave_action2"), made at start; the shaver drives it.
     engine::Ref<engine::AudioSource> shaveMachineHitsHair;
     /// Pool for one-shot sounds, made at start.
-    std::vector<engine::Ref<engine::AudioSource>> reusableAudioSources;
+    AudioSourcePool reusableAudioSources;
     /// One dedicated source per unique sound, made on first use.
     std::map<std::string, engine::Ref<engine::AudioSource>> permanentAudioSources;
 

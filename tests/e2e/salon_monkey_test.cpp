@@ -18,7 +18,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_module.h"
-#include "game/hair/save_hair.h"
+#include "game/salon/save_hair.h"
 #include "game/tools/tool_cut.h"
 #include "salon_session.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 // moment; the previous ones leave with the unloaded scene.
 #include <gtest/gtest.h>
 
-#include "game/core/touch_handler.h"
+#include "game/salon/touch_handler.h"
 #include "salon_session.h"
 
 using namespace salon;

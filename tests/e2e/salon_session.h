@@ -17,10 +17,10 @@
 #include "engine/platform/engine_components.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "game/core/character_holder.h"
-#include "game/core/salon_components.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/salon_components.h"
 
 namespace salon::e2e {
 

@@ -15,11 +15,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/character_holder.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_info.h"
+#include "game/salon/character_holder.h"
 #include "game/tools/tool_implementation.h"
 
 namespace salon::testing {

@@ -22,7 +22,9 @@ inline std::filesystem::path UniqueTestPath(std::string_view purpose = "") {
     // One path part holds at most 255 bytes. Cases run one after another in a process, so a
     // cut-off name cannot meet its twin.
     if (name.size() > 200) name.resize(200);
-    if (!purpose.empty()) name += "." + std::string(purpose.substr(0, 40));
+    // Appended rather than `"." + std::string(...)`: GCC 12 inlines that operator+ into a
+    // bogus -Wstringop-overflow in every test that includes this header.
+    if (!purpose.empty()) name.append(".").append(purpose.substr(0, 40));
     return std::filesystem::path(::testing::TempDir()) / ("strand-" + std::to_string(::getpid())) /
            name;
 }

@@ -1,10 +1,9 @@
 #include "music.h"
 
 #include <cmath>
-#include <string>
 
-#include "sound_synth.h"
-#include "wav_writer.h"
+#include "sound_clip_writer.h"
+#include "sound_motifs.h"
 
 namespace assetgen {
 namespace {
@@ -18,11 +17,6 @@ float Note(int semitonesFromA4) {
 void Marimba(Sound& s, float at, float hz, float amplitude) {
     s.AddTone(at, hz, hz, amplitude, 0.003f, 0.18f);
     s.AddTone(at, hz * 4.0f, hz * 4.0f, amplitude * 0.15f, 0.002f, 0.04f);
-}
-
-void Bell(Sound& s, float at, float hz, float amplitude) {
-    s.AddTone(at, hz, hz, amplitude, 0.002f, 0.5f);
-    s.AddTone(at, hz * 2.76f, hz * 2.76f, amplitude * 0.2f, 0.002f, 0.2f);
 }
 
 void Kick(Sound& s, float at) {
@@ -44,7 +38,7 @@ Sound Jingle() {
     Sound s(12.0f * kBeat);
     float t = 0.0f;
     for (int i = 0; i < 13; ++i) {
-        Bell(s, t * kBeat, Note(melody[i]), 0.6f);
+        AddBell(s, t * kBeat, Note(melody[i]), 0.6f, 0.5f);
         t += lengths[i];
     }
     const int chords[] = {-9, -4, -9, -2};  // C, F, C, G under each bar
@@ -67,7 +61,7 @@ void Drums(Sound& s, int beats) {
 }
 
 Sound DrumLoop() {
-    Sound s(8.0f * kBeat);
+    Sound s = Sound::Loop(8.0f * kBeat);
     Drums(s, 8);
     const int bass[] = {-21, -21, -16, -16, -21, -21, -14, -14};  // C3 and F3, then G3
     for (int beat = 0; beat < 8; ++beat) Marimba(s, beat * kBeat, Note(bass[beat]), 0.4f);
@@ -76,7 +70,7 @@ Sound DrumLoop() {
 
 // The radio's song: a bouncy bass, marimba chords and a bell tune over the drums.
 Sound RadioSong() {
-    Sound s(16.0f * kBeat);
+    Sound s = Sound::Loop(16.0f * kBeat);
     Drums(s, 16);
     const int chords[] = {-9, -4, -2, -9};
     const int tune[] = {3, 7, 10, 7, 8, 12, 10, 8, 10, 14, 12, 10, 7, 10, 3, 3};
@@ -84,22 +78,17 @@ Sound RadioSong() {
         const int root = chords[beat / 4] - 12;
         Marimba(s, beat * kBeat, Note(root + (beat % 2 ? 7 : 0)), 0.35f);
         Marimba(s, (beat + 0.5f) * kBeat, Note(chords[beat / 4] + 4), 0.15f);
-        Bell(s, beat * kBeat, Note(tune[beat]), beat % 4 == 3 ? 0.25f : 0.4f);
+        AddBell(s, beat * kBeat, Note(tune[beat]), beat % 4 == 3 ? 0.25f : 0.4f, 0.5f);
     }
     return s;
-}
-
-void WriteTune(AssetWriter& out, const char* name, Sound sound, float peak) {
-    sound.Normalize(peak);
-    out.Bytes(std::string("Sounds/") + name + ".wav", EncodeWav16(sound.samples(), kSoundRate));
 }
 
 }  // namespace
 
 void WriteMusic(AssetWriter& out) {
-    WriteTune(out, "radio_music", RadioSong(), 0.5f);
-    WriteTune(out, "qv4_jingle", Jingle(), 0.6f);
-    WriteTune(out, "qv4_drumloop", DrumLoop(), 0.55f);
+    WriteSoundClip(out, "Sounds/radio_music", RadioSong());
+    WriteSoundClip(out, "Sounds/qv4_jingle", Jingle());
+    WriteSoundClip(out, "Sounds/qv4_drumloop", DrumLoop());
 }
 
 }  // namespace assetgen

@@ -35,24 +35,24 @@ SceneNode CameraRig() {
     return holder;
 }
 
-// Scene sources of ToolSounds: field name, object name, looping clip, volume.
+// Scene sources of ToolSounds: field name, object name, looping clip. They all play at
+// volume 1: the tool-sound fades leave a source at 1, so each loop's level is in its clip.
 struct LoopSource {
     const char* field;
     const char* object;
     const char* clip;
-    double volume;
 };
 constexpr LoopSource kLoopSources[] = {
-    {"razor", "ShaverMotorSound", "Sounds/shave_motor_loop", 0.6},
-    {"blowDry", "BlowDrySound", "Sounds/hairdry_loop", 0.6},
-    {"shower", "ShowerSound", "Sounds/shower_loop", 0.6},
-    {"grow", "GrowSound", "Sounds/grow_loop", 0.7},
-    {"spray", "SpraySound", "Sounds/spray_loop", 0.6},
-    {"curl", "CurlSound", "Sounds/curl_loop", 0.6},
-    {"straighten", "StraightenSound", "Sounds/straightener_loop", 0.6},
-    {"frizz", "FrizzSound", "Sounds/frizz_loop", 0.6},
-    {"shampoo", "ShampooSound", "Sounds/shampoo_loop", 0.6},
-    {"showerHitsHead", "ShowerHitsHeadSound", "Sounds/shower_hits_head_loop", 0.5},
+    {"razor", "ShaverMotorSound", "Sounds/shave_motor_loop"},
+    {"blowDry", "BlowDrySound", "Sounds/hairdry_loop"},
+    {"shower", "ShowerSound", "Sounds/shower_loop"},
+    {"grow", "GrowSound", "Sounds/grow_loop"},
+    {"spray", "SpraySound", "Sounds/spray_loop"},
+    {"curl", "CurlSound", "Sounds/curl_loop"},
+    {"straighten", "StraightenSound", "Sounds/straightener_loop"},
+    {"frizz", "FrizzSound", "Sounds/frizz_loop"},
+    {"shampoo", "ShampooSound", "Sounds/shampoo_loop"},
+    {"showerHitsHead", "ShowerHitsHeadSound", "Sounds/shower_hits_head_loop"},
 };
 
 SceneNode SoundRig() {
@@ -64,7 +64,7 @@ SceneNode SoundRig() {
         source.id = id;
         source.Component(
             "AudioSource",
-            {{"clip", s.clip}, {"loop", true}, {"volume", s.volume}, {"playOnAwake", false}});
+            {{"clip", s.clip}, {"loop", true}, {"volume", 1.0}, {"playOnAwake", false}});
         sounds.Add(std::move(source));
         fields[s.field] = Ref(id++, "AudioSource");
     }

@@ -2,8 +2,7 @@
 
 #include "mesh_shapes.h"
 #include "scene_node.h"
-#include "sound_synth.h"
-#include "wav_writer.h"
+#include "sound_clip_writer.h"
 
 namespace assetgen {
 namespace {
@@ -76,12 +75,11 @@ void WritePrefab(AssetWriter& out, const Walker& w) {
 }
 
 void WriteEngineHum(AssetWriter& out) {
-    Sound s(1.4f);
-    for (int h = 1; h <= 4; ++h) s.AddTone(0.0f, 55.0f * h, 55.0f * h, 0.4f / h, 0.001f, 1e6f);
+    Sound s = Sound::Loop(1.2f);
+    for (int h = 1; h <= 4; ++h)
+        s.AddHum(55.0f * static_cast<float>(h), 0.4f / static_cast<float>(h));
     s.AddNoiseBed(400.0f, 0.8f, 0.3f, 0.7f, 120);
-    s.MakeLoop(0.2f);
-    s.Normalize(0.25f);
-    out.Bytes("Sounds/OutdoorSounds/car_loop.wav", EncodeWav16(s.samples(), kSoundRate));
+    WriteSoundClip(out, "Sounds/OutdoorSounds/car_loop", std::move(s));
 }
 
 }  // namespace

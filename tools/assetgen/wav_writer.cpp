@@ -16,7 +16,9 @@ void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
     out.push_back(static_cast<unsigned char>(v >> 8));
 }
 void PutTag(std::vector<unsigned char>& out, std::string_view tag) {
-    out.insert(out.end(), tag.begin(), tag.end());
+    // Byte by byte: GCC 12 sees a range insert into the reserved vector as a bogus
+    // -Wstringop-overflow.
+    for (char c : tag) out.push_back(static_cast<unsigned char>(c));
 }
 
 }  // namespace

@@ -10,63 +10,26 @@
 namespace engine::test {
 namespace {
 
-// A view that hands drags along the axis it cannot scroll to the drag handlers of its
-// ancestors, for its whole length, as a view nested in a view scrolling the other way does.
-class RoutingScrollView : public ScrollView {
+// Sits on an ancestor of a nested view and writes down each press announced to it, with the
+// nested view's glide speed at that moment (the view's own handling zeroes it).
+class PressProbe : public Component, public IInitializePotentialDragHandler {
   public:
-    bool routeToParent = false;
-    int potentialNoticesPassedOn = 0;
+    const ScrollView* nested = nullptr;
+    std::vector<glm::vec2> nestedVelocityAtNotice;
 
-    void OnInitializePotentialDrag(PointerEventData& e) override {
-        potentialNoticesPassedOn += ForParents<IInitializePotentialDragHandler>(
-            [&](auto& h) { h.OnInitializePotentialDrag(e); });
-        ScrollView::OnInitializePotentialDrag(e);
-    }
-    void OnBeginDrag(PointerEventData& e) override {
-        bool sideways = std::abs(e.delta.x) > std::abs(e.delta.y);
-        bool upright = std::abs(e.delta.x) < std::abs(e.delta.y);
-        routeToParent = (!horizontal && sideways) || (!vertical && upright);
-        if (routeToParent)
-            ForParents<IBeginDragHandler>([&](auto& h) { h.OnBeginDrag(e); });
-        else
-            ScrollView::OnBeginDrag(e);
-    }
-    void OnDrag(PointerEventData& e) override {
-        if (routeToParent)
-            ForParents<IDragHandler>([&](auto& h) { h.OnDrag(e); });
-        else
-            ScrollView::OnDrag(e);
-    }
-    void OnEndDrag(PointerEventData& e) override {
-        if (routeToParent)
-            ForParents<IEndDragHandler>([&](auto& h) { h.OnEndDrag(e); });
-        else
-            ScrollView::OnEndDrag(e);
-        routeToParent = false;
-    }
-
-  private:
-    template <typename H, typename Call>
-    int ForParents(Call&& call) {
-        int reached = 0;
-        for (Transform* t = transform()->parent(); t; t = t->parent())
-            for (H* h : ui_events::HandlersOn<H>(*t->gameObject())) {
-                call(*h);
-                ++reached;
-            }
-        return reached;
+    void OnInitializePotentialDrag(PointerEventData&) override {
+        nestedVelocityAtNotice.push_back(nested->velocity);
     }
 };
 
 class ScrollViewTest : public UiTestScene {
   protected:
     // A 400 x 400 view at (100, 100) over content of `contentSize`, lower left corners matched.
-    template <typename View = ScrollView>
-    View* MakeView(GameObject* parent, glm::vec2 contentSize, bool horizontal, bool vertical,
-                   glm::vec2 at = {100, 100}) {
+    ScrollView* MakeView(GameObject* parent, glm::vec2 contentSize, bool horizontal, bool vertical,
+                         glm::vec2 at = {100, 100}) {
         Image* frame = Place(parent, at, {400, 400}, "View");
         frame->gameObject()->AddComponent<RectMask>();
-        View* view = frame->gameObject()->AddComponent<View>();
+        ScrollView* view = frame->gameObject()->AddComponent<ScrollView>();
         view->content = Place(frame->gameObject(), {0, 0}, contentSize, "Content")->rectTransform();
         view->horizontal = horizontal;
         view->vertical = vertical;
@@ -136,12 +99,15 @@ class RoutedDragTest : public ScrollViewTest {
     RoutedDragTest() {
         outer = MakeView(canvasObject, {4000, 400}, true, false);
         // The inner view covers the outer content's first page, in the same place on screen.
-        inner = MakeView<RoutingScrollView>(outer->content->gameObject(), {400, 1200}, false, true,
-                                            {0, 0});
+        inner = MakeView(outer->content->gameObject(), {400, 1200}, false, true, {0, 0});
+        inner->passCrossAxisDragsToParents = true;
         inner->content->SetAnchoredPosition({0, -800});
+        probe = canvasObject->AddComponent<PressProbe>();
+        probe->nested = inner;
     }
     ScrollView* outer;
-    RoutingScrollView* inner;
+    ScrollView* inner;
+    PressProbe* probe;
 };
 
 TEST_F(RoutedDragTest, SidewaysDragMovesTheOuterViewForItsWholeLength) {
@@ -149,20 +115,50 @@ TEST_F(RoutedDragTest, SidewaysDragMovesTheOuterViewForItsWholeLength) {
     Move({280, 300});  // mostly sideways at the start ...
     Move({260, 300});
     Move({255, 400});  // ... then upward: still the outer view's drag
-    EXPECT_TRUE(inner->routeToParent);
+    EXPECT_TRUE(inner->routeToParent());
     EXPECT_TRUE(outer->dragging());
+    EXPECT_FALSE(inner->dragging());
     EXPECT_EQ(ContentPosition(outer), glm::vec2(-45, 0));
     EXPECT_EQ(ContentPosition(inner), glm::vec2(0, -800));
     Up({255, 400});
     EXPECT_FALSE(outer->dragging());
-    EXPECT_FALSE(inner->routeToParent);
-    EXPECT_EQ(inner->potentialNoticesPassedOn, 1);
+    EXPECT_FALSE(inner->routeToParent());
 }
 
 TEST_F(RoutedDragTest, DiagonalOrUprightDragStaysWithTheInnerView) {
     Swipe({300, 300}, {340, 340}, 1);  // |dx| == |dy| at the first movement
     EXPECT_EQ(ContentPosition(outer), glm::vec2(0, 0));
     EXPECT_EQ(ContentPosition(inner), glm::vec2(0, -760));
+    Swipe({300, 300}, {310, 400}, 1);
+    EXPECT_EQ(ContentPosition(outer), glm::vec2(0, 0));
+    EXPECT_EQ(ContentPosition(inner), glm::vec2(0, -660));
+}
+
+TEST_F(RoutedDragTest, ViewScrollingBothWaysNeverHandsADragOn) {
+    inner->horizontal = true;
+    inner->content->SetSizeDelta({1200, 1200});
+    Swipe({300, 300}, {200, 300});
+    EXPECT_EQ(ContentPosition(outer), glm::vec2(0, 0));
+    EXPECT_EQ(ContentPosition(inner), glm::vec2(-100, -800));
+}
+
+TEST_F(RoutedDragTest, ViewThatDoesNotPassDragsOnKeepsACrossAxisDragToItself) {
+    inner->passCrossAxisDragsToParents = false;
+    Swipe({300, 300}, {200, 300});
+    EXPECT_EQ(ContentPosition(outer), glm::vec2(0, 0));
+    EXPECT_EQ(ContentPosition(inner), glm::vec2(0, -800));  // and it cannot scroll sideways
+    EXPECT_TRUE(probe->nestedVelocityAtNotice.empty());
+}
+
+TEST_F(RoutedDragTest, EveryPressIsAnnouncedToTheAncestorsBeforeTheViewHandlesIt) {
+    for (int press = 0; press < 2; ++press) {
+        inner->velocity = {0, 50};
+        Down({300, 300});
+        Up({300, 300});
+    }
+    ASSERT_EQ(probe->nestedVelocityAtNotice.size(), 2u);
+    for (glm::vec2 v : probe->nestedVelocityAtNotice) EXPECT_EQ(v, glm::vec2(0, 50));
+    EXPECT_EQ(inner->velocity, glm::vec2(0, 0));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/component_registry.h"
 #include "engine/platform/engine_components.h"
-#include "game/core/salon_components.h"
+#include "game/salon/salon_components.h"
 
 namespace salon::testing {
 namespace {
@@ -96,14 +96,18 @@ TEST_F(SalonSceneTest, ClockHandsAndOutdoorMeshesAreReadyForTheClock) {
     for (const auto& [field, name] : targets) {
         const PlacedNode& target = Only(name);
         ASSERT_TRUE(FindComponent(*target.node, "MeshRenderer")) << name;
-        if (clock)
+        if (clock) {
             EXPECT_EQ((*clock)["fields"][field]["ref"], target.node->value("id", -1)) << field;
-        if (field.starts_with("out"))
+        }
+        if (field.starts_with("out")) {
             EXPECT_NE((*FindComponent(*target.node, "MeshRenderer"))["fields"]["material"],
                       "Materials/VertexColorOpaque")
                 << name << " needs a material of its own to take the time of day";
+        }
     }
-    if (clock) EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
+    if (clock) {
+        EXPECT_EQ((*clock)["fields"]["colors"].size(), 8u);
+    }
 }
 
 std::vector<std::string> StreetObjectNames() {
@@ -134,9 +138,10 @@ TEST_F(SalonSceneTest, StreetObjectsCarryTheirTintedPartAndSound) {
         });
         EXPECT_TRUE(meshFound) << name;
         const std::string sound = (*object)["fields"]["soundClip"];
-        if (!sound.empty())
+        if (!sound.empty()) {
             EXPECT_TRUE(
                 std::filesystem::exists(AssetPath("Sounds/OutdoorSounds/" + sound + ".wav")));
+        }
     }
     EXPECT_GE(names.size(), 2u);
 }

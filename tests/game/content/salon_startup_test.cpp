@@ -12,12 +12,12 @@
 #include "engine/platform/engine_components.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
-#include "game/core/character_holder.h"
-#include "game/core/salon_components.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
-#include "game/hair/save_hair.h"
+#include "game/salon/character_holder.h"
+#include "game/salon/salon_components.h"
+#include "game/salon/save_hair.h"
 
 namespace salon::testing {
 namespace {

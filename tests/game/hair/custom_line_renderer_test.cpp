@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
 #include "strand_fixture.h"
 
 using namespace salon;
@@ -10,7 +13,7 @@ using salon::testing::StrandTest;
 
 TEST_F(StrandTest, GradientThirdsStartAndEndOnTheirColours) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const Color32 a{0, 0, 0, 255}, b{90, 90, 90, 255}, c{180, 180, 180, 255}, d{250, 250, 250, 255};
     ribbon->SetColor(a, b, c, d);
     EXPECT_EQ(ribbon->m_Points[0].color, a);
@@ -27,7 +30,7 @@ TEST_F(StrandTest, GradientThirdsStartAndEndOnTheirColours) {
 
 TEST_F(StrandTest, CurlFramesMapToTheirAtlasCells) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& uv = *ribbon->uv;
     struct Case {
         int frame;
@@ -50,7 +53,7 @@ TEST_F(StrandTest, CurlFramesMapToTheirAtlasCells) {
 
 TEST_F(StrandTest, StubbleFramesSitInTheBottomStripAndInvisibleMapsToTheEmptyTexel) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& uv = *ribbon->uv;
     ribbon->SetShavedFrame(3);
     EXPECT_FLOAT_EQ(uv[0].x, 4.0f / 32);  // larger u on the even vertex when not flipped
@@ -65,7 +68,7 @@ TEST_F(StrandTest, StubbleFramesSitInTheBottomStripAndInvisibleMapsToTheEmptyTex
 
 TEST_F(StrandTest, StraightStrandHasSidesAlongX) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     const auto& v = *ribbon->vertices;
     for (int i = 0; i < 18; ++i) {
         EXPECT_NEAR(v[2 * i].x, -ribbon->width, 1e-6f) << i;
@@ -79,4 +82,21 @@ TEST_F(StrandTest, RibbonMeshIsAStripWithADegenerateTail) {
     ASSERT_EQ(t.size(), 6u * 18);
     EXPECT_EQ((std::vector<int>(t.begin(), t.begin() + 6)), (std::vector<int>{0, 1, 2, 1, 2, 3}));
     for (int i = 6 * 17; i < 6 * 18; ++i) EXPECT_EQ(t[i], 0);
+}
+
+TEST_F(StrandTest, ARibbonIsBuiltForThePointCountItIsGiven) {
+    auto* ribbon = engine::GameObject::Create("ribbon")->AddComponent<CustomLineRenderer>();
+    EXPECT_EQ(ribbon->vertexCount, kPointsPerHair);
+    ribbon->SetVertexCount(4);
+    EXPECT_EQ(ribbon->vertexCount, 4);
+    EXPECT_EQ(ribbon->m_Points.size(), 4u);
+    EXPECT_EQ(ribbon->m_Mesh->vertexCount(), 8);
+    EXPECT_EQ(ribbon->uv->size(), 8u);
+    EXPECT_EQ(ribbon->m_Indices.size(), 24u);
+    EXPECT_FLOAT_EQ(ribbon->textureDy, 0.125f / 3);
+
+    engine::LogCapture log;
+    ribbon->SetVertexCount(1);  // no ribbon to draw: refused, the four points stay
+    EXPECT_TRUE(log.Contains("at least two points", engine::LogLevel::Warning));
+    EXPECT_EQ(ribbon->vertexCount, 4);
 }

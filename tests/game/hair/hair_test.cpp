@@ -63,7 +63,7 @@ TEST_F(StrandTest, WetnessIsClampedWhenColoursUpdate) {
 
 TEST_F(StrandTest, ShavedStrandPaintsRootColourOverTwiceTheShaveFactor) {
     Hair* hair = MakeStrand();
-    auto* ribbon = hair->customLineRenderer;
+    auto* ribbon = hair->customLineRenderer.get();
     hair->isShaved = true;
     for (auto [factor, painted] : {std::pair{0.5f, 1}, std::pair{1.0f, 2}, std::pair{0.0f, 0}}) {
         hair->UpdateColors();  // back to the gradient

@@ -2,31 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include "engine/anim/animation.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/tools/interactive_tool.h"
+#include "support/clip_player.h"
 
 using namespace salon;
 
 namespace {
 
 constexpr float kDt = 0.1f;
-
-engine::Animation* PlayerWith(engine::GameObject* go, std::initializer_list<const char*> clips) {
-    auto* player = go->AddComponent<engine::Animation>();
-    player->playAutomatically = false;
-    for (const char* name : clips) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = 1.0f;
-        player->AddClip(clip);
-    }
-    return player;
-}
 
 // A table tool: the holder carries the selection clips, the model the custom ones.
 class ToolTest : public ::testing::Test {

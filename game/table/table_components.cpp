@@ -1,0 +1,21 @@
+#include "game/table/table_components.h"
+
+#include "engine/core/component_registry.h"
+#include "game/table/paint_bucket.h"
+#include "game/table/tool_group.h"
+#include "game/table/tool_group_paint_buckets.h"
+#include "game/table/tool_group_tools.h"
+#include "game/table/tools_table.h"
+
+namespace salon {
+
+void RegisterTableComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<ToolsTable>("ToolsTable");
+    ComponentRegistry::Register<ToolGroup>("ToolGroup");
+    ComponentRegistry::Register<ToolGroupTools>("ToolGroupTools");
+    ComponentRegistry::Register<ToolGroupPaintBuckets>("ToolGroupPaintBuckets");
+    ComponentRegistry::Register<PaintBucket>("PaintBucket");
+}
+
+}  // namespace salon

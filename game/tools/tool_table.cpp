@@ -1,0 +1,35 @@
+#include "game/tools/tool_table.h"
+
+#include "game/tools/tool_camera.h"
+#include "game/tools/tool_comb.h"
+#include "game/tools/tool_cut.h"
+
+namespace salon {
+
+namespace {
+struct ToolTableEntry {
+    ActiveTool tool;
+    std::unique_ptr<ToolImplementation> (*make)();
+};
+
+template <typename Behaviour>
+std::unique_ptr<ToolImplementation> Make() {
+    return std::make_unique<Behaviour>();
+}
+
+// In the order the holder makes them; a tool missing here keeps an empty slot until its
+// behaviour exists.
+constexpr ToolTableEntry kToolTable[] = {
+    {kComb, &Make<ToolComb>},
+    {kCut, &Make<ToolCut>},
+    {kCamera, &Make<ToolCamera>},
+};
+}  // namespace
+
+ToolImplementations MakeToolImplementations() {
+    ToolImplementations behaviours;
+    for (const ToolTableEntry& entry : kToolTable) behaviours[entry.tool] = entry.make();
+    return behaviours;
+}
+
+}  // namespace salon

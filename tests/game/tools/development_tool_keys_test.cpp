@@ -1,0 +1,46 @@
+#include "game/tools/development_tool_keys.h"
+
+#include <SDL2/SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/platform/gui.h"
+#include "game/salon_fixture.h"
+
+using namespace salon;
+using salon::testing::SalonTest;
+
+TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
+    engine::Gui& gui = engine::Gui::Install(*eng);
+    auto overlayShows = [&](const std::string& line) {
+        auto text = gui.OverlayText();
+        return std::find(text.begin(), text.end(), line) != text.end();
+    };
+    auto* keys = engine::GameObject::Create("Dev")->AddComponent<DevelopmentToolKeys>();
+    EXPECT_TRUE(overlayShows("tool: 1 comb"));
+    auto& state = SharedGameState::Instance();
+    struct Case {
+        int key;
+        ActiveTool tool;
+        const char* line;
+    } cases[] = {{SDLK_6, kCut, "tool: 6 scissors"},
+                 {SDLK_0, kNoTool, "tool: 0 none"},
+                 {SDLK_1, kComb, "tool: 1 comb"}};
+    for (const Case& c : cases) {
+        input->InjectKeyDown(c.key);
+        Step();
+        input->InjectKeyUp(c.key);
+        Step();
+        EXPECT_EQ(state.activeTool(), c.tool) << c.line;
+        EXPECT_TRUE(overlayShows(c.line));
+    }
+    input->InjectKeyDown(SDLK_2);  // not a development key
+    Step();
+    EXPECT_EQ(state.activeTool(), kComb);
+    state.setActiveTool(kCut);  // picked some other way: the overlay follows
+    Step();
+    EXPECT_TRUE(overlayShows("tool: 6 scissors"));
+    keys->SetEnabled(false);
+    EXPECT_FALSE(overlayShows("tool: 6 scissors"));
+}
