@@ -10,7 +10,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
