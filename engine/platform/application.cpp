@@ -236,6 +236,7 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         if (!running() && !options_.screenshot.empty())
             screenshotSaved = Screenshot::SaveScreen(options_.screenshot);
         gl.SwapBuffers();
+        if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
     return screenshotSaved;
