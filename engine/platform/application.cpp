@@ -201,7 +201,7 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
-    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
+    gui.SetFrameStatsSource([render] { return render->lastFrameStats(); });
     return gui;
 }
 

@@ -30,6 +30,7 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::InvalidateState() {
     state_ = DrawState{};
+    textures_.ForgetBindings();
     SetConstantAttributes();
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -170,6 +171,7 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
     textures_.Bind(material.mainTexture.get(), 0);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.triangles += static_cast<std::uint64_t>(gpu->indexCount) / 3;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/state_dump.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/material.h"
@@ -26,6 +27,8 @@ std::shared_ptr<Mesh> MakeOverlayQuad() {
     return quad;
 }
 
+constexpr const char* kDumpKey = "render";
+
 glm::ivec4 Round(const glm::vec4& r) {
     return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
             static_cast<int>(std::lround(r.z)), static_cast<int>(std::lround(r.w))};
@@ -45,9 +48,25 @@ RenderModule::RenderModule(GlContext* gl) {
     renderers_.reserve(256);
     overlays_.reserve(4);
     drawnOverlays_.reserve(4);
+    SetStateDumpSection(kDumpKey, [this] { return DumpLastFrame(); });
 }
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() {
+    SetStateDumpSection(kDumpKey, nullptr);
+}
+
+nlohmann::json RenderModule::DumpLastFrame() const {
+    const RenderStats& s = lastFrameStats_;
+    return {{"drawing", drawing()},
+            {"cameras", camerasRendered_},
+            {"drawCalls", s.drawCalls},
+            {"triangles", s.triangles},
+            {"textureBinds", s.textureBinds},
+            {"bufferUploads", s.bufferUploads},
+            {"uploadedBytes", s.uploadedBytes},
+            {"textureUploads", s.textureUploads},
+            {"boneUploads", s.boneUploads}};
+}
 
 RenderModule* RenderModule::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;

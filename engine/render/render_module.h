@@ -19,9 +19,13 @@
 // that. The platform installs them in the order render, ui, gui. A module that draws with GL
 // leaves state behind; this module resets what it relies on before each of its passes.
 //
+// The last frame's statistics (draw calls, triangles, texture binds, uploads) are kept for
+// the frame-time overlay and written into the state dump under "render".
+//
 // Headless (no GL context): nothing is drawn, but cameras still take their render requests
 // and OnPostRender still runs, so game code that waits for a render goes on in tests.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -82,6 +86,8 @@ class RenderModule final : public EngineModule {
                     int& height);
 
   private:
+    /// The "render" part of the state dump: the last frame's statistics.
+    nlohmann::json DumpLastFrame() const;
     void CollectScene();
     void Collect(GameObject& object, bool parentActive);
     void RenderCameras();
