@@ -38,12 +38,20 @@ void RenderDevice::InvalidateState() {
 }
 
 bool RenderDevice::SetTarget(const RenderTexture* target, const glm::ivec4& viewport) {
-    GLuint framebuffer = target ? textures_.Framebuffer(*target) : 0;
+    GLuint framebuffer = FramebufferOf(target);
     if (target && !framebuffer) return false;
+    BindFramebuffer(framebuffer, viewport);
+    return true;
+}
+
+GLuint RenderDevice::FramebufferOf(const RenderTexture* target) {
+    return target ? textures_.Framebuffer(*target) : 0;
+}
+
+void RenderDevice::BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    return true;
 }
 
 void RenderDevice::Clear(bool color, bool depth, Color c) {

@@ -28,6 +28,10 @@ class RenderDevice {
     /// Draws into `target` (null: the back buffer) within `viewport` (x, y, width, height in
     /// pixels of the target, from the lower left). False when the target cannot be drawn into.
     bool SetTarget(const RenderTexture* target, const glm::ivec4& viewport);
+    /// The framebuffer of `target` (0: the back buffer, and a target GL refused).
+    GLuint FramebufferOf(const RenderTexture* target);
+    /// SetTarget for a framebuffer made elsewhere (the layer cache's pictures).
+    void BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewport);
     /// Clears the viewport of the current target.
     void Clear(bool color, bool depth, Color clearColor);
     /// World to clip space for the draws that follow.

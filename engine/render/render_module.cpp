@@ -9,6 +9,7 @@
 #include "engine/core/state_dump.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
@@ -40,6 +41,7 @@ RenderModule::RenderModule(GlContext* gl) {
     if (gl) {
         gl->MakeCurrent();
         device_ = std::make_unique<RenderDevice>();
+        layerCache_ = std::make_unique<LayerCache>(*device_);
     }
     overlayQuad_ = MakeOverlayQuad();
     overlayMaterial_ = std::make_shared<Material>(Shader::Find("Unlit/Overlay"));
@@ -62,6 +64,7 @@ nlohmann::json RenderModule::DumpLastFrame() const {
             {"drawCalls", s.drawCalls},
             {"triangles", s.triangles},
             {"textureBinds", s.textureBinds},
+            {"cacheRedraws", s.cacheRedraws},
             {"bufferUploads", s.bufferUploads},
             {"uploadedBytes", s.uploadedBytes},
             {"textureUploads", s.textureUploads},
@@ -84,7 +87,10 @@ void RenderModule::AfterPhase(FramePhase phase) {
         Engine::Current().DispatchOnPostRender();
     } else if (phase == FramePhase::EndOfFrame) {
         DrawOverlays();
-        if (device_) device_->CollectGarbage();
+        if (device_) {
+            layerCache_->Prune();
+            device_->CollectGarbage();
+        }
         lastFrameStats_ = stats() - frameStart_;
     }
 }
@@ -135,10 +141,20 @@ void RenderModule::DrawCamera(Camera& camera) {
     const glm::ivec4 viewport = Round(camera.pixelRect());
     if (viewport.z <= 0 || viewport.w <= 0) return;
     if (!device_->SetTarget(camera.targetTexture.get(), viewport)) return;
+    if (camera.targetTexture) camera.targetTexture->MarkDrawn();
     const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
-    device_->Clear(solid, camera.clearFlags != Camera::ClearFlags::Nothing, camera.backgroundColor);
+    // The picture of the cached layers stands in for the clear.
+    const int cached = solid ? camera.cachedLayers & camera.cullingMask : 0;
+    bool fromCache = false;
+    if (cached) {
+        drawList_.Build(camera, renderers_, cached);
+        fromCache = layerCache_->Draw(camera, viewport, drawList_);
+    }
+    if (!fromCache)
+        device_->Clear(solid, camera.clearFlags != Camera::ClearFlags::Nothing,
+                       camera.backgroundColor);
     device_->SetViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
-    drawList_.Build(camera, renderers_);
+    drawList_.Build(camera, renderers_, fromCache ? ~cached : ~0);
     drawList_.Submit(*device_);
 }
 

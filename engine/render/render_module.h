@@ -7,7 +7,8 @@
 //   AfterPhase(Render)      every camera that is enabled on an active object, plus every
 //                           camera asked for with Camera::Render() (enabled or not; once per
 //                           request), lowest depth first, each into its target texture or the
-//                           back buffer; then OnPostRender, once a frame, of every enabled
+//                           back buffer, its cached layers first from their picture
+//                           (LayerCache); then OnPostRender, once a frame, of every enabled
 //                           component (a camera's own components among them).
 //   AfterPhase(EndOfFrame)  the screen overlays queued during the frame (DrawScreenOverlay),
 //                           in call order, over everything; then unused GPU copies are freed.
@@ -38,6 +39,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class GlContext;
+class LayerCache;
 class Material;
 class Mesh;
 class RenderDevice;
@@ -95,6 +97,7 @@ class RenderModule final : public EngineModule {
     void DrawOverlays();
 
     std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<LayerCache> layerCache_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     DrawList drawList_;

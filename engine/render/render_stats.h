@@ -19,12 +19,15 @@ struct RenderStats {
     /// Textures bound (for a draw or an upload); a draw with the texture of the draw before
     /// binds none.
     std::uint64_t textureBinds = 0;
+    /// Pictures of cached layers drawn afresh (Camera::cachedLayers); a frame that copies
+    /// an unchanged picture counts none.
+    std::uint64_t cacheRedraws = 0;
 
     RenderStats operator-(const RenderStats& earlier) const {
         return {bufferUploads - earlier.bufferUploads,   uploadedBytes - earlier.uploadedBytes,
                 textureUploads - earlier.textureUploads, boneUploads - earlier.boneUploads,
                 drawCalls - earlier.drawCalls,           triangles - earlier.triangles,
-                textureBinds - earlier.textureBinds};
+                textureBinds - earlier.textureBinds,     cacheRedraws - earlier.cacheRedraws};
     }
 };
 
