@@ -31,6 +31,10 @@ std::string GlString(GLenum name) {
 
 }  // namespace
 
+bool CurrentContextIsOpenGLES() {
+    return GlString(GL_VERSION).starts_with("OpenGL ES");
+}
+
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     std::unique_ptr<GlContext> gl(new GlContext());
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {

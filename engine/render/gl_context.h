@@ -32,6 +32,9 @@ struct GlContextOptions {
     SDL_Window* window = nullptr;
 };
 
+/// Whether the current context is OpenGL ES (GL otherwise); needs one current.
+bool CurrentContextIsOpenGLES();
+
 class GlContext {
   public:
     /// Null, with an error logged, when SDL or GL refuses.

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/content_hash.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_context.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 
@@ -44,13 +45,16 @@ std::uint64_t PictureHash(const Camera& camera, const glm::mat4& viewProjection,
 
 }  // namespace
 
+LayerCache::LayerCache(RenderDevice& device)
+    : device_(device), openGLES_(CurrentContextIsOpenGLES()) {}
+
 LayerCache::~LayerCache() {
     for (Picture& p : pictures_) Release(p);
 }
 
 void LayerCache::Release(Picture& p) {
     if (p.framebuffer) glDeleteFramebuffers(1, &p.framebuffer);
-    if (p.color) glDeleteRenderbuffers(1, &p.color);
+    if (p.color) glDeleteTextures(1, &p.color);
     if (p.depth) glDeleteRenderbuffers(1, &p.depth);
     p.framebuffer = p.color = p.depth = 0;
     p.drawn = false;
@@ -71,12 +75,24 @@ bool LayerCache::Allocate(Picture& p, GLuint target, int width, int height) {
     p.height = height;
     p.copiedOut = p.copiedIn = false;
     p.targetDepth = DepthFormatOfBoundTarget(target == 0);
+    p.upsideDown = target == 0;
     glGenFramebuffers(1, &p.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, p.framebuffer);
-    glGenRenderbuffers(1, &p.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, p.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.color);
+    // The texture unit the device binds materials' textures to; it must forget the binding.
+    glActiveTexture(GL_TEXTURE0);
+    glGenTextures(1, &p.color);
+    glBindTexture(GL_TEXTURE_2D, p.color);
+    // Unsized RGBA with BGRA data is what makes Mesa store it as the back buffer is stored.
+    if (p.upsideDown && !openGLES_)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    device_.ForgetTextureBindings();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.color, 0);
     if (p.targetDepth != GL_NONE) {
         glGenRenderbuffers(1, &p.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, p.depth);
@@ -104,15 +120,18 @@ bool LayerCache::Copy(Picture& p, const glm::ivec4& viewport, bool out) {
         }
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
     if (p.targetDepth != GL_NONE) mask |= GL_DEPTH_BUFFER_BIT;
-    const glm::ivec4 picture(0, 0, p.width, p.height);
-    const glm::ivec4& from = out ? viewport : picture;
-    const glm::ivec4& to = out ? picture : viewport;
+    // Rows as x0, y0, x1, y1; the picture's run from top to bottom when it is upside down.
+    const glm::ivec4 picture =
+        p.upsideDown ? glm::ivec4(0, p.height, p.width, 0) : glm::ivec4(0, 0, p.width, p.height);
+    const glm::ivec4 screen(viewport.x, viewport.y, viewport.x + viewport.z,
+                            viewport.y + viewport.w);
+    const glm::ivec4& from = out ? screen : picture;
+    const glm::ivec4& to = out ? picture : screen;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, out ? p.target : p.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out ? p.framebuffer : p.target);
     // The scissor clips blits too: the picture's copy goes beyond the target's viewport.
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(from.x, from.y, from.x + from.z, from.y + from.w, to.x, to.y, to.x + to.z,
-                      to.y + to.w, mask, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, mask, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, p.target);
     if (!check) return true;

@@ -8,6 +8,12 @@
 // picture holds the very pixels a frame without the cache has, and its depth lets whatever
 // the camera draws next go in front of it or behind it, as without the cache.
 //
+// The copies are blits. A picture of the back buffer is kept upside down in the back
+// buffer's pixel format (BGRA): Mesa stores the window's buffer upside down, so a flipped blit
+// between the two is a plain copy of memory there instead of a draw of the whole screen (a
+// tenth of a millisecond against several on llvmpipe). Flipped on the way out and back on the
+// way in, the picture comes back right side up on any driver.
+//
 // Pictures of cameras that were not drawn in a frame are let go at its end (Prune). A target
 // the picture cannot be copied into (a blit GL refuses) is logged once; that camera then
 // draws its cached layers as usual.
@@ -25,7 +31,7 @@ class RenderDevice;
 
 class LayerCache {
   public:
-    explicit LayerCache(RenderDevice& device) : device_(device) {}
+    explicit LayerCache(RenderDevice& device);
     ~LayerCache();
     LayerCache(const LayerCache&) = delete;
     LayerCache& operator=(const LayerCache&) = delete;
@@ -43,11 +49,14 @@ class LayerCache {
   private:
     struct Picture {
         std::uint64_t camera = 0;  // instance id
-        GLuint framebuffer = 0, color = 0, depth = 0;
+        GLuint framebuffer = 0;
+        GLuint color = 0;   // a texture: only a texture takes the BGRA layout
+        GLuint depth = 0;   // a renderbuffer
         GLuint target = 0;  // the framebuffer it is copied into
         GLenum targetDepth = GL_NONE;
         int width = 0, height = 0;
         std::uint64_t hash = 0;
+        bool upsideDown = false;
         bool drawn = false;
         bool refused = false;
         bool used = false;
@@ -63,6 +72,7 @@ class LayerCache {
     static void Release(Picture& p);
 
     RenderDevice& device_;
+    bool openGLES_;
     std::vector<Picture> pictures_;
 };
 

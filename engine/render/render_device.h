@@ -51,6 +51,8 @@ class RenderDevice {
 
     /// Forgets the GL state it remembers; call after someone else drew (Dear ImGui).
     void InvalidateState();
+    /// Forgets which textures the units hold; call after binding one outside the device.
+    void ForgetTextureBindings() { textures_.ForgetBindings(); }
     /// Frees GPU copies of meshes and textures that no longer exist.
     void CollectGarbage();
 

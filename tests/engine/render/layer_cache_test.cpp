@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 #include "gl_test_fixture.h"
 
@@ -81,6 +82,27 @@ TEST_F(LayerCacheTest, TheCachedFrameEqualsTheUncachedOneAndIsDrawnOnlyOnce) {
     EXPECT_TRUE(Near(ScreenAt(0.0f, 0.0f), Color32(228, 148, 148, 255)));
 }
 
+TEST_F(LayerCacheTest, ACameraDrawingIntoARenderTextureKeepsItsPictureThere) {
+    auto target = std::make_shared<RenderTexture>(48, 32);
+    camera->targetTexture = target;
+    camera->rect = {0.25f, 0, 0.75f, 1};  // off the texture's corner: the copies keep the offset
+    auto pixels = [&] {
+        std::vector<Color32> all;
+        int w = 0, h = 0;
+        EXPECT_TRUE(module->ReadPixels(target.get(), all, w, h));
+        return all;
+    };
+    camera->cachedLayers = 0;
+    Frame();
+    const std::vector<Color32> uncached = pixels();
+    camera->cachedLayers = 1 << kBackdropLayer;
+    Frame();
+    EXPECT_EQ(pixels(), uncached);
+    Frame();
+    EXPECT_EQ(redraws(), 0u);
+    EXPECT_EQ(pixels(), uncached);
+}
+
 struct CachedChange {
     const char* name;
     std::function<void(LayerCacheTest&)> apply;
@@ -135,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](LayerCacheTest& t) {
                          t.camera->transform()->SetLocalPosition({0.25f, 0, 10});
                      }},
-        CachedChange{"CameraSizeChanges",
+        CachedChange{"CameraRectChanges",
                      [](LayerCacheTest& t) {
-                         t.camera->rect = {0, 0, 0.5f, 1};
+                         t.camera->rect = {0.25f, 0.125f, 0.5f, 0.75f};
                      }},
         CachedChange{"ClearColourChanges",
                      [](LayerCacheTest& t) {
