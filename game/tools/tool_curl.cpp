@@ -15,8 +15,7 @@ void ToolCurl::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, 
 }
 
 void ToolCurl::Curl(glm::vec3 mousePosition, Hair* hair, float dt) {
-    if (!Touches(*hair, mousePosition, HoldingReach(*hair))) return;
-    hair->wasGrabbedLastFrame = true;
+    if (!TouchAndHold(*hair, mousePosition)) return;
     if (hair->frizzFactor > 0.0f) {
         hair->frizzFactor = std::max(hair->frizzFactor - kUnfrizzRate * dt, 0.0f);
     } else {

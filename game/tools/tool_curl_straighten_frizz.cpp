@@ -1,15 +1,14 @@
 #include "game/tools/tool_curl_straighten_frizz.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "game/hair/hair.h"
+#include "game/tools/tool_effect.h"
 
 namespace salon {
 
 void ToolCurlStraightenFrizz::Initialize() {
-    engine::GameObject* steam = engine::GameObject::Find("CurlSteamParticle");
-    curlParticleSystem = steam ? steam->GetComponent<engine::ParticleSystem>() : nullptr;
+    curlParticleSystem = FindToolEffect("CurlSteamParticle");
 }
 
 void ToolCurlStraightenFrizz::SetActive(bool active) {
@@ -17,10 +16,8 @@ void ToolCurlStraightenFrizz::SetActive(bool active) {
 }
 
 void ToolCurlStraightenFrizz::PositionParticleSystem(glm::vec3 mousePosition) {
-    if (!curlParticleSystem) return;
-    curlParticleSystem->transform()->SetPosition({mousePosition.x, mousePosition.y, kSteamZ});
-    // Puffs still in the air after a stop are not steam: a new touch starts it again.
-    if (!curlParticleSystem->isEmitting()) curlParticleSystem->Play();
+    if (curlParticleSystem)
+        PlaceAndStartToolEffect(*curlParticleSystem, {mousePosition.x, mousePosition.y, kSteamZ});
 }
 
 bool ToolCurlStraightenFrizz::Touches(const Hair& hair, glm::vec3 mousePosition, float reach) {
@@ -31,8 +28,11 @@ bool ToolCurlStraightenFrizz::Touches(const Hair& hair, glm::vec3 mousePosition,
     return false;
 }
 
-float ToolCurlStraightenFrizz::HoldingReach(const Hair& hair) {
-    return hair.wasGrabbedLastFrame ? kHeldReach : kTouchReach;
+bool ToolCurlStraightenFrizz::TouchAndHold(Hair& hair, glm::vec3 mousePosition) {
+    if (!Touches(hair, mousePosition, hair.wasGrabbedLastFrame ? kHeldReach : kTouchReach))
+        return false;
+    hair.wasGrabbedLastFrame = true;
+    return true;
 }
 
 }  // namespace salon

@@ -34,8 +34,9 @@ class ToolCurlStraightenFrizz : public ToolImplementation {
     /// Whether the finger is within `reach` of the root or one of the two middle control
     /// points; a shaved strand is never touched.
     static bool Touches(const Hair& hair, glm::vec3 mousePosition, float reach);
-    /// The curler's and straightener's reach: wider for a strand they already hold.
-    static float HoldingReach(const Hair& hair);
+    /// The curler's and straightener's touch: a strand they touch is held for the rest of
+    /// the touch, and reached further while held.
+    static bool TouchAndHold(Hair& hair, glm::vec3 mousePosition);
 };
 
 }  // namespace salon

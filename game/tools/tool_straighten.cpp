@@ -15,8 +15,7 @@ void ToolStraighten::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosi
 }
 
 void ToolStraighten::Straighten(glm::vec3 mousePosition, Hair* hair, float dt) {
-    if (!Touches(*hair, mousePosition, HoldingReach(*hair))) return;
-    hair->wasGrabbedLastFrame = true;
+    if (!TouchAndHold(*hair, mousePosition)) return;
     if (hair->frizzFactor > 0.0f)
         hair->frizzFactor = std::max(hair->frizzFactor - kStraightenRate * dt, 0.0f);
     else if (hair->curlFactor > 0.0f)

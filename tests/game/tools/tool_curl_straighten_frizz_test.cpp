@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/resources.h"
 #include "engine/render/particle_system.h"
-#include "game/audio/sound_fixture.h"
 #include "game/hair/strand_fixture.h"
-#include "game/salon/character_holder.h"
-#include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
 #include "game/tools/heat_tool_fixture.h"
-#include "game/tools/tool_sounds.h"
-#include "support/temp_folder.h"
+#include "game/tools/tool_stroke_fixture.h"
 
 using namespace salon;
 using salon::testing::HeatTool;
@@ -95,39 +87,18 @@ struct StrokeCase {
     float startCurl, startFrizz;
 };
 
-// A customer of three strands 0.1 apart, the steam, and the tool sounds with their loops.
-class HeatStrokeTest : public salon::testing::SalonTest,
+// A customer of three strands, the steam and the heat tools' loops.
+class HeatStrokeTest : public salon::testing::ToolStrokeTest,
                        public ::testing::WithParamInterface<StrokeCase> {
   protected:
     void SetUp() override {
-        SalonTest::SetUp();
-        std::filesystem::create_directories(root / "Sounds");
-        salon::testing::WriteSilentClip(root / "Sounds" / "loop.wav", 1.0f);
-        engine::Resources::SetRoot(root);
-        steam =
-            engine::GameObject::Create("CurlSteamParticle")->AddComponent<engine::ParticleSystem>();
-        steam->Stop();  // it played on awake; in the salon it waits for a tool
-        engine::GameObject* soundsObject = engine::GameObject::Create("Sounds");
-        sounds = soundsObject->AddComponent<ToolSounds>();
-        for (auto* field : {&sounds->curl, &sounds->straighten, &sounds->frizz}) {
-            auto* source = soundsObject->AddComponent<engine::AudioSource>();
-            source->SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/loop"));
-            source->loop = true;
-            *field = source;
-        }
-        holder = MakeHolder(3);
-        Step();  // the holder makes its behaviours, which find the steam
-    }
-    void TearDown() override {
-        SalonTest::TearDown();
-        engine::Resources::Reset();
+        ToolStrokeTest::SetUp();
+        steam = MakeEffect("CurlSteamParticle");
+        for (auto* field : {&sounds->curl, &sounds->straighten, &sounds->frizz}) MakeLoop(*field);
+        MakeCustomer(3);
     }
 
-    engine::test::TempFolder folder;
-    const std::filesystem::path root = folder.path();
     engine::ParticleSystem* steam = nullptr;
-    ToolSounds* sounds = nullptr;
-    CharacterHolder* holder = nullptr;
 };
 
 }  // namespace
