@@ -5,6 +5,7 @@
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
 #include "game/tools/tool_frizz.h"
+#include "game/tools/tool_paint.h"
 #include "game/tools/tool_straighten.h"
 
 namespace salon {
@@ -29,6 +30,7 @@ constexpr ToolTableEntry kToolTable[] = {
     {kCurl, &Make<ToolCurl>},
     {kStraighten, &Make<ToolStraighten>},
     {kFrizz, &Make<ToolFrizz>},
+    {kColor, &Make<ToolPaint>},
 };
 }  // namespace
 
