@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -18,9 +19,16 @@ void SetConstantAttributes() {
     glVertexAttrib4f(kSlotBone, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
+bool IsSoftwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
 }  // namespace
 
 RenderDevice::RenderDevice() : meshes_(stats_), textures_(stats_) {
+    if (IsSoftwareRasterizer()) flushBeforeTriangles = kLargeDrawTriangles;
     InvalidateState();
 }
 
@@ -163,6 +171,13 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
     const Shader& shader = material.shader ? *material.shader : *fallback;
     GpuProgram* program = Program({shader.alphaTest, shader.lit, skin != nullptr});
     if (!program) return false;
+    // Before the upload too: the mesh goes up while the rasterizer works.
+    const auto triangles = static_cast<int>(mesh.triangles().size() / 3);
+    if (flushBeforeTriangles > 0 && triangles >= flushBeforeTriangles && drawnSinceFlush_) {
+        glFlush();
+        ++stats_.flushes;
+        drawnSinceFlush_ = false;
+    }
     const GpuMesh* gpu = meshes_.Bind(mesh);
     if (!gpu) return false;
     ApplyState(shader);
@@ -178,6 +193,7 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
     SetMaterialUniforms(*program, material, color);
     textures_.Bind(material.mainTexture.get(), 0);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    drawnSinceFlush_ = true;
     ++stats_.drawCalls;
     stats_.triangles += static_cast<std::uint64_t>(gpu->indexCount) / 3;
     return true;

@@ -22,6 +22,14 @@ class RenderDevice {
   public:
     RenderDevice();
     ~RenderDevice();
+
+    /// A draw of at least this many triangles first flushes the draws queued before it (0:
+    /// never). A software rasterizer (Mesa's llvmpipe) bins each draw on this thread and its
+    /// rasterizer threads start only at a flush: flushed first, they draw what came before
+    /// while this thread bins the large mesh (milliseconds for the hair). On by default on
+    /// such rasterizers only: on a GPU a flush in mid-frame can cost instead.
+    int flushBeforeTriangles = 0;
+    static constexpr int kLargeDrawTriangles = 4096;
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
@@ -49,6 +57,8 @@ class RenderDevice {
     bool ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                     std::vector<Color32>& out);
 
+    /// The last frame was presented, and so flushed: nothing is queued.
+    void FrameStarted() { drawnSinceFlush_ = false; }
     /// Forgets the GL state it remembers; call after someone else drew (Dear ImGui).
     void InvalidateState();
     /// Forgets which textures the units hold; call after binding one outside the device.
@@ -82,6 +92,7 @@ class RenderDevice {
     int boneRows_ = 0;  // rows of 256 bones the bone texture holds
     glm::mat4 viewProjection_{1.0f};
     DrawState state_;
+    bool drawnSinceFlush_ = false;
 };
 
 }  // namespace engine

@@ -131,7 +131,10 @@ void RenderModule::CollectScene() {
 void RenderModule::RenderCameras() {
     CollectScene();
     camerasRendered_ = 0;
-    if (device_) device_->InvalidateState();
+    if (device_) {
+        device_->FrameStarted();
+        device_->InvalidateState();
+    }
     for (Camera* camera : cameras_) DrawCamera(*camera);
 }
 

@@ -22,12 +22,19 @@ struct RenderStats {
     /// Pictures of cached layers drawn afresh (Camera::cachedLayers); a frame that copies
     /// an unchanged picture counts none.
     std::uint64_t cacheRedraws = 0;
+    /// Flushes before large draws (RenderDevice::flushBeforeTriangles).
+    std::uint64_t flushes = 0;
 
     RenderStats operator-(const RenderStats& earlier) const {
-        return {bufferUploads - earlier.bufferUploads,   uploadedBytes - earlier.uploadedBytes,
-                textureUploads - earlier.textureUploads, boneUploads - earlier.boneUploads,
-                drawCalls - earlier.drawCalls,           triangles - earlier.triangles,
-                textureBinds - earlier.textureBinds,     cacheRedraws - earlier.cacheRedraws};
+        return {bufferUploads - earlier.bufferUploads,
+                uploadedBytes - earlier.uploadedBytes,
+                textureUploads - earlier.textureUploads,
+                boneUploads - earlier.boneUploads,
+                drawCalls - earlier.drawCalls,
+                triangles - earlier.triangles,
+                textureBinds - earlier.textureBinds,
+                cacheRedraws - earlier.cacheRedraws,
+                flushes - earlier.flushes};
     }
 };
 
