@@ -157,6 +157,7 @@ TEST_F(CloneTest, ACopyPointsIntoItselfAndKeepsReferencesToTheOutside) {
     h->anchor = outsider->transform();
     h->peer = h;
     h->bones = {child->transform(), outsider->transform()};
+    h->stops = {{"door", 2.0f, child}, {"street", 0.5f, outsider}};
     original->AddComponent<Marker>()->SetEnabled(false);
     original->transform()->SetLocalPosition({1, 0, 0});
 
@@ -179,6 +180,11 @@ TEST_F(CloneTest, ACopyPointsIntoItselfAndKeepsReferencesToTheOutside) {
     ASSERT_EQ(c->bones.size(), 2u);
     EXPECT_EQ(c->bones[0].get(), copiedChild->transform());
     EXPECT_EQ(c->bones[1].get(), outsider->transform());
+    ASSERT_EQ(c->stops.size(), 2u);
+    EXPECT_EQ(c->stops[0].place, "door");
+    EXPECT_FLOAT_EQ(c->stops[0].seconds, 2.0f);
+    EXPECT_EQ(c->stops[0].sign.get(), copiedChild) << "records are copied with their references";
+    EXPECT_EQ(c->stops[1].sign.get(), outsider);
     EXPECT_TRUE(c->targetAtAwake);
     EXPECT_FALSE(copy->GetComponent<Marker>()->enabled());
 }
