@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "game/audio/fade_out_sound.h"
+#include "game/characters/character_sounds.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
@@ -38,6 +39,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
+    ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
 }
 
 }  // namespace salon

@@ -4,6 +4,8 @@
 
 #include "content_files.h"
 #include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
@@ -12,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
+#include "game/characters/character_sounds.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
@@ -76,6 +79,26 @@ TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
     for (Hair* hair : holder->hairs)
         EXPECT_LT(hair->length, hair->maxLength)
             << "the preset styles every strand shorter than its maximum";
+    ExpectNoWarnings(log);
+}
+
+// What the character animation will do with the set: each name it maps starts one of its clips.
+TEST_P(SalonStartupTest, VoiceSetLoadsAndAnswersEveryAnimationNameItMaps) {
+    engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
+    engine::LogCapture log;
+    engine::GameObject* set =
+        engine::Resources::Instantiate(std::string("Characters/") + GetParam().model + "_Sounds");
+    ASSERT_NE(set, nullptr);
+    auto* voice = set->GetComponent<CharacterSounds>();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_FALSE(voice->soundInformation.empty());
+    for (const CharacterSoundInfo& entry : voice->soundInformation) {
+        voice->timeForPlayback.clear();
+        voice->PlaySoundForAnimation(entry.animationName);
+        for (int frame = 0; frame * (1.0f / 60.0f) <= entry.delay + 0.02f; ++frame)
+            eng->Step(1.0f / 60.0f);
+        EXPECT_TRUE(voice->soundSource->isPlaying()) << entry.animationName;
+    }
     ExpectNoWarnings(log);
 }
 
