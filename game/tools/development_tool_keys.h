@@ -1,5 +1,5 @@
 #pragma once
-// Development aid until the tools table exists: number keys pick the tool in hand
+// Development aid beside the tools table: number keys pick the tool in hand
 // (1 comb, 6 scissors, 0 none), and the F3 overlay shows which one it is.
 #include <string>
 

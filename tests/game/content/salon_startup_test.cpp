@@ -21,6 +21,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/salon_components.h"
 #include "game/salon/save_hair.h"
+#include "game/table/table_components.h"
 
 namespace salon::testing {
 namespace {
@@ -47,6 +48,7 @@ class SalonStartupTest : public ::testing::TestWithParam<Visit> {
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::RegisterEngineComponents();
         RegisterSalonComponents();
+        RegisterTableComponents();
     }
     void TearDown() override {
         eng.reset();
