@@ -22,6 +22,7 @@
 #include "game/salon/salon_components.h"
 #include "game/salon/save_hair.h"
 #include "game/table/table_components.h"
+#include "generated_assets_fixture.h"
 
 namespace salon::testing {
 namespace {
@@ -39,30 +40,12 @@ int CountStrands(const std::string& model) {
     return count;
 }
 
-class SalonStartupTest : public ::testing::TestWithParam<Visit> {
+class SalonStartupTest : public OnGeneratedAssets<::testing::TestWithParam<Visit>> {
   protected:
-    void SetUp() override {
-        SharedGameState::ResetForTests();
-        CustomLineRenderer::mat.reset();
-        eng = std::make_unique<engine::Engine>();
-        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-        engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        RegisterTableComponents();
-    }
-    void TearDown() override {
-        eng.reset();
-        engine::Resources::Reset();
-        CustomLineRenderer::mat.reset();
-        SharedGameState::ResetForTests();
-    }
-
     static void ExpectNoWarnings(const engine::LogCapture& log) {
         for (const engine::LogEntry& e : log.entries())
             EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
     }
-
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {

@@ -23,20 +23,15 @@
 #include "game/table/tool_group_tools.h"
 #include "game/table/tools_table.h"
 #include "game/tools/tool.h"
+#include "generated_assets_fixture.h"
 
 namespace salon::testing {
 namespace {
 
-class ToolsTableSceneTest : public ::testing::Test {
+class ToolsTableSceneTest : public OnGeneratedAssets<> {
   protected:
     void SetUp() override {
-        SharedGameState::ResetForTests();
-        CustomLineRenderer::mat.reset();
-        eng = std::make_unique<engine::Engine>();
-        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-        engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        RegisterTableComponents();
+        OnGeneratedAssets::SetUp();
         ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
         for (int frame = 0; frame < 3; ++frame) eng->Step(1.0f / 60.0f);
         engine::GameObject* tableObject = engine::GameObject::Find("ToolsTable");
@@ -44,14 +39,7 @@ class ToolsTableSceneTest : public ::testing::Test {
         table = tableObject->GetComponent<ToolsTable>();
         ASSERT_NE(table, nullptr);
     }
-    void TearDown() override {
-        eng.reset();
-        engine::Resources::Reset();
-        CustomLineRenderer::mat.reset();
-        SharedGameState::ResetForTests();
-    }
 
-    std::unique_ptr<engine::Engine> eng;
     engine::LogCapture log;  // from before the load
     ToolsTable* table = nullptr;
 };
