@@ -18,6 +18,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);
