@@ -3,6 +3,7 @@
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_shower.h"
 
 namespace salon {
 
@@ -23,6 +24,7 @@ constexpr ToolTableEntry kToolTable[] = {
     {kComb, &Make<ToolComb>},
     {kCut, &Make<ToolCut>},
     {kCamera, &Make<ToolCamera>},
+    {kShower, &Make<ToolShower>},
 };
 }  // namespace
 

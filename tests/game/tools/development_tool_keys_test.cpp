@@ -25,6 +25,7 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
         ActiveTool tool;
         const char* line;
     } cases[] = {{SDLK_6, kCut, "tool: 6 scissors"},
+                 {SDLK_5, kShower, "tool: 5 shower"},
                  {SDLK_0, kNoTool, "tool: 0 none"},
                  {SDLK_1, kComb, "tool: 1 comb"}};
     for (const Case& c : cases) {
