@@ -1,5 +1,6 @@
 // Writes the generated assets into the directory given as the only argument: the hair atlas,
-// the customers with their haircut presets, the salon scene, particle effects and sounds.
+// the customers with their haircut presets, the salon scene, particle effects, sounds and the
+// tool models.
 #include <cstdio>
 
 #include "accessory_items.h"
@@ -19,6 +20,7 @@
 #include "salon_scene.h"
 #include "shampoo_foam.h"
 #include "shower_water.h"
+#include "tool_models.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     assetgen::WriteMusic(out);
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
+    assetgen::WriteToolModels(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
