@@ -34,7 +34,7 @@ void WriteShowerWater(AssetWriter& out) {
               {"playOnAwake", false},
               {"emissionRate", 45},
               {"maxParticles", 60},
-              {"startLifetime", {0.45, 0.6}},
+              {"startLifetime", {0.3, 0.45}},
               {"startSpeed", {1.6, 2.2}},
               {"startSize", {0.045, 0.07}},
               {"startColor", {0.55, 0.8, 1.0, 0.9}},
