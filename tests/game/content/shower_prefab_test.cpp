@@ -17,7 +17,6 @@
 #include "engine/core/resources.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/salon/salon_components.h"
 #include "game/tools/shower_handle.h"
 #include "game/tools/tool.h"
 #include "support/expect_near.h"
@@ -43,7 +42,6 @@ class ShowerPrefabTest : public ::testing::Test {
         engine::AnimationModule::Install(*eng);
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::RegisterEngineComponents();
-        RegisterSalonComponents();
     }
     void TearDown() override {
         eng.reset();
