@@ -133,6 +133,16 @@ TEST_F(SalonTable, ATapPicksTheScissorsWithTheirSoundAndPopUpAndADragFromThemCut
     EXPECT_EQ(SharedGameState::Instance().activeTool(), kCut) << "still in hand after the stroke";
 }
 
+TEST_F(SalonTable, PickingTheShowerHidesTheSelectedToolMarkerAndAnyOtherToolShowsIt) {
+    Tap(ScreenOf(OnTable(kShower)));
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kShower);
+    EXPECT_TRUE(sounds->reusableAudioSources.IsSounding("shower_select"));
+    EXPECT_FALSE(table->selectedToolMarker->activeSelf()) << "the head already shows it";
+    Tap(ScreenOf(OnTable(kTowel)));
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kTowel);
+    EXPECT_TRUE(table->selectedToolMarker->activeSelf());
+}
+
 TEST_F(SalonTable, TheCombPickedBackFromTheTableCombsTheFringeAndTheDumpShowsIt) {
     Tool* comb = OnTable(kComb);
     ASSERT_TRUE(comb);

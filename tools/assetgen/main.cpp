@@ -8,11 +8,12 @@
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
 #include "game/table/table_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
+#include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "materials.h"
 #include "music.h"
@@ -20,6 +21,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);

@@ -14,6 +14,9 @@ inline constexpr float kWindowBottom = 1.5f, kWindowTop = 3.25f;
 
 /// Wall and floor reach this far left and right: the view pans along the tools table's pages.
 inline constexpr float kSalonLeft = -11.0f, kSalonRight = 19.0f;
+/// The layer of what stands still behind the customer (this backdrop, the window view, the
+/// clock and the radio): the salon camera draws it from a cached picture.
+inline constexpr int kBackdropLayer = 8;
 
 /// The "SalonBackdrop" object and its children.
 SceneNode BuildSalonBackdrop(AssetWriter& out);

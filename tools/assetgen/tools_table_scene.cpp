@@ -53,6 +53,12 @@ constexpr glm::vec3 kDotsCentre{0.0f, -0.652f, -1.2f};
 constexpr float kDotSpacing = 0.055f;
 constexpr float kDotRadius = 0.0125f;
 
+// The shower's spring (its ShowerHandle: rest length 1.13, mass 0.32, stiffness 2.26) holds
+// the head this far below the hose's fixed end; the prefab has a water jet at five nozzles.
+constexpr float kShowerHangsFrom = 1.13f + 0.32f * 9.82f / 2.26f;
+constexpr int kShowerJets = 5;
+constexpr float kShowerHeadLift = 0.12f;  // the head above the prefab's root
+
 constexpr int kFirstId = 300;
 constexpr float kMarkerLift = 0.004f;  // over the counter top, under the tool
 
@@ -127,19 +133,38 @@ SceneNode PlaceTool(const TableTool& tool, glm::vec3 at, Ids& ids, const std::st
     return node;
 }
 
-// The shower's head is an object of its own on its hose: its Tool (and, once the game has
-// it, the ShowerHandle) goes there.
+// The shower's head is an object of its own on its hose: its Tool and ShowerHandle go there,
+// a water jet at each nozzle. The hose's fixed end is as high above the head as the head
+// hangs below it at rest, so the head lies still on the counter until the child takes it.
 SceneNode PlaceShower(glm::vec3 at, Ids& ids, const std::string& shadow) {
+    constexpr const char* kHead = "ShowerHandle";
+    constexpr const char* kShift = "ShowerHandle/HandleShift";
+    constexpr const char* kHolder = "ShowerHandle/HandleShift/modelHolder";
+    const std::string model = std::string(kHolder) + "/mainModel";
+    // Unscaled: the ShowerHandle starts its hose at the prefab's anchor height in world units.
     SceneNode node("Shower", at);
     node.prefab = "Tools/Shower";
-    node.scale = glm::vec3(kToolScale);
-    const int holder = ids.Take(), model = ids.Take();
-    node.Inside("ShowerHandle/HandleShift/modelHolder").id = holder;
-    node.Inside("ShowerHandle/HandleShift/modelHolder/mainModel").id = model;
-    node.Inside("ShowerHandle")
+    const int holder = ids.Take(), main = ids.Take(), shift = ids.Take(), hose = ids.Take();
+    node.Inside(kHolder).id = holder;
+    node.Inside(model).id = main;
+    node.Inside(kShift).id = shift;
+    node.Inside("Hose").id = hose;
+    nlohmann::json handle = {{"lineRendererHolder", Ref(hose)},
+                             {"showerHandle", Ref(shift)},
+                             {"springFixedPosition",
+                              Vec(at + glm::vec3(0.0f, kShowerHeadLift + kShowerHangsFrom, 0.0f))}};
+    for (int jet = 1; jet <= kShowerJets; ++jet) {
+        const int id = ids.Take();
+        node.Inside(model + "/WaterJet" + std::to_string(jet))
+            .Component("ParticleSystem", {{"effect", "Particles/ShowerWater"}})
+            .id = id;
+        handle["particleSystem" + std::to_string(jet)] = Ref(id, "ParticleSystem");
+    }
+    node.Inside(kHead)
         .Component("Tool", {{"toolId", static_cast<int>(kShower)},
-                            {"mainModel", Ref(model)},
-                            {"modelHolder", Ref(holder)}});
+                            {"mainModel", Ref(main)},
+                            {"modelHolder", Ref(holder)}})
+        .Component("ShowerHandle", handle);
     node.Add(ToolShadow(shadow));
     return node;
 }

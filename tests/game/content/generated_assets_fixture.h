@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/resources.h"
+#include "engine/platform/engine_components.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon/salon_components.h"

@@ -7,21 +7,19 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/particle_system.h"
 #include "game/characters/character_sounds.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/salon_components.h"
 #include "game/salon/save_hair.h"
-#include "game/table/table_components.h"
 #include "generated_assets_fixture.h"
 
 namespace salon::testing {
@@ -100,6 +98,24 @@ TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
         ASSERT_TRUE(prefab) << effect;
         EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
     }
+    ExpectNoWarnings(log);
+}
+
+TEST_F(SalonStartupTest, ShowerWaterIsALoopingJetThatWaitsForTheShowerToStartIt) {
+    engine::LogCapture log;
+    auto prefab = engine::Resources::Load<engine::Prefab>("Particles/ShowerWater");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* jet = engine::Instantiate(*prefab);
+    ASSERT_NE(jet, nullptr);
+    auto* water = jet->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->isPlaying());
+    EXPECT_TRUE(water->settings.loop);
+    // The shower takes this rate as the one to pour at.
+    EXPECT_GT(water->settings.emissionRate, 0.0f);
+    water->Play();
+    for (int frame = 0; frame < 4; ++frame) eng->Step(1.0f / 60.0f);  // its texture loads too
+    EXPECT_GT(water->particleCount(), 0);
     ExpectNoWarnings(log);
 }
 

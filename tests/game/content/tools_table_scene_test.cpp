@@ -8,12 +8,14 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/engine_components.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon/salon_components.h"
@@ -22,6 +24,7 @@
 #include "game/table/tool_group_paint_buckets.h"
 #include "game/table/tool_group_tools.h"
 #include "game/table/tools_table.h"
+#include "game/tools/shower_handle.h"
 #include "game/tools/tool.h"
 #include "generated_assets_fixture.h"
 
@@ -110,6 +113,25 @@ TEST_F(ToolsTableSceneTest, EveryToolStandsOnItsPageWithItsToolAndSelectionClips
         if (tool != kCamera) {
             EXPECT_TRUE(onTable.count(tool)) << "tool " << tool;
         }
+}
+
+TEST_F(ToolsTableSceneTest, TheShowerHeadCarriesItsHandleWithHoseAndJetsAndRestsOnTheCounter) {
+    engine::GameObject* head = engine::GameObject::Find("ShowerHandle");
+    ASSERT_NE(head, nullptr);
+    auto* handle = head->GetComponent<ShowerHandle>();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(head->GetComponent<Tool>()->toolId, kShower);
+    ASSERT_TRUE(handle->lineRenderer && handle->showerHandle);
+    EXPECT_EQ(handle->showerHandle->name(), "HandleShift");
+    EXPECT_TRUE(handle->lineRenderer->useWorldSpace);
+    for (const auto& jet : handle->particleSystems) {
+        ASSERT_TRUE(jet);
+        EXPECT_FALSE(jet->isPlaying()) << "the water waits for the child";
+    }
+    const glm::vec3 resting = head->transform()->position();
+    for (int frame = 0; frame < 120; ++frame) eng->Step(1.0f / 60.0f);
+    EXPECT_LT(glm::distance(head->transform()->position(), resting), 0.02f)
+        << "the spring holds the head where it lies";
 }
 
 TEST_F(ToolsTableSceneTest, PaintPageHoldsEightColoursAndTheRainbowEachWithItsLidAndPaint) {
