@@ -13,6 +13,7 @@
 #include "game/salon/physcal_drag_threshold.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
+#include "game/salon/tool_in_hand_picture.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
 #include "game/tools/interactive_tool.h"
@@ -42,6 +43,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
     ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
+    ComponentRegistry::Register<ToolInHandPicture>("ToolInHandPicture");
 }
 
 }  // namespace salon

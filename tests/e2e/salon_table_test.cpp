@@ -7,6 +7,10 @@
 #include "engine/anim/animation.h"
 #include "engine/core/state_dump.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/salon/tool_in_hand_picture.h"
 #include "game/table/paint_bucket.h"
 #include "game/table/tool_group_paint_buckets.h"
 #include "game/table/tools_table.h"
@@ -175,6 +179,45 @@ TEST_F(SalonTable, TheCombPickedBackFromTheTableCombsTheFringeAndTheDumpShowsIt)
     }
     EXPECT_GT(changedInDump, 0) << "the comb moved strands, and the dump shows their new shape";
     EXPECT_LT(changedInDump, holder->hairCount) << "a stroke catches a lock, not the whole head";
+}
+
+TEST_F(SalonTable, WhileAFingerWorksOnTheCustomerALightPictureOfTheToolStaysBesideIt) {
+    auto* shown = engine::GameObject::Find("ToolInHandPicture")->GetComponent<ToolInHandPicture>();
+    ASSERT_NE(shown, nullptr);
+    const glm::vec3 fringe{0.1f, 2.3f, 0.0f};
+    input->InjectFingerDown(0, Screen(fringe));
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        input->InjectFingerMove(0, Screen(fringe + glm::vec3(0.02f * i, 0.0f, 0.0f)));
+        Step();
+    }
+    ASSERT_TRUE(shown->picture);
+    EXPECT_EQ(shown->shownTool, kComb);
+    engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 at = camera->WorldToScreenPoint(shown->picture->transform()->position());
+    const glm::vec2 finger = Screen(fringe + glm::vec3(0.2f, 0.0f, 0.0f));
+    const float apart = glm::distance(glm::vec2(at), finger) / camera->pixelHeight();
+    EXPECT_GT(apart, 0.07f) << "beside the finger, not over the strands under it";
+    EXPECT_LT(apart, 0.2f);
+    EXPECT_LT(at.z, camera->WorldToScreenPoint(fringe).z) << "in front of the customer";
+    for (engine::Renderer* r : shown->picture->GetComponentsInChildren<engine::Renderer>(true)) {
+        EXPECT_LT(r->sharedMaterial()->color.a, 1.0f) << "see-through";
+        EXPECT_EQ(r->gameObject()->layer(), engine::Physics::kIgnoreRaycastLayer);
+    }
+    input->InjectFingerUp(0, finger);
+    Step();
+    EXPECT_FALSE(shown->picture) << "gone with the finger";
+
+    // The shower's head follows the finger itself.
+    Tap(ScreenOf(OnTable(kShower)));
+    input->InjectFingerDown(0, Screen(fringe));
+    for (int i = 0; i < 10; ++i) {
+        input->InjectFingerMove(0, Screen(fringe + glm::vec3(0.0f, 0.01f * i, 0.0f)));
+        Step();
+    }
+    EXPECT_FALSE(shown->picture);
+    input->InjectFingerUp(0, Screen(fringe));
+    Step();
 }
 
 TEST_F(SalonTable, AFlickTurnsOnePageAndTheViewGlidesThereWithTheCustomerWhileThePagesStay) {

@@ -151,6 +151,7 @@ void WriteSalonScene(AssetWriter& out) {
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
     objects.push_back(OnBackdropLayer(BuildSurroundings(out)));
     objects.push_back(std::move(toolsTable));
+    objects.push_back(BuildToolInHandPicture());
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());

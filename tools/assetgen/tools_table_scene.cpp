@@ -355,4 +355,10 @@ SceneNode BuildToolsTable(AssetWriter& out, SceneNode& cameraHolder, int cameraH
     return table;
 }
 
+SceneNode BuildToolInHandPicture() {
+    SceneNode picture("ToolInHandPicture");
+    picture.Component("ToolInHandPicture");
+    return picture;
+}
+
 }  // namespace assetgen

@@ -14,5 +14,8 @@ inline constexpr glm::vec3 kCameraHolderPosition{0.0f, 1.6f, 2.3f};
 /// The "ToolsTable" object; adds the pagination dots to `cameraHolder` (whose id is
 /// `cameraHolderId`).
 SceneNode BuildToolsTable(AssetWriter& out, SceneNode& cameraHolder, int cameraHolderId);
+/// "ToolInHandPicture": shows a light picture of the table's tool in hand beside the finger
+/// while the finger works on the customer.
+SceneNode BuildToolInHandPicture();
 
 }  // namespace assetgen
