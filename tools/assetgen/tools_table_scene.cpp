@@ -39,7 +39,7 @@ constexpr float kTableTop = 0.8f;
 constexpr float kTableBack = 0.3f, kTableFront = 1.0f;
 constexpr float kToolRowZ = 0.72f;
 constexpr float kToolScale = 0.65f;
-constexpr float kToolSpacing = 0.42f;
+constexpr float kToolSpacing = 0.38f;  // all six fit a 4:3 screen
 constexpr float kCanScale = 0.72f;
 constexpr float kCanSpacing = 0.235f;
 
