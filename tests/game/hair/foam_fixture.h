@@ -1,0 +1,60 @@
+#pragma once
+// Strands on the real assets, with the animation player and a null sound device running, so
+// foam planes load with their clips and bubble sounds end with the frame clock. A fixed
+// 0.05 s frame.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_module.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine_components.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "game/audio/sound_manager.h"
+#include "game/hair/hair.h"
+#include "game/hair/shampoo_particle.h"
+#include "game/salon/salon_components.h"
+#include "strand_fixture.h"
+
+namespace salon::testing {
+
+class FoamTest : public StrandTest {
+  protected:
+    static constexpr float kDt = 0.05f;
+
+    void SetUp() override {
+        StrandTest::SetUp();
+        SoundManager::ResetForTests();
+        engine::RegisterEngineComponents();
+        RegisterSalonComponents();
+        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
+        engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
+        engine::AnimationModule::Install(*eng);
+        bubbleHolder = engine::GameObject::Create("BubbleParticlesHolder");
+    }
+    void TearDown() override {
+        StrandTest::TearDown();
+        SoundManager::ResetForTests();
+        engine::Resources::Reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) eng->Step(kDt);
+    }
+    /// A bubble on ribbon point `pointIndex` of `hair`, on the strand's list; started after
+    /// the next Step.
+    ShampooParticle* AddBubble(Hair* hair, int pointIndex) {
+        auto* bubble = engine::GameObject::Create("BubbleHolder")->AddComponent<ShampooParticle>();
+        bubble->objectToFollow = hair;
+        bubble->pointIndex = pointIndex;
+        hair->shampooParticles.emplace_back(bubble);
+        return bubble;
+    }
+    static engine::Animation* PlaneAnimation(const ShampooParticle* bubble) {
+        return bubble->shampooParticleSystem->GetComponent<engine::Animation>();
+    }
+
+    engine::GameObject* bubbleHolder = nullptr;
+};
+
+}  // namespace salon::testing
