@@ -4,6 +4,7 @@
 
 #include "accessory_items.h"
 #include "asset_writer.h"
+#include "blowdry_air.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "blowdry_air.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
@@ -130,6 +131,7 @@ void WriteSalonScene(AssetWriter& out) {
     objects.push_back(SoundRig());
     objects.push_back(ScissorsTrail());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
+    for (SceneNode& effect : BlowdryParticleNodes()) objects.push_back(std::move(effect));
     objects.push_back(BuildSalonBackdrop(out));
     objects.push_back(BuildSurroundings(out));
 
