@@ -17,7 +17,8 @@ struct ToolKey {
     int key;
     ActiveTool tool;
 };
-constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb}, {SDLK_6, kCut}, {SDLK_0, kNoTool}};
+constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},    {SDLK_6, kCut},   {SDLK_7, kBlowDry},
+                                 {SDLK_w, kShampoo}, {SDLK_r, kTowel}, {SDLK_0, kNoTool}};
 constexpr const char* kOverlayKey = "tool";
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "game/tools/tool_table.h"
 
+#include "game/tools/tool_blowdry.h"
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_towel.h"
 
 namespace salon {
 
@@ -20,9 +23,8 @@ std::unique_ptr<ToolImplementation> Make() {
 // In the order the holder makes them; a tool missing here keeps an empty slot until its
 // behaviour exists.
 constexpr ToolTableEntry kToolTable[] = {
-    {kComb, &Make<ToolComb>},
-    {kCut, &Make<ToolCut>},
-    {kCamera, &Make<ToolCamera>},
+    {kComb, &Make<ToolComb>},       {kCut, &Make<ToolCut>},       {kBlowDry, &Make<ToolBlowdry>},
+    {kShampoo, &Make<ToolShampoo>}, {kCamera, &Make<ToolCamera>}, {kTowel, &Make<ToolTowel>},
 };
 }  // namespace
 

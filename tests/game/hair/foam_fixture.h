@@ -1,7 +1,7 @@
 #pragma once
 // Strands on the real assets, with the animation player and a null sound device running, so
-// foam planes load with their clips and bubble sounds end with the frame clock. A fixed
-// 0.05 s frame.
+// foam planes load with their clips and bubble sounds end with the frame clock; the bubble
+// holder of the salon. A fixed 0.05 s frame.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation.h"
@@ -18,24 +18,34 @@
 
 namespace salon::testing {
 
+/// The real assets and the game's components, with the animation player and a null sound
+/// device on `eng`: foam planes load with their clips, and sounds end with the frame clock.
+inline void UseFoamAssets(engine::Engine& eng) {
+    SoundManager::ResetForTests();
+    engine::RegisterEngineComponents();
+    RegisterSalonComponents();
+    engine::Resources::SetRoot(STRAND_ASSETS_DIR);
+    engine::Audio::Install(eng, engine::AudioDeviceKind::Null);
+    engine::AnimationModule::Install(eng);
+}
+/// After the engine is gone.
+inline void ForgetFoamAssets() {
+    SoundManager::ResetForTests();
+    engine::Resources::Reset();
+}
+
 class FoamTest : public StrandTest {
   protected:
     static constexpr float kDt = 0.05f;
 
     void SetUp() override {
         StrandTest::SetUp();
-        SoundManager::ResetForTests();
-        engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-        engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
-        engine::AnimationModule::Install(*eng);
+        UseFoamAssets(*eng);
         bubbleHolder = engine::GameObject::Create("BubbleParticlesHolder");
     }
     void TearDown() override {
         StrandTest::TearDown();
-        SoundManager::ResetForTests();
-        engine::Resources::Reset();
+        ForgetFoamAssets();
     }
 
     void Step(int frames = 1) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/particle_system.h"
 #include "foam_fixture.h"
+#include "game/audio/sound_fixture.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "strand_fixture.h"
@@ -98,14 +99,6 @@ TEST_F(StrandEffectsTest, AMissingEffectLeavesNothingInFlight) {
 
 namespace {
 
-int SoundsPlaying(const std::string& prefix) {
-    int playing = 0;
-    for (const auto& source : SoundManager::SharedInstance().reusableAudioSources())
-        playing +=
-            source->isPlaying() && source->clip() && source->clip()->name().rfind(prefix, 0) == 0;
-    return playing;
-}
-
 std::vector<engine::GameObject*> RisingBubbles() {
     std::vector<engine::GameObject*> found;
     for (engine::GameObject* root : engine::SceneManager::Current().activeScene().rootObjects())
@@ -136,9 +129,9 @@ TEST_F(FoamTest, FoamSendsUpBubblesThatPopTwoSecondsLater) {
     EXPECT_EQ(particles->transform()->position(),
               first->shampooParticleSystem->transform()->position());
     Step(39);
-    EXPECT_EQ(SoundsPlaying("shampoo_bubble_0"), 0);
+    EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_bubble_0"), 0);
     Step();
-    EXPECT_EQ(SoundsPlaying("shampoo_bubble_0"), 1);
+    EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_bubble_0"), 1);
     Step();
     EXPECT_TRUE(RisingBubbles().empty());
 }
