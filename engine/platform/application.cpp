@@ -10,12 +10,12 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/input_replay.h"
+#include "engine/platform/engine_components.h"
 #include "engine/platform/gui.h"
 #include "engine/platform/gui_gl_renderer.h"
 #include "engine/platform/platform_events.h"
@@ -195,7 +195,6 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     Input::Install(engine);
     Tween::Install(engine);
     AnimationModule::Install(engine);
-    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
     auto* render =
         static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(&gl)));
     UiModule::Install(engine);

@@ -52,7 +52,7 @@ class Application {
     static std::filesystem::path DefaultAssetsRoot();
 
   private:
-    /// Sound, input, tweens, animation and the drawing modules in drawing order.
+    /// Sound, input, tweens, animation and the drawing modules; their slots order them.
     Gui& InstallModules(Engine& engine, GlContext& gl);
     /// The frame loop; false when the screenshot could not be written.
     bool RunFrames(Engine& engine, GlContext& gl, PlatformEvents& events);

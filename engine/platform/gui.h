@@ -110,6 +110,7 @@ class Gui final : public EngineModule {
     /// overlay) after them. Valid after the GUI phase until the next one.
     const ImDrawData& drawData() const;
 
+    ModuleSlot slot() const override { return ModuleSlot::Gui; }
     void BeforePhase(FramePhase phase) override;
     void AfterPhase(FramePhase phase) override;
 

@@ -83,7 +83,7 @@ class Camera final : public Component {
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
     Ray ScreenPointToRay(const glm::vec3& screen) const;
 
-    const char* typeName() const override { return "Camera"; }
+    ENGINE_COMPONENT_NAME(Camera)
     void Reflect(Archive& archive) override;
 
   protected:

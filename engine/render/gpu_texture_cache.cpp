@@ -1,6 +1,7 @@
 #include "engine/render/gpu_texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/render/prune_expired.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 
@@ -132,14 +133,7 @@ GLuint GpuTextureCache::Framebuffer(const RenderTexture& target) {
 }
 
 void GpuTextureCache::Prune() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
-            Release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    PruneExpired(entries_, Release);
 }
 
 }  // namespace engine

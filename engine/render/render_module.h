@@ -13,11 +13,11 @@
 //                           in call order, over everything; then unused GPU copies are freed.
 // Presenting (swapping the back buffer) is the platform's job, after Engine::Step.
 //
-// Other modules draw over the cameras by being added after this one: engine modules run in
-// the order they were added, so a module drawing in its own AfterPhase(Render) (the UI
-// canvases) comes after the cameras, and one drawing in the GUI phase (Dear ImGui) after
-// that. The platform installs them in the order render, ui, gui. A module that draws with GL
-// leaves state behind; this module resets what it relies on before each of its passes.
+// Other modules draw over the cameras through their slot (frame_phase.h): the Cameras slot
+// comes before Canvases, so the UI module's AfterPhase(Render) runs once the cameras have
+// drawn, and Dear ImGui draws in the GUI phase after that, whatever order they were added
+// in. A module that draws with GL leaves state behind; this module resets what it relies on
+// before each of its passes.
 //
 // Headless (no GL context): nothing is drawn, but cameras still take their render requests
 // and OnPostRender still runs, so game code that waits for a render goes on in tests.
@@ -51,6 +51,7 @@ class RenderModule final : public EngineModule {
     explicit RenderModule(GlContext* gl);
     ~RenderModule() override;
 
+    ModuleSlot slot() const override { return ModuleSlot::Cameras; }
     void AfterPhase(FramePhase phase) override;
 
     /// The render module of the current engine, or null when none was added.
