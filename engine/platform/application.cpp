@@ -200,7 +200,7 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
-    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
+    gui.SetFrameStatsSource([render] { return render->lastFrameStats(); });
     return gui;
 }
 
@@ -235,6 +235,7 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         if (!running() && !options_.screenshot.empty())
             screenshotSaved = Screenshot::SaveScreen(options_.screenshot);
         gl.SwapBuffers();
+        if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
     return screenshotSaved;
