@@ -5,43 +5,32 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "game/hair/hair.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
+#include "game/tools/tool_effect.h"
 #include "game/tools/tool_sounds.h"
 
 namespace salon {
 
 namespace {
-engine::ParticleSystem* FindEffect(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    engine::ParticleSystem* effect = go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
-    if (!effect) engine::Log::Warning(std::string("could not find: ") + name);
-    return effect;
-}
-
-void StopIfPlaying(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (effect && effect->isPlaying()) effect->Stop();
-}
-
-void PlayIfStopped(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (effect && !effect->isPlaying()) effect->Play();
+void StopIfEmitting(const engine::Ref<engine::ParticleSystem>& effect) {
+    if (effect && effect->isEmitting()) effect->Stop();
 }
 }  // namespace
 
 void ToolBlowdry::Initialize() {
-    blowdryParticleSystem = FindEffect("BlowdryParticle");
-    blowdryParticleSystem2 = FindEffect("BlowdryParticle2");
+    blowdryParticleSystem = FindToolEffect("BlowdryParticle");
+    blowdryParticleSystem2 = FindToolEffect("BlowdryParticle2");
 }
 
 void ToolBlowdry::SetActive(bool active) {
     if (active) return;
-    StopIfPlaying(blowdryParticleSystem);
-    StopIfPlaying(blowdryParticleSystem2);
+    StopIfEmitting(blowdryParticleSystem);
+    StopIfEmitting(blowdryParticleSystem2);
     positionOffset = glm::vec3(0.0f);
     // The dryer switches off at once, without the fade of the other tool loops.
     if (c && c->toolSounds && c->toolSounds->blowDry) c->toolSounds->blowDry->Stop();
@@ -93,7 +82,7 @@ void ToolBlowdry::PositionParticleSystems(glm::vec3 mousePosition) {
     const float r2 = random.value();
     const glm::vec3 at{mousePosition.x, mousePosition.y, kEffectDepth};
     for (const auto& effect : {blowdryParticleSystem, blowdryParticleSystem2})
-        if (effect) effect->transform()->SetPosition(at);
+        if (effect) PlaceAndStartToolEffect(*effect, at);
 
     if (c->headCollider) {
         const glm::vec3 head = c->headCollider->transform()->position();
@@ -116,8 +105,6 @@ void ToolBlowdry::PositionParticleSystems(glm::vec3 mousePosition) {
         for (const auto& effect : {blowdryParticleSystem, blowdryParticleSystem2})
             if (effect) effect->transform()->SetRotation(rotation);
     }
-    PlayIfStopped(blowdryParticleSystem);
-    PlayIfStopped(blowdryParticleSystem2);
 }
 
 }  // namespace salon

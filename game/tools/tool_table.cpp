@@ -3,8 +3,12 @@
 #include "game/tools/tool_blowdry.h"
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
+#include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_frizz.h"
+#include "game/tools/tool_paint.h"
 #include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_straighten.h"
 #include "game/tools/tool_towel.h"
 
 namespace salon {
@@ -23,8 +27,16 @@ std::unique_ptr<ToolImplementation> Make() {
 // In the order the holder makes them; a tool missing here keeps an empty slot until its
 // behaviour exists.
 constexpr ToolTableEntry kToolTable[] = {
-    {kComb, &Make<ToolComb>},       {kCut, &Make<ToolCut>},       {kBlowDry, &Make<ToolBlowdry>},
-    {kShampoo, &Make<ToolShampoo>}, {kCamera, &Make<ToolCamera>}, {kTowel, &Make<ToolTowel>},
+    {kComb, &Make<ToolComb>},
+    {kCut, &Make<ToolCut>},
+    {kCamera, &Make<ToolCamera>},
+    {kCurl, &Make<ToolCurl>},
+    {kStraighten, &Make<ToolStraighten>},
+    {kFrizz, &Make<ToolFrizz>},
+    {kColor, &Make<ToolPaint>},
+    {kBlowDry, &Make<ToolBlowdry>},
+    {kShampoo, &Make<ToolShampoo>},
+    {kTowel, &Make<ToolTowel>},
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/salon/salon_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
+#include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "materials.h"
 #include "music.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);

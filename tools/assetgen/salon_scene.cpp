@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "blowdry_air.h"
+#include "heat_and_spray_effects.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
@@ -139,6 +140,8 @@ void WriteSalonScene(AssetWriter& out) {
 
     objects.push_back(SoundRig());
     objects.push_back(ScissorsTrail());
+    objects.push_back(CurlSteamParticle());
+    objects.push_back(SprayColorParticle());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
     for (SceneNode& effect : BlowdryParticleNodes()) objects.push_back(std::move(effect));
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));

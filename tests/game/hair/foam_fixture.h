@@ -25,7 +25,7 @@ inline void UseFoamAssets(engine::Engine& eng) {
     engine::RegisterEngineComponents();
     RegisterSalonComponents();
     engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-    engine::Audio::Install(eng, engine::AudioDeviceKind::Null);
+    engine::Audio::device();  // the null device, unless a source has already made one
     engine::AnimationModule::Install(eng);
 }
 /// After the engine is gone.

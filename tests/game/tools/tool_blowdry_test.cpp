@@ -5,7 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "game/hair/foam_fixture.h"
 #include "game/hair/shampoo_particle.h"
-#include "game/tools/tool_stroke_fixture.h"
+#include "game/tools/foam_stroke_fixture.h"
 
 using namespace salon;
 using salon::testing::FoamTest;
@@ -55,13 +55,11 @@ TEST_F(FoamTest, TheDryerBlowsFoamOffAShavedStrandButLeavesItWhereItIs) {
 namespace {
 
 // Three strands, the two warm-air effects and the head collider at (0.1, 1.5).
-class BlowdryStrokeTest : public salon::testing::BehaviourStrokeTest<ToolBlowdry, 3> {
+class BlowdryStrokeTest : public salon::testing::FoamStrokeTest<ToolBlowdry, 3> {
   protected:
-    void SceneBeforeHolder() override {
-        for (const char* name : {"BlowdryParticle", "BlowdryParticle2"}) {
-            auto* effect = engine::GameObject::Create(name)->AddComponent<engine::ParticleSystem>();
-            effect->settings.playOnAwake = false;
-        }
+    void SceneBeforeCustomer() override {
+        MakeEffect("BlowdryParticle");
+        MakeEffect("BlowdryParticle2");
         engine::GameObject::Create("HeadCollider")->transform()->SetPosition({0.1f, 1.5f, 0.0f});
     }
     static glm::vec3 BlowingDirection(const engine::Ref<engine::ParticleSystem>& effect) {
@@ -95,12 +93,19 @@ TEST_F(BlowdryStrokeTest, TheBlowingSpotWandersNearTheFingerUntilTheDryerStops) 
         furthest = std::max(furthest, squared);
     }
     EXPECT_GT(furthest, 0.01f);  // it does wander
+    Step(2);                     // the air is in flight
 
     tool.SetActive(false);
     EXPECT_EQ(tool.positionOffset, glm::vec3(0.0f));
     EXPECT_FALSE(tool.blowdryParticleSystem->isEmitting());
     EXPECT_FALSE(tool.blowdryParticleSystem2->isEmitting());
     EXPECT_FALSE(sounds->blowDry->isPlaying());  // at once, no fade
+
+    // The next touch blows again, though the last puffs are still in the air.
+    ASSERT_GT(tool.blowdryParticleSystem->particleCount(), 0);
+    tool.Action(finger, finger, kDt);
+    EXPECT_TRUE(tool.blowdryParticleSystem->isEmitting());
+    EXPECT_TRUE(tool.blowdryParticleSystem2->isEmitting());
 }
 
 TEST_F(BlowdryStrokeTest, WarmAirBlowsFromTheFingerAtTheHead) {

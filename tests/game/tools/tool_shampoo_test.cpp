@@ -6,7 +6,7 @@
 #include "game/hair/foam_fixture.h"
 #include "game/hair/shampoo_particle.h"
 #include "game/tools/case_name.h"
-#include "game/tools/tool_stroke_fixture.h"
+#include "game/tools/foam_stroke_fixture.h"
 
 using namespace salon;
 using salon::testing::FoamTest;
@@ -77,7 +77,7 @@ TEST_F(FoamTest, ShavedStrandsTakeFoamToo) {
     EXPECT_TRUE(ToolShampoo().Shampoo({0.0f, 0.25f, 0.0f}, hair));
 }
 
-using ShampooStrokeTest = salon::testing::BehaviourStrokeTest<ToolShampoo, 3>;
+using ShampooStrokeTest = salon::testing::FoamStrokeTest<ToolShampoo, 3>;
 
 TEST_F(ShampooStrokeTest, FoamIsHeardAsItIsAddedAndTheLatherAsLongAsTheFingerWorks) {
     const glm::vec3 away{5.0f, 5.0f, 0.0f};
@@ -86,11 +86,11 @@ TEST_F(ShampooStrokeTest, FoamIsHeardAsItIsAddedAndTheLatherAsLongAsTheFingerWor
     EXPECT_TRUE(sounds->shampoo->isPlaying());
     EXPECT_EQ(holder->hairUpdates, 0);  // foam does not move the strands
 
-    const glm::vec3 tip = WorldOf(holder, 1, 3);
+    const glm::vec3 tip = WorldOf(1, 3);
     tool.Action(tip, tip, kDt);
     EXPECT_EQ(holder->hairs[1]->shampooParticles.size(), 1u);
     EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_action"), 1);
-    tool.Action(WorldOf(holder, 1, 2), tip, kDt);
+    tool.Action(WorldOf(1, 2), tip, kDt);
     EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_action"), 1);  // one at a time
 
     holder->touchUp();  // the lather fades out with the other tool loops, a step a frame

@@ -1,16 +1,19 @@
 #pragma once
-// A customer's strands side by side (salon_fixture.h) on the real assets (foam_fixture.h),
-// with the tool sounds on "Sounds" holding the lather and dryer loops and the bubble holder,
-// for the tools that foam and dry; BehaviourStrokeTest adds a started holder and the tool.
-#include <gtest/gtest.h>
+// A tool at work on a customer built in code: the effect objects and looping tool sounds a
+// behaviour finds in the salon, then a holder whose start makes the behaviours (so they find
+// them). Strands stand 0.1 apart from x = 0.
+#include <filesystem>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
+#include "engine/render/particle_system.h"
 #include "game/audio/sound_fixture.h"
-#include "game/hair/foam_fixture.h"
+#include "game/salon/character_holder.h"
 #include "game/salon_fixture.h"
 #include "game/tools/tool_sounds.h"
+#include "support/temp_folder.h"
 
 namespace salon::testing {
 
@@ -18,52 +21,39 @@ class ToolStrokeTest : public SalonTest {
   protected:
     void SetUp() override {
         SalonTest::SetUp();
-        UseFoamAssets(*eng);
-        engine::GameObject::Create("BubbleParticlesHolder");
+        std::filesystem::create_directories(root / "Sounds");
+        WriteSilentClip(root / "Sounds" / "loop.wav", 1.0f);
+        engine::Resources::SetRoot(root);
         sounds = engine::GameObject::Create("Sounds")->AddComponent<ToolSounds>();
-        sounds->shampoo = LoopSource("Sounds/shampoo_loop");
-        sounds->blowDry = LoopSource("Sounds/hairdry_loop");
     }
     void TearDown() override {
         SalonTest::TearDown();
-        ForgetFoamAssets();
+        engine::Resources::Reset();
     }
 
-    /// World position of control point `point` of strand k.
-    static glm::vec3 WorldOf(const CharacterHolder* holder, int k, int point) {
-        const Hair* hair = holder->hairs[k];
-        return hair->transform()->TransformPoint(glm::vec3(hair->p[point], 0.0f));
+    /// A particle effect on an object of that name, idle as in the salon.
+    static engine::ParticleSystem* MakeEffect(const std::string& name) {
+        auto* effect = engine::GameObject::Create(name)->AddComponent<engine::ParticleSystem>();
+        effect->Stop();  // it played on awake
+        return effect;
     }
-
-    ToolSounds* sounds = nullptr;
-
-  private:
-    engine::AudioSource* LoopSource(const char* clip) {
-        auto* source = engine::GameObject::Create(clip)->AddComponent<engine::AudioSource>();
-        source->SetClip(engine::Resources::Load<engine::AudioClip>(clip));
+    /// A looping source on "Sounds" as the tool sound field `field`.
+    void MakeLoop(engine::Ref<engine::AudioSource>& field) {
+        auto* source = sounds->gameObject()->AddComponent<engine::AudioSource>();
+        source->SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/loop"));
         source->loop = true;
-        return source;
+        field = source;
     }
-};
-
-/// `kStrands` strands 0.1 apart from x = 0, rooted at y = 1, in a started holder that `tool`
-/// (initialized) works on. SceneBeforeHolder adds what the holder and the tool look up.
-template <typename Behaviour, int kStrands>
-class BehaviourStrokeTest : public ToolStrokeTest {
-  protected:
-    void SetUp() override {
-        ToolStrokeTest::SetUp();
-        SceneBeforeHolder();
-        holder = MakeHolder(kStrands);
-        holder->toolSounds = sounds;
+    /// The customer, once the effects and loops are in place.
+    void MakeCustomer(int strands) {
+        holder = MakeHolder(strands);
         Step();
-        tool.Initialize();
-        tool.c = holder;
     }
-    virtual void SceneBeforeHolder() {}
 
+    engine::test::TempFolder folder;
+    const std::filesystem::path root = folder.path();
+    ToolSounds* sounds = nullptr;
     CharacterHolder* holder = nullptr;
-    Behaviour tool;
 };
 
 }  // namespace salon::testing

@@ -6,7 +6,7 @@
 #include "game/hair/shampoo_particle.h"
 #include "game/tools/case_name.h"
 #include "game/tools/catch_case.h"
-#include "game/tools/tool_stroke_fixture.h"
+#include "game/tools/foam_stroke_fixture.h"
 
 using namespace salon;
 using salon::testing::CatchCase;
@@ -81,10 +81,10 @@ TEST_F(FoamTest, AShavedStrandIsDriedAndRinsedButNotMoved) {
     EXPECT_FALSE(hair->wasGrabbedLastFrame);
 }
 
-using TowelStrokeTest = salon::testing::BehaviourStrokeTest<ToolTowel, 2>;
+using TowelStrokeTest = salon::testing::FoamStrokeTest<ToolTowel, 2>;
 
 TEST_F(TowelStrokeTest, ARubIsHeardWhileTheTowelMovesOverHair) {
-    const glm::vec3 onStrand = WorldOf(holder, 0, 2);
+    const glm::vec3 onStrand = WorldOf(0, 2);
     tool.Action(onStrand, onStrand, kDt);  // caught, but the finger rests
     EXPECT_EQ(holder->hairUpdates, 10);
     EXPECT_EQ(salon::testing::SharedSoundsPlaying("towel_action"), 0);
