@@ -17,10 +17,10 @@ struct ToolKey {
     int key;
     ActiveTool tool;
 };
-constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},  {SDLK_2, kCurl},    {SDLK_3, kStraighten},
-                                 {SDLK_4, kColor}, {SDLK_6, kCut},     {SDLK_7, kBlowDry},
-                                 {SDLK_9, kFrizz}, {SDLK_w, kShampoo}, {SDLK_r, kTowel},
-                                 {SDLK_0, kNoTool}};
+constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},    {SDLK_2, kCurl},   {SDLK_3, kStraighten},
+                                 {SDLK_4, kColor},   {SDLK_5, kShower}, {SDLK_6, kCut},
+                                 {SDLK_7, kBlowDry}, {SDLK_9, kFrizz},  {SDLK_w, kShampoo},
+                                 {SDLK_r, kTowel},   {SDLK_0, kNoTool}};
 constexpr const char* kOverlayKey = "tool";
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/tools/tool_frizz.h"
 #include "game/tools/tool_paint.h"
 #include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_shower.h"
 #include "game/tools/tool_straighten.h"
 #include "game/tools/tool_towel.h"
 
@@ -37,6 +38,7 @@ constexpr ToolTableEntry kToolTable[] = {
     {kBlowDry, &Make<ToolBlowdry>},
     {kShampoo, &Make<ToolShampoo>},
     {kTowel, &Make<ToolTowel>},
+    {kShower, &Make<ToolShower>},
 };
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);

@@ -29,6 +29,7 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
                  {SDLK_3, kStraighten, "tool: 3 straightener"},
                  {SDLK_4, kColor, "tool: 4 colour spray"},
                  {SDLK_9, kFrizz, "tool: 9 frizzer"},
+                 {SDLK_5, kShower, "tool: 5 shower"},
                  {SDLK_0, kNoTool, "tool: 0 none"},
                  {SDLK_7, kBlowDry, "tool: 7 blow-dryer"},
                  {SDLK_w, kShampoo, "tool: 11 shampoo"},
