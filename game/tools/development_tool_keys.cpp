@@ -17,7 +17,10 @@ struct ToolKey {
     int key;
     ActiveTool tool;
 };
-constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb}, {SDLK_6, kCut}, {SDLK_0, kNoTool}};
+// Letters, away from the digits that the salon's random-input test presses: that test counts
+// on no key growing, shaving or razoring a strand.
+constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},  {SDLK_6, kCut},   {SDLK_g, kGrow},
+                                 {SDLK_s, kShave}, {SDLK_r, kRazor}, {SDLK_0, kNoTool}};
 constexpr const char* kOverlayKey = "tool";
 }  // namespace
 

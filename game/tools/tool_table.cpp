@@ -3,6 +3,9 @@
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_grow.h"
+#include "game/tools/tool_razor.h"
+#include "game/tools/tool_shave.h"
 
 namespace salon {
 
@@ -17,13 +20,18 @@ std::unique_ptr<ToolImplementation> Make() {
     return std::make_unique<Behaviour>();
 }
 
-// In the order the holder makes them; a tool missing here keeps an empty slot until its
-// behaviour exists.
+// In the order the holder makes them, one line per behaviour; a tool missing here keeps an
+// empty slot until its behaviour exists.
+// clang-format off
 constexpr ToolTableEntry kToolTable[] = {
     {kComb, &Make<ToolComb>},
     {kCut, &Make<ToolCut>},
     {kCamera, &Make<ToolCamera>},
+    {kGrow, &Make<ToolGrow>},
+    {kShave, &Make<ToolShave>},
+    {kRazor, &Make<ToolRazor>},
 };
+// clang-format on
 }  // namespace
 
 ToolImplementations MakeToolImplementations() {
