@@ -24,9 +24,9 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
         int key;
         ActiveTool tool;
         const char* line;
-    } cases[] = {{SDLK_6, kCut, "tool: 6 scissors"},
-                 {SDLK_0, kNoTool, "tool: 0 none"},
-                 {SDLK_1, kComb, "tool: 1 comb"}};
+    } cases[] = {{SDLK_6, kCut, "tool: 6 scissors"},  {SDLK_g, kGrow, "tool: 8 grow"},
+                 {SDLK_s, kShave, "tool: 10 shaver"}, {SDLK_r, kRazor, "tool: 14 razor"},
+                 {SDLK_0, kNoTool, "tool: 0 none"},   {SDLK_1, kComb, "tool: 1 comb"}};
     for (const Case& c : cases) {
         input->InjectKeyDown(c.key);
         Step();
