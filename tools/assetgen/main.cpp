@@ -1,5 +1,6 @@
 // Writes the generated assets into the directory given as the only argument: the hair atlas,
-// the customers with their haircut presets, the salon scene, particle effects and sounds.
+// the customers with their haircut presets, the salon scene, particle effects, sounds and the
+// tool models.
 #include <cstdio>
 
 #include "accessory_items.h"
@@ -18,6 +19,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "tool_models.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     assetgen::WriteMusic(out);
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
+    assetgen::WriteToolModels(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
