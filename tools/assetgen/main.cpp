@@ -8,7 +8,7 @@
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"

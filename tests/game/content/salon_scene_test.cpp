@@ -6,7 +6,7 @@
 #include "content_files.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/component_registry.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
 
 namespace salon::testing {
