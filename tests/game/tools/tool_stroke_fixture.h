@@ -11,9 +11,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/platform/engine_components.h"
 #include "engine/tween/tween.h"
 #include "game/audio/sound_fixture.h"
 #include "game/audio/sound_manager.h"
