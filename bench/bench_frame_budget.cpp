@@ -31,7 +31,7 @@
 #include "engine/platform/command_line.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
-#include "game/core/salon_components.h"
+#include "game/salon/salon_components.h"
 
 namespace {
 

@@ -148,7 +148,7 @@ GLuint GpuTextureCache::Framebuffer(const RenderTexture& target) {
 }
 
 void GpuTextureCache::Prune() {
-    PruneExpired(entries_, Release);
+    PruneExpired(entries_, [this](Entry& e) { Release(e); });
 }
 
 }  // namespace engine

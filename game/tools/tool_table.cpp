@@ -2,10 +2,14 @@
 
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
+#include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_frizz.h"
 #include "game/tools/tool_grow.h"
+#include "game/tools/tool_paint.h"
 #include "game/tools/tool_razor.h"
 #include "game/tools/tool_shave.h"
+#include "game/tools/tool_straighten.h"
 
 namespace salon {
 
@@ -20,18 +24,20 @@ std::unique_ptr<ToolImplementation> Make() {
     return std::make_unique<Behaviour>();
 }
 
-// In the order the holder makes them, one line per behaviour; a tool missing here keeps an
-// empty slot until its behaviour exists.
-// clang-format off
+// In the order the holder makes them; a tool missing here keeps an empty slot until its
+// behaviour exists.
 constexpr ToolTableEntry kToolTable[] = {
     {kComb, &Make<ToolComb>},
     {kCut, &Make<ToolCut>},
     {kCamera, &Make<ToolCamera>},
+    {kCurl, &Make<ToolCurl>},
+    {kStraighten, &Make<ToolStraighten>},
+    {kFrizz, &Make<ToolFrizz>},
+    {kColor, &Make<ToolPaint>},
     {kGrow, &Make<ToolGrow>},
     {kShave, &Make<ToolShave>},
     {kRazor, &Make<ToolRazor>},
 };
-// clang-format on
 }  // namespace
 
 ToolImplementations MakeToolImplementations() {

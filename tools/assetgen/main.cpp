@@ -12,6 +12,7 @@
 #include "game/salon/salon_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
+#include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "materials.h"
 #include "music.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);

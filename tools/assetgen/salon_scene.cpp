@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "heat_and_spray_effects.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
@@ -138,6 +139,8 @@ void WriteSalonScene(AssetWriter& out) {
 
     objects.push_back(SoundRig());
     objects.push_back(ScissorsTrail());
+    objects.push_back(CurlSteamParticle());
+    objects.push_back(SprayColorParticle());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
     objects.push_back(OnBackdropLayer(BuildSurroundings(out)));

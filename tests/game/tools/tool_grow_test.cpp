@@ -4,13 +4,13 @@
 
 #include "game/hair/strand_fixture.h"
 #include "game/tools/case_name.h"
+#include "game/tools/hair_length_tool_fixture.h"
 #include "game/tools/tool_razor.h"
 #include "game/tools/tool_shave.h"
-#include "game/tools/tool_stroke_fixture.h"
 
 using namespace salon;
+using salon::testing::HairLengthToolTest;
 using salon::testing::StrandTest;
-using salon::testing::ToolStrokeTest;
 
 namespace {
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComebackCase{"regrown many times", 0.95f, 0.08f + 0.007f - 0.03f + 0.005f}),
     salon::testing::CaseName());
 
-TEST_F(ToolStrokeTest, TheBottleLoopsItsSoundAndAsksForSettlingFrames) {
+TEST_F(HairLengthToolTest, TheBottleLoopsItsSoundAndAsksForSettlingFrames) {
     auto* grow = Tool<ToolGrow>(kGrow);
     const glm::vec3 away(5.0f, 5.0f, 0.0f);
     grow->Action(away, away, kDt);  // heard even where nothing grows

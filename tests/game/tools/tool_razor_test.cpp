@@ -4,11 +4,11 @@
 
 #include "game/hair/strand_fixture.h"
 #include "game/tools/case_name.h"
-#include "game/tools/tool_stroke_fixture.h"
+#include "game/tools/hair_length_tool_fixture.h"
 
 using namespace salon;
+using salon::testing::HairLengthToolTest;
 using salon::testing::StrandTest;
-using salon::testing::ToolStrokeTest;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(StrandTest, RazorTakesAShavedStubOutOfSight) {
     EXPECT_FLOAT_EQ(stub->length, ToolRazor::kTrimmableLength);
 }
 
-TEST_F(ToolStrokeTest, TheFirstTrimmingFrameIsHeardEvenWithTheFingerStillLaterOnesOnlyMoving) {
+TEST_F(HairLengthToolTest, TheFirstTrimmingFrameIsHeardEvenWithTheFingerStillLaterOnesOnlyMoving) {
     auto* razor = Tool<ToolRazor>(kRazor);
     const glm::vec3 onTip = WorldOf(0, 3);
     const glm::vec3 away(5.0f, 5.0f, 0.0f);

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/tools/case_name.h"
+#include "game/tools/hair_length_tool_fixture.h"
 #include "game/tools/tool_cut.h"
-#include "game/tools/tool_stroke_fixture.h"
 
 using namespace salon;
-using salon::testing::ToolStrokeTest;
+using salon::testing::HairLengthToolTest;
 
 namespace {
 
@@ -18,7 +18,8 @@ struct ShaveCase {
     bool cuts;
 };
 
-class ShaveReachTest : public ToolStrokeTest, public ::testing::WithParamInterface<ShaveCase> {};
+class ShaveReachTest : public HairLengthToolTest,
+                       public ::testing::WithParamInterface<ShaveCase> {};
 
 }  // namespace
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShaveCase{"close beside, never across", {0.1f, 0.2f}, {0.1f, 0.9f}, false, false}),
     salon::testing::CaseName());
 
-TEST_F(ToolStrokeTest, AShavedStubIsShortStraightDryFoamFreeAndDrawnAsStubble) {
+TEST_F(HairLengthToolTest, AShavedStubIsShortStraightDryFoamFreeAndDrawnAsStubble) {
     Hair* hair = Strand(2);
     hair->p[3] += glm::vec2(0.3f, 0.0f);  // combed aside
     hair->curlFactor = 0.7f;
@@ -90,7 +91,7 @@ TEST_F(ToolStrokeTest, AShavedStubIsShortStraightDryFoamFreeAndDrawnAsStubble) {
     EXPECT_EQ(PiecesInScene(), 1);
 }
 
-TEST_F(ToolStrokeTest, TheClipperCutsWithTheScissorsLimitOfFivePiecesAFrame) {
+TEST_F(HairLengthToolTest, TheClipperCutsWithTheScissorsLimitOfFivePiecesAFrame) {
     auto* shaver = Tool<ToolShave>(kShave);
     auto* scissors = Tool<ToolCut>(kCut);
     // Across every strand between p[2] and p[3], far from the roots.
@@ -107,7 +108,7 @@ TEST_F(ToolStrokeTest, TheClipperCutsWithTheScissorsLimitOfFivePiecesAFrame) {
     EXPECT_EQ(scissors->cutoffs, 5);
 }
 
-TEST_F(ToolStrokeTest, TheCuttingSoundRunsTwentyFramesPastTheLastStrandAndTheMotorThroughout) {
+TEST_F(HairLengthToolTest, TheCuttingSoundRunsTwentyFramesPastTheLastStrandAndTheMotorThroughout) {
     auto* shaver = Tool<ToolShave>(kShave);
     const auto& cutting = sounds->shaveMachineHitsHair;
     const glm::vec3 away(5.0f, 5.0f, 0.0f);
