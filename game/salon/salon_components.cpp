@@ -15,6 +15,7 @@
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
 #include "game/tools/interactive_tool.h"
+#include "game/tools/shower_handle.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_sounds.h"
 
@@ -36,6 +37,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<Tool>("Tool");
     ComponentRegistry::Register<InteractiveTool>("InteractiveTool");
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
+    ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
 }

@@ -9,6 +9,7 @@
 #include "game/tools/tool_paint.h"
 #include "game/tools/tool_razor.h"
 #include "game/tools/tool_shave.h"
+#include "game/tools/tool_shower.h"
 #include "game/tools/tool_straighten.h"
 
 namespace salon {
@@ -37,6 +38,7 @@ constexpr ToolTableEntry kToolTable[] = {
     {kGrow, &Make<ToolGrow>},
     {kShave, &Make<ToolShave>},
     {kRazor, &Make<ToolRazor>},
+    {kShower, &Make<ToolShower>},
 };
 }  // namespace
 

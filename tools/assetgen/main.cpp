@@ -20,6 +20,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);

@@ -29,6 +29,7 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
                  {SDLK_3, kStraighten, "tool: 3 straightener"},
                  {SDLK_4, kColor, "tool: 4 colour spray"},
                  {SDLK_9, kFrizz, "tool: 9 frizzer"},
+                 {SDLK_5, kShower, "tool: 5 shower"},
                  {SDLK_g, kGrow, "tool: 8 grow"},
                  {SDLK_s, kShave, "tool: 10 shaver"},
                  {SDLK_r, kRazor, "tool: 14 razor"},
