@@ -6,8 +6,11 @@
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
 #include "game/tools/tool_frizz.h"
+#include "game/tools/tool_grow.h"
 #include "game/tools/tool_paint.h"
+#include "game/tools/tool_razor.h"
 #include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_shave.h"
 #include "game/tools/tool_shower.h"
 #include "game/tools/tool_straighten.h"
 #include "game/tools/tool_towel.h"
@@ -38,6 +41,9 @@ constexpr ToolTableEntry kToolTable[] = {
     {kBlowDry, &Make<ToolBlowdry>},
     {kShampoo, &Make<ToolShampoo>},
     {kTowel, &Make<ToolTowel>},
+    {kGrow, &Make<ToolGrow>},
+    {kShave, &Make<ToolShave>},
+    {kRazor, &Make<ToolRazor>},
     {kShower, &Make<ToolShower>},
 };
 }  // namespace

@@ -1,25 +1,19 @@
 #pragma once
-// The real salon (salon_session.h) with the strokes the foam and drying tests share: picking a
-// tool with its development key, dragging over the customer in world points, and lathering
-// the whole head with the shampoo.
+// The real salon with a tool picked by its development key (tool_stroke_session.h) and the
+// strokes the foam and drying tests share: dragging over the customer in world points and
+// lathering the whole head with the shampoo.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/hair/shampoo_particle.h"
-#include "salon_session.h"
+#include "tool_stroke_session.h"
 
 namespace salon::e2e {
 
-class FoamSession : public SalonSession {
+class FoamSession : public ToolStrokeSession {
   protected:
-    void PickWithKey(int key) {
-        input->InjectKeyDown(key);
-        Step();
-        input->InjectKeyUp(key);
-        Step();
-    }
     /// Down at the first point, a frame at each further point; up at the last unless `keepDown`.
     void Drag(const std::vector<glm::vec3>& path, bool keepDown = false) {
         input->InjectFingerDown(0, Screen(path.front()));
@@ -44,7 +38,7 @@ class FoamSession : public SalonSession {
     }
     /// Foams the head with the shampoo and lifts the finger.
     void LatherTheHead() {
-        PickWithKey(SDLK_w);
+        PickTool(SDLK_w, kShampoo);
         Drag(Zigzag());
     }
     int FoamedStrands() const {

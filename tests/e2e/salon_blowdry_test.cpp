@@ -21,8 +21,7 @@ TEST_F(FoamSession, TheBlowDryerBlowsTheFoamOffDriesTheHairAndBlowsAtTheHead) {
         before.push_back(hair->p);
     }
 
-    PickWithKey(SDLK_7);
-    ASSERT_EQ(SharedGameState::Instance().activeTool(), kBlowDry);
+    PickTool(SDLK_7, kBlowDry);
     std::vector<glm::vec3> beside;
     for (int i = 0; i <= 12; ++i) beside.push_back({0.9f - 0.01f * i, 2.2f, 0.0f});
     Drag({beside[0], beside[1]}, true);  // the first frame of a touch only records the finger

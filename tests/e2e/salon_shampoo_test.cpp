@@ -26,8 +26,7 @@ int CountDumpedComponents(const nlohmann::json& node, const std::string& type) {
 }  // namespace
 
 TEST_F(FoamSession, ShampooFoamsTheHairItTouchesAndTheFoamBubbles) {
-    PickWithKey(SDLK_w);
-    ASSERT_EQ(SharedGameState::Instance().activeTool(), kShampoo);
+    PickTool(SDLK_w, kShampoo);
     Drag(Zigzag(), true);
     EXPECT_TRUE(holder->toolSounds->shampoo->isPlaying());
     EXPECT_GT(FoamedStrands(), holder->hairCount / 3);

@@ -16,8 +16,7 @@ TEST_F(FoamSession, ATowelRubDriesAndRinsesTheStrandsItCatches) {
     const int foamedBefore = FoamedStrands();
     ASSERT_GT(foamedBefore, 0);
 
-    PickWithKey(SDLK_r);
-    ASSERT_EQ(SharedGameState::Instance().activeTool(), kTowel);
+    PickTool(SDLK_t, kTowel);
     std::vector<glm::vec3> rub;
     for (int i = 0; i <= 30; ++i)
         rub.push_back({0.05f + 0.01f * i, 2.45f + (i % 2 == 0 ? 0.0f : 0.04f), 0.0f});
