@@ -76,6 +76,7 @@ void ToolShave::ShaveToStub(Hair& hair) {
 
     hair.wetFactor = 0.0f;
     hair.shampooFactor = -1.0f;
+    hair.RemoveShampoo();
     hair.centerColor1 = hair.baseColor;
     hair.centerColor2 = hair.tipColor;
     hair.UpdateColors();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hair/shampoo_particle.h"
 #include "game/tools/case_name.h"
 #include "game/tools/hair_length_tool_fixture.h"
 #include "game/tools/tool_cut.h"
@@ -89,6 +90,16 @@ TEST_F(HairLengthToolTest, AShavedStubIsShortStraightDryFoamFreeAndDrawnAsStubbl
     EXPECT_FALSE(Tool<ToolShave>(kShave)->Shave(WorldOf(2, 1) + glm::vec3(0.1f, 0, 0),
                                                 WorldOf(2, 1) - glm::vec3(0.1f, 0, 0), hair, kDt));
     EXPECT_EQ(PiecesInScene(), 1);
+}
+
+TEST_F(HairLengthToolTest, ShavingPopsTheStrandsFoam) {
+    Hair* hair = Strand(3);
+    hair->shampooFactor = 60.0f;
+    auto* foam = engine::GameObject::Create("BubbleHolder")->AddComponent<ShampooParticle>();
+    hair->shampooParticles.emplace_back(foam);
+    ASSERT_TRUE(Tool<ToolShave>(kShave)->Shave(WorldOf(3, 0), WorldOf(3, 0), hair, kDt));
+    EXPECT_TRUE(hair->shampooParticles.empty());
+    EXPECT_TRUE(foam->willBeKilled);
 }
 
 TEST_F(HairLengthToolTest, TheClipperCutsWithTheScissorsLimitOfFivePiecesAFrame) {
