@@ -4,6 +4,7 @@
 // per-frame step: the character holder and the tools call its operations.
 #include <array>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -12,6 +13,8 @@
 #include "game/hair/custom_line_renderer.h"
 
 namespace salon {
+
+class ShampooParticle;
 
 class Hair : public engine::Component {
   public:
@@ -38,6 +41,8 @@ class Hair : public engine::Component {
     float maxLength = 0.0f;
     engine::Ref<engine::GameObject> particleObject;
     engine::Ref<engine::GameObject> dropParticleObject;
+    /// Foam bubbles on this strand, at most four; the scene owns them.
+    std::vector<engine::Ref<ShampooParticle>> shampooParticles;
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
@@ -53,6 +58,8 @@ class Hair : public engine::Component {
     virtual void UpdatePositions();
     virtual void updateCurlFactor();
     virtual void UpdateColors();
+    /// Bubbles rising from the first foam bubble, with a pop heard 2 s later.
+    virtual void PlayShampooParticle();
     virtual void UpdateWetParticle();
     virtual void UpdateHair();
 
@@ -69,6 +76,8 @@ class Hair : public engine::Component {
 
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
+    /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
+    void RemoveShampoo();
 
     const char* typeName() const override { return "Hair"; }
     void Reflect(engine::Archive& archive) override;
@@ -78,6 +87,7 @@ class Hair : public engine::Component {
 
   private:
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
+    engine::Routine PopBubblesAfterDelay(engine::Ref<engine::GameObject> effect);
 };
 
 }  // namespace salon

@@ -8,6 +8,7 @@
 #include "game/hair/hair_cutoff.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/restore_skinned_meshes.h"
+#include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/multitouch_disabler.h"
 #include "game/salon/physcal_drag_threshold.h"
@@ -41,6 +42,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
     ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
+    ComponentRegistry::Register<ShampooParticle>("ShampooParticle");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
     ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
     ComponentRegistry::Register<ToolInHandPicture>("ToolInHandPicture");

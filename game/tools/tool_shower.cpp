@@ -77,6 +77,7 @@ void ToolShower::Shower(glm::vec3 mousePosition, float dt, Hair* hair) {
     }
     if (!hit) return;
     hair->shampooFactor = kRinsedShampoo;
+    hair->RemoveShampoo();
     hair->UpdateColors();  // also keeps the wetness within 0..0.4
     hair->limitLength();
     hair->UpdatePositions();

@@ -5,6 +5,7 @@
 
 #include "accessory_items.h"
 #include "asset_writer.h"
+#include "blowdry_air.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
+    assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
     assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);

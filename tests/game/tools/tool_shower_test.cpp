@@ -11,6 +11,8 @@
 #include "engine/core/resources.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/audio/sound_fixture.h"
+#include "game/hair/foam_fixture.h"
+#include "game/hair/shampoo_particle.h"
 #include "game/hair/strand_fixture.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
@@ -20,6 +22,7 @@
 #include "support/temp_folder.h"
 
 using namespace salon;
+using salon::testing::FoamTest;
 
 namespace {
 
@@ -224,4 +227,20 @@ TEST_F(ShowerStrokeTest, WithoutAShowerHeadTheWaterStillWetsAndTheLogSaysWhatIsM
               1);
     holder->touchUp();
     EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+}
+
+TEST_F(FoamTest, WaterRinsesTheFoamOffTheStrandsItFallsOn) {
+    Hair* under = MakeStrand(1.0f);
+    Hair* aside = MakeStrand(1.0f);
+    aside->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+    for (Hair* hair : {under, aside}) {
+        hair->shampooFactor = 60.0f;
+        AddBubble(hair, 9);
+    }
+    ShampooParticle* rinsed = under->shampooParticles.front().get();
+    ToolShower shower;
+    for (Hair* hair : {under, aside}) shower.Shower({0.0f, 0.6f, 0.0f}, 0.1f, hair);
+    EXPECT_TRUE(under->shampooParticles.empty());
+    EXPECT_TRUE(rinsed->willBeKilled);
+    EXPECT_EQ(aside->shampooParticles.size(), 1u);
 }
