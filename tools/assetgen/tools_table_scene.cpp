@@ -19,9 +19,9 @@ namespace {
 using namespace salon;  // the tools by number
 
 // The pages, by cameraPosition; the table calls the one with the largest x page 0 and shows
-// first the one nearest the camera holder's starting x, here the cut-and-wash page. Seen
-// from the customer's seat, left to right: styling, cut and wash, the photo booth (page 2,
-// which the wallpaper manager listens for), paint, and a page kept for the decorations.
+// first the one nearest the camera holder's starting x, here the cut-and-wash page. On
+// screen, left to right: styling, cut and wash, the photo booth (page 2, which the wallpaper
+// manager listens for), paint, and a page kept for the decorations.
 // The table starts on page 3, so a flick of the finger to the left (the view moves right)
 // brings the photo booth, a flick to the right the styling tools.
 constexpr float kPageSpacing = 4.0f;  // wider than the view at the table, even on a phone
