@@ -207,6 +207,7 @@ void CharacterHolder::Update() {
     if (input && input->fingerCount() > 0) return;
     lastMousePosition.reset();
     if (hairUpdates > 0) {
+        hairs.RefreshSpaces();
         for (Hair* hair : hairs) hair->UpdateHair();
         --hairUpdates;
     }
@@ -216,6 +217,12 @@ void CharacterHolder::LateUpdate() {
     if (ignoreAll) return;
     CollapseGoneStrands();
     CommitChangedArrays();
+    // The customer may move before the next frame's passes (its clips pose it after Update).
+    hairs.ForgetSpaces();
+}
+
+void CharacterHolder::OnDisable() {
+    hairs.ForgetSpaces();
 }
 
 void CharacterHolder::HandleInput(int currentFinger) {
@@ -229,8 +236,10 @@ void CharacterHolder::HandleInput(int currentFinger) {
         return;
     }
     const ActiveTool tool = SharedGameState::Instance().activeTool();
-    if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
+    if (tool >= 1 && tool < kToolCount && toolImplementations[tool]) {
+        hairs.RefreshSpaces();
         toolImplementations[tool]->Action(position, lastMousePosition->p, dt);
+    }
     lastMousePosition->p = position;
 }
 
