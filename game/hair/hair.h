@@ -16,6 +16,8 @@
 
 namespace salon {
 
+class HairCutoffBatch;
+
 class Hair : public engine::Component {
   public:
     /// The ribbon on the same object. Held by handle: a strand whose ribbon was destroyed
@@ -96,6 +98,7 @@ class Hair : public engine::Component {
     // _space holds while the epoch of the list that filled it still reads _spaceStamp.
     std::shared_ptr<const std::uint64_t> _spaceEpoch;
     std::uint64_t _spaceStamp = 0;
+    engine::Ref<HairCutoffBatch> _cutoffBatch;  // where this strand's cut pieces are drawn
 };
 
 }  // namespace salon

@@ -15,6 +15,7 @@
 #include "game/core/game_object_utils.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/mesh_merger.h"
 #include "game/tools/interactive_tool.h"
@@ -185,6 +186,8 @@ void CharacterHolder::Start() {
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(go);
     headCollider = engine::GameObject::Find("HeadCollider");
+    // Made now, not at the first cut: a component added mid-frame draws from the next frame.
+    HairCutoffBatch::InScene();
     if (engine::GameObject* sounds = engine::GameObject::Find("Sounds"))
         toolSounds = sounds->GetComponent<ToolSounds>();
 }

@@ -5,6 +5,7 @@
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/restore_skinned_meshes.h"
 #include "game/salon/character_holder.h"
@@ -37,6 +38,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<InteractiveTool>("InteractiveTool");
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
+    ComponentRegistry::Register<HairCutoffBatch>("HairCutoffBatch");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
 }
 
