@@ -7,7 +7,7 @@
 namespace engine {
 
 void RegisterAnimComponents() {
-    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<Animation>();
     AnimationClip::RegisterLoader();
 }
 

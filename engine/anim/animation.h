@@ -98,7 +98,7 @@ class Animation final : public Component {
     /// poses the targets. The engine's animation module calls this; tests may too.
     void Step(float dt);
 
-    const char* typeName() const override { return "Animation"; }
+    ENGINE_COMPONENT_NAME(Animation)
     /// "clips": resource paths of the clips; "clip": the default clip's path (added too when
     /// not in "clips"); "playAutomatically". A path that does not load is a warning.
     void Reflect(Archive& archive) override;

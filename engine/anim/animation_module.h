@@ -20,6 +20,7 @@ class AnimationModule final : public EngineModule {
     /// The current engine's module, or null.
     static AnimationModule* Current();
 
+    ModuleSlot slot() const override { return ModuleSlot::Animation; }
     void BeforePhase(FramePhase phase) override;
 
   private:

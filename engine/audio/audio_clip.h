@@ -24,7 +24,8 @@ class AudioClip {
     /// name is the file name without ending. Null plus a warning when it cannot be read.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
 
-    /// Unity-style clip name: the file name without ending, or the name given to FromSamples.
+    /// What the game knows the clip by: its file name without folder and ending, or the name
+    /// given to FromSamples.
     const std::string& name() const { return name_; }
     int frequency() const { return kFrequency; }
     int channels() const { return kChannels; }

@@ -7,7 +7,7 @@
 namespace engine {
 
 void RegisterAudioComponents() {
-    ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AudioSource>();
     RegisterAudioLoaders();
 }
 

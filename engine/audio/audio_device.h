@@ -17,6 +17,7 @@ class AudioDevice : public EngineModule {
   public:
     AudioMixer& mixer() { return mixer_; }
 
+    ModuleSlot slot() const override { return ModuleSlot::Audio; }
     void BeforePhase(FramePhase phase) override;
 
   protected:

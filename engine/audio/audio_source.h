@@ -50,7 +50,7 @@ class AudioSource final : public Component {
     int timeSamples() const { return static_cast<int>(position_); }
     void SetTimeSamples(int frames);
 
-    const char* typeName() const override { return "AudioSource"; }
+    ENGINE_COMPONENT_NAME(AudioSource)
     /// "clip" is the resource path of the clip ("Sounds/comb_select").
     void Reflect(Archive& archive) override;
 

@@ -5,12 +5,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/event_listening.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+
+/// Names a component type once, in a public section of its class: the typeName() override and
+/// the kTypeName that ComponentRegistry::Register<T>() reads.
+///
+///   class Camera final : public Component {
+///     public:
+///       ENGINE_COMPONENT_NAME(Camera)
+#define ENGINE_COMPONENT_NAME(Class)                                               \
+    static constexpr const char* kTypeName = #Class;                               \
+    const char* typeName() const override {                                        \
+        static_assert(std::is_same_v<std::remove_cvref_t<decltype(*this)>, Class>, \
+                      "ENGINE_COMPONENT_NAME(" #Class ") is in another class");    \
+        return kTypeName;                                                          \
+    }
 
 namespace engine {
 
@@ -31,7 +46,8 @@ class Component : public Object {
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    /// Type name under which the component is registered for scene files ("" if not).
+    /// Type name under which the component is registered for scene files ("" if not). Given
+    /// with ENGINE_COMPONENT_NAME below.
     virtual const char* typeName() const { return ""; }
     /// Reads or writes the fields that scene files and the state dump carry.
     virtual void Reflect(Archive& archive) {}

@@ -1,10 +1,11 @@
 #pragma once
 // Type names and factories of the components that scene files, prefabs, clones and the state
 // dump can carry. Each module registers its components in one function (RegisterXComponents,
-// called from RegisterEngineComponents in engine_components.h); no static initialisers, since
-// a static library drops those that nothing references.
+// called from RegisterEngineComponents in platform/engine_components.h); no static initialisers,
+// since a static library drops those that nothing references.
 //
-//   ComponentRegistry::Register<Spinner>("Spinner");
+//   ComponentRegistry::Register<Spinner>();     // the name from ENGINE_COMPONENT_NAME(Spinner)
+//   ComponentRegistry::Register<Dial>("Dial");  // a name given at the call instead
 //
 // The fields themselves go through Component::Reflect(Archive&).
 #include <functional>
@@ -31,6 +32,14 @@ class ComponentRegistry {
         static_assert(std::is_default_constructible_v<T>, "a registered component needs T()");
         RegisterFactory(std::move(typeName), std::type_index(typeid(T)),
                         [] { return std::unique_ptr<Component>(new T()); });
+    }
+
+    /// Registers T under the name it gives itself with ENGINE_COMPONENT_NAME (component.h).
+    template <typename T>
+    static void Register() {
+        static_assert(std::is_same_v<decltype(&T::typeName), const char* (T::*)() const>,
+                      "T names itself with ENGINE_COMPONENT_NAME, not only a base of it");
+        Register<T>(T::kTypeName);
     }
 
     /// A new component of that type, or null when the name is not registered.

@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/game_object.h"
@@ -74,8 +75,10 @@ Screen& Screen::Current() {
 }
 
 EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
-    modules_.push_back(std::move(module));
-    return modules_.back().get();
+    const ModuleSlot slot = module->slot();
+    auto after = std::upper_bound(modules_.begin(), modules_.end(), slot,
+                                  [](ModuleSlot s, const auto& m) { return s < m->slot(); });
+    return modules_.insert(after, std::move(module))->get();
 }
 
 void Engine::Step(float dt) {
@@ -86,9 +89,17 @@ void Engine::Step(float dt) {
     --scenes_.walkers_;
 }
 
+template <typename Call>
+void Engine::ForEachModule(Call&& call) {
+    // A copy: a module installed from a call (an event handler, say) must not shift this walk.
+    moduleWalk_.clear();
+    for (const auto& m : modules_) moduleWalk_.push_back(m.get());
+    for (EngineModule* m : moduleWalk_) call(*m);
+}
+
 void Engine::RunPhase(FramePhase phase) {
     phase_ = phase;
-    for (auto& m : modules_) m->BeforePhase(phase);
+    ForEachModule([phase](EngineModule& m) { m.BeforePhase(phase); });
     switch (phase) {
         case FramePhase::Start:
             RunStartPhase();
@@ -117,7 +128,7 @@ void Engine::RunPhase(FramePhase phase) {
         default:
             break;
     }
-    for (auto& m : modules_) m->AfterPhase(phase);
+    ForEachModule([phase](EngineModule& m) { m.AfterPhase(phase); });
 }
 
 void Engine::RunStartPhase() {

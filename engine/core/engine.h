@@ -46,7 +46,9 @@ class Engine {
     /// The phase being run; Present between frames.
     FramePhase phase() const { return phase_; }
 
-    /// Modules take part in every frame, in the order they were added.
+    /// Modules take part in every frame, by their slot (frame_phase.h) and, within one slot,
+    /// in the order they were added. One added during a phase joins from the next walk over
+    /// the modules on.
     EngineModule* AddModule(std::unique_ptr<EngineModule> module);
     template <typename T>
     T* GetModule() const {
@@ -76,6 +78,8 @@ class Engine {
 
   private:
     void RunPhase(FramePhase phase);
+    template <typename Call>
+    void ForEachModule(Call&& call);
     void RunStartPhase();
     void RunUpdatePhase(bool late);
     void RunDestroyPhase();
@@ -88,6 +92,7 @@ class Engine {
     RoutineScheduler routines_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<EngineModule*> moduleWalk_;  // the modules a phase walks, kept for its capacity
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<Ref<Object>> destroyBatch_;
     FramePhase phase_ = FramePhase::Present;

@@ -14,6 +14,11 @@ namespace {
 
 using json = nlohmann::json;
 
+std::vector<std::pair<std::string, StateDumpSection>>& Sections() {
+    static std::vector<std::pair<std::string, StateDumpSection>> sections;
+    return sections;
+}
+
 json OutsideReference(Object& target) {
     auto* component = dynamic_cast<Component*>(&target);
     const GameObject* owner =
@@ -51,9 +56,17 @@ json DumpEngineState() {
     Engine& engine = Engine::Current();
     json scenes = json::array();
     engine.scenes().ForEachScene([&](Scene& scene) { scenes.push_back(DumpSceneState(scene)); });
-    return {{"frame", engine.time().frameCount()},
-            {"time", engine.time().time()},
-            {"scenes", std::move(scenes)}};
+    json dump = {{"frame", engine.time().frameCount()},
+                 {"time", engine.time().time()},
+                 {"scenes", std::move(scenes)}};
+    for (const auto& [key, section] : Sections()) dump[key] = section();
+    return dump;
+}
+
+void SetStateDumpSection(const std::string& key, StateDumpSection section) {
+    auto& sections = Sections();
+    std::erase_if(sections, [&](const auto& s) { return s.first == key; });
+    if (section) sections.emplace_back(key, std::move(section));
 }
 
 bool WriteStateDump(const std::filesystem::path& file, std::string* error) {

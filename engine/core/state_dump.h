@@ -12,7 +12,11 @@
 // Ids count 1, 2, ... depth-first in each scene, so two dumps of the same run compare
 // equal. References inside the scene are {"ref": id} (with "component"); references into
 // another scene are {"scene": name, "path": "A/B"} (with "component").
+//
+// Modules above core add top-level parts of their own through SetStateDumpSection (the render
+// module's "render": the last frame's draw calls, triangles, texture binds, ...).
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,8 +28,15 @@ class Scene;
 nlohmann::json DumpSceneState(const Scene& scene);
 
 /// {"frame": n, "time": seconds, "scenes": [persistent scene, active scene]} of the current
-/// engine.
+/// engine, plus the registered sections.
 nlohmann::json DumpEngineState();
+
+/// What a module writes under its key of every dump, asked for at dump time.
+using StateDumpSection = std::function<nlohmann::json()>;
+/// Registers `section` under `key` (replacing one of that key); an empty function removes it.
+/// A module registers in its constructor and removes in its destructor, so core never needs
+/// to know it.
+void SetStateDumpSection(const std::string& key, StateDumpSection section);
 
 /// Writes DumpEngineState to `file` (atomically, indented). False, with an error in the log
 /// and in `error` when given, if it cannot.

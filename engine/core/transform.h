@@ -58,7 +58,7 @@ class Transform final : public Component {
     /// Direct child with that name, or null.
     Transform* Find(std::string_view name) const;
 
-    const char* typeName() const override { return "Transform"; }
+    ENGINE_COMPONENT_NAME(Transform)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -89,6 +89,7 @@ class Input final : public EngineModule {
     /// Pixels each finger of a two-finger swipe must travel, from the current screen height.
     float swipeThreshold() const;
 
+    ModuleSlot slot() const override { return ModuleSlot::Input; }
     void BeforePhase(FramePhase phase) override;
 
   private:

@@ -18,7 +18,7 @@ class BoxCollider final : public Collider {
     /// The eight corners in world space (bit 0 of the index picks +x, bit 1 +y, bit 2 +z).
     std::array<glm::vec3, 8> worldCorners() const;
 
-    const char* typeName() const override { return "BoxCollider"; }
+    ENGINE_COMPONENT_NAME(BoxCollider)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -7,8 +7,8 @@
 namespace engine {
 
 void RegisterPhysicsComponents() {
-    ComponentRegistry::Register<BoxCollider>("BoxCollider");
-    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<BoxCollider>();
+    ComponentRegistry::Register<SphereCollider>();
 }
 
 }  // namespace engine

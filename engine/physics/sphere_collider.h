@@ -15,7 +15,7 @@ class SphereCollider final : public Collider {
     float worldRadius() const;
     Bounds bounds() const override;
 
-    const char* typeName() const override { return "SphereCollider"; }
+    ENGINE_COMPONENT_NAME(SphereCollider)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -10,12 +10,12 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/input_replay.h"
+#include "engine/platform/engine_components.h"
 #include "engine/platform/gui.h"
 #include "engine/platform/gui_gl_renderer.h"
 #include "engine/platform/platform_events.h"
@@ -195,13 +195,12 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     Input::Install(engine);
     Tween::Install(engine);
     AnimationModule::Install(engine);
-    // Drawing modules in drawing order: cameras, then canvases, then the immediate-mode GUI.
     auto* render =
         static_cast<RenderModule*>(engine.AddModule(std::make_unique<RenderModule>(&gl)));
     UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
-    gui.SetDrawCallCounter([render] { return render->stats().drawCalls; });
+    gui.SetFrameStatsSource([render] { return render->lastFrameStats(); });
     return gui;
 }
 
@@ -236,6 +235,7 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         if (!running() && !options_.screenshot.empty())
             screenshotSaved = Screenshot::SaveScreen(options_.screenshot);
         gl.SwapBuffers();
+        if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
     return screenshotSaved;

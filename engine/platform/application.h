@@ -42,6 +42,9 @@ class Application {
     /// Registers the game's components and scenes, after the engine's modules exist and
     /// before the first scene loads.
     std::function<void(Engine&)> onSetup;
+    /// Called after each frame's buffer swap (a benchmark finishes the GPU work and reads
+    /// its clock here).
+    std::function<void()> onFramePresented;
 
     /// Runs until the frame count is reached, the window is closed or the game asks to quit.
     int Run();
@@ -52,7 +55,7 @@ class Application {
     static std::filesystem::path DefaultAssetsRoot();
 
   private:
-    /// Sound, input, tweens, animation and the drawing modules in drawing order.
+    /// Sound, input, tweens, animation and the drawing modules; their slots order them.
     Gui& InstallModules(Engine& engine, GlContext& gl);
     /// The frame loop; false when the screenshot could not be written.
     bool RunFrames(Engine& engine, GlContext& gl, PlatformEvents& events);

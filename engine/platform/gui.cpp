@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -51,6 +52,10 @@ Gui::Gui(Engine& engine)
     // A renderer builds the atlas into its texture; without one it still needs glyphs to
     // lay out text.
     io.Fonts->Build();
+    clock_ = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 }
 
 Gui::~Gui() {
@@ -91,11 +96,9 @@ void Gui::BeginFrame() {
     buttons_.clear();
     depth_ = 0;
     color_ = Color::White();
-    if (countDrawCalls_) {
-        const std::uint64_t now = countDrawCalls_();
-        lastFrameDrawCalls_ = now - drawCallsAtFrameStart_;
-        drawCallsAtFrameStart_ = now;
-    }
+    const double now = clock_();
+    if (lastFrameStart_ >= 0.0) wallClock_.BeginFrame(static_cast<float>(now - lastFrameStart_));
+    lastFrameStart_ = now;
     inFrame_ = true;
 }
 
@@ -252,11 +255,14 @@ void Gui::DrawOverlayWindow() {
 }
 
 std::vector<std::string> Gui::OverlayText() const {
-    const float dt = engine_.time().smoothDeltaTime();
+    const float dt = wallClock_.smoothDeltaTime();
     char frame[64];
     std::snprintf(frame, sizeof frame, "frame %.2f ms  %.1f fps", dt * 1000.0f,
                   dt > 0.0f ? 1.0f / dt : 0.0f);
-    std::vector<std::string> lines{frame, "draw calls " + std::to_string(lastFrameDrawCalls_)};
+    const RenderStats stats = frameStats_ ? frameStats_() : RenderStats{};
+    std::vector<std::string> lines{frame, "draw calls " + std::to_string(stats.drawCalls),
+                                   "triangles " + std::to_string(stats.triangles) +
+                                       "  texture binds " + std::to_string(stats.textureBinds)};
     for (const auto& [key, text] : overlayLines_) lines.push_back(key + ": " + text);
     return lines;
 }

@@ -31,6 +31,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/frame_phase.h"
+#include "engine/core/time.h"
+#include "engine/render/render_stats.h"
 
 struct ImDrawCmd;
 struct ImDrawData;
@@ -65,8 +67,10 @@ class GuiRenderer {
 
 class Gui final : public EngineModule {
   public:
-    /// Draw calls of the frame so far, for the overlay.
-    using DrawCallCounter = std::function<std::uint64_t()>;
+    /// The GPU work of the last finished frame, for the overlay.
+    using FrameStatsSource = std::function<RenderStats()>;
+    /// Seconds from any fixed point, never going back; the overlay's frame time.
+    using Clock = std::function<double()>;
 
     /// The engine's Gui, added on first call.
     static Gui& Install(Engine& engine);
@@ -100,16 +104,21 @@ class Gui final : public EngineModule {
     bool overlayVisible() const { return overlayVisible_; }
     void SetOverlayVisible(bool visible) { overlayVisible_ = visible; }
     void ToggleOverlay() { overlayVisible_ = !overlayVisible_; }
-    /// The overlay's lines: smoothed frame time and fps, draw calls, then the keyed lines.
+    /// The overlay's lines: the frame time and fps measured on the wall clock between GUI
+    /// phases and smoothed (not the engine's step, which --fixed-dt fixes), the last frame's
+    /// draw calls, triangles and texture binds, then the keyed lines.
     std::vector<std::string> OverlayText() const;
 
     void SetRenderer(std::unique_ptr<GuiRenderer> renderer);
-    void SetDrawCallCounter(DrawCallCounter counter) { countDrawCalls_ = std::move(counter); }
+    void SetFrameStatsSource(FrameStatsSource source) { frameStats_ = std::move(source); }
+    /// The steady clock unless set (tests set their own).
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     /// The frame's layers as they are drawn, back to front, and the ImGui windows (the
     /// overlay) after them. Valid after the GUI phase until the next one.
     const ImDrawData& drawData() const;
 
+    ModuleSlot slot() const override { return ModuleSlot::Gui; }
     void BeforePhase(FramePhase phase) override;
     void AfterPhase(FramePhase phase) override;
 
@@ -142,7 +151,11 @@ class Gui final : public EngineModule {
     std::unique_ptr<GuiRenderer> renderer_;
     /// This frame's textures, at stable addresses for the draw callbacks.
     std::deque<TextureDraw> textureDraws_;
-    DrawCallCounter countDrawCalls_;
+    FrameStatsSource frameStats_;
+    Clock clock_;
+    /// Wall-clock frame times, smoothed as the engine smooths its own.
+    Time wallClock_;
+    double lastFrameStart_ = -1.0;
     std::vector<std::unique_ptr<Layer>> layers_;
     std::unique_ptr<ImDrawData> composed_;
     std::vector<ImDrawList*> composedLists_;
@@ -155,8 +168,6 @@ class Gui final : public EngineModule {
     bool pressed_ = false, released_ = false, held_ = false;
     int depth_ = 0;
     Color color_ = Color::White();
-    std::uint64_t drawCallsAtFrameStart_ = 0;
-    std::uint64_t lastFrameDrawCalls_ = 0;
     bool inFrame_ = false;
     bool overlayVisible_ = false;
     bool warnedTexture_ = false;

@@ -47,6 +47,14 @@ void GuiGlRenderer::Draw(ImDrawData& data) {
     if (!ok_) return;
     ImGui_ImplOpenGL3_RenderDrawData(&data);
     device_.InvalidateState();
+    // The backend draws past the device: its commands count in the frame's statistics here.
+    RenderStats& stats = device_.stats();
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        for (const ImDrawCmd& command : data.CmdLists[i]->CmdBuffer)
+            if (!command.UserCallback) {
+                ++stats.drawCalls;
+                stats.triangles += command.ElemCount / 3;
+            }
 }
 
 void GuiGlRenderer::DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) {

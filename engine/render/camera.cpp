@@ -144,6 +144,7 @@ void Camera::Reflect(Archive& a) {
     a.Field("backgroundColor", backgroundColor);
     a.Field("depth", depth);
     a.Field("cullingMask", cullingMask);
+    a.Field("cachedLayers", cachedLayers);
     a.Field("rect", rect);
 }
 

@@ -36,6 +36,15 @@ class Camera final : public Component {
     float depth = 0.0f;
     /// Bit n set: objects on layer n are drawn. Default all layers.
     int cullingMask = ~0;
+    /// Bit n set: what this camera draws of layer n comes from a picture (colour and depth)
+    /// kept from an earlier frame, drawn again only when something in it changed: the
+    /// camera's placement, projection or size, or an object's placement, mesh, bones or
+    /// material, or an object appearing or going (LayerCache). For what stays still behind
+    /// everything else, like the salon's walls. These layers draw before the camera's other
+    /// ones, so keep transparent things that must blend over the rest off them. Only a
+    /// camera that clears to a solid colour keeps a picture; others draw these layers as
+    /// usual. Default none.
+    int cachedLayers = 0;
     /// Normalized part of the target drawn into: x, y (lower left), width, height.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Drawn into this texture instead of the screen when set; its size is the target size.
@@ -83,7 +92,7 @@ class Camera final : public Component {
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
     Ray ScreenPointToRay(const glm::vec3& screen) const;
 
-    const char* typeName() const override { return "Camera"; }
+    ENGINE_COMPONENT_NAME(Camera)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -4,7 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/content_hash.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -16,12 +18,13 @@ bool BackToFront(int queue) {
 
 }  // namespace
 
-void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& renderers) {
+void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& renderers, int layers) {
     entries_.clear();
     const glm::vec3 eye = camera.transform()->position();
     const glm::vec3 forward = camera.forward();
     std::uint32_t sequence = 0;
     for (Renderer* renderer : renderers) {
+        if ((layers & (1 << renderer->gameObject()->layer())) == 0) continue;
         if (!renderer->IsVisibleTo(camera)) continue;
         RenderItem item;
         if (!renderer->PrepareDraw(camera, item) || !item.mesh) continue;
@@ -49,6 +52,17 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
 void DrawList::Submit(RenderDevice& device) const {
     for (const Entry& e : entries_)
         device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
+}
+
+void DrawList::AddTo(ContentHash& hash) const {
+    for (const Entry& e : entries_) {
+        hash.Add(e.item.mesh->anyVersion());
+        hash.Add(e.item.objectToWorld);
+        const std::size_t bones = e.item.skin ? e.item.skin->size() : 0;
+        hash.Add(bones);
+        if (bones) hash.AddBytes(e.item.skin->data(), bones * sizeof(glm::mat4));
+        e.material->AddTo(hash);
+    }
 }
 
 }  // namespace engine

@@ -12,16 +12,21 @@
 namespace engine {
 
 class Camera;
+class ContentHash;
 class Material;
 class RenderDevice;
 
 class DrawList {
   public:
-    /// One entry per (renderer, material) that `camera` sees; replaces what was there.
-    void Build(const Camera& camera, const std::vector<Renderer*>& renderers);
+    /// One entry per (renderer, material) that `camera` sees on a layer of `layers` (a bit
+    /// mask); replaces what was there.
+    void Build(const Camera& camera, const std::vector<Renderer*>& renderers, int layers = ~0);
     /// Sends the draws to `device` (its target and view-projection already set).
     void Submit(RenderDevice& device) const;
     std::size_t size() const { return entries_.size(); }
+    /// Adds to `hash` everything the picture of these draws depends on, in drawing order:
+    /// meshes with their versions, placements, bones and materials.
+    void AddTo(ContentHash& hash) const;
 
   private:
     struct Entry {

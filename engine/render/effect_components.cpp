@@ -9,9 +9,9 @@
 namespace engine {
 
 void RegisterEffectComponents() {
-    ComponentRegistry::Register<LineRenderer>("LineRenderer");
-    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<LineRenderer>();
+    ComponentRegistry::Register<TrailRenderer>();
+    ComponentRegistry::Register<ParticleSystem>();
     ParticleSettings::RegisterLoaders();
 }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_fences.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,10 @@ std::string GlString(GLenum name) {
 }
 
 }  // namespace
+
+bool CurrentContextIsOpenGLES() {
+    return GlString(GL_VERSION).starts_with("OpenGL ES");
+}
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     std::unique_ptr<GlContext> gl(new GlContext());
@@ -62,6 +67,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
         return nullptr;
     }
     gl->MakeCurrent();
+    gl->fences_ = std::make_unique<FrameFences>();
     gl->SetVsync(options.vsync);
     Log::Info("GlContext: " + gl->versionString() + " on " + gl->rendererString() + " (" +
               SDL_GetCurrentVideoDriver() + ")");
@@ -69,6 +75,10 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
 }
 
 GlContext::~GlContext() {
+    if (fences_) {
+        MakeCurrent();
+        fences_.reset();
+    }
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (ownsWindow_ && window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,6 +109,11 @@ bool GlContext::SetVsync(bool on) {
 
 void GlContext::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
+    fences_->FramePresented();
+}
+
+int GlContext::framesPending() const {
+    return fences_->pending();
 }
 
 std::string GlContext::versionString() const {

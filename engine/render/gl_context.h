@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class FrameFences;
+
 struct GlContextOptions {
     int width = 1280;
     int height = 800;
@@ -30,6 +32,9 @@ struct GlContextOptions {
     SDL_Window* window = nullptr;
 };
 
+/// Whether the current context is OpenGL ES (GL otherwise); needs one current.
+bool CurrentContextIsOpenGLES();
+
 class GlContext {
   public:
     /// Null, with an error logged, when SDL or GL refuses.
@@ -45,8 +50,11 @@ class GlContext {
     void MakeCurrent();
     /// Turns vsync on or off; false when the driver refuses.
     bool SetVsync(bool on);
-    /// Shows the back buffer.
+    /// Shows the back buffer, then waits until the GPU is at most one presented frame behind
+    /// (FrameFences), in a window and headless alike.
     void SwapBuffers();
+    /// Presented frames the GPU may still be drawing (tests).
+    int framesPending() const;
 
     /// "4.5 (Core Profile) Mesa ..." and "llvmpipe ..." for logs.
     std::string versionString() const;
@@ -57,6 +65,7 @@ class GlContext {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    std::unique_ptr<FrameFences> fences_;
     bool ownsWindow_ = false;
     bool ownsVideo_ = false;  // this context initialised SDL's video subsystem
 };

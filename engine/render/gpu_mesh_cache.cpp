@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gpu_program.h"
+#include "engine/render/prune_expired.h"
 
 namespace engine {
 namespace {
@@ -140,14 +141,7 @@ const GpuMesh* GpuMeshCache::Bind(const Mesh& mesh) {
 }
 
 void GpuMeshCache::Prune() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
-            Release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    PruneExpired(entries_, [this](Entry& e) { Release(e); });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_context.h"
 
 namespace engine {
 namespace {
@@ -76,9 +77,7 @@ void main() {
 
 // Desktop GL 3.3 core or GLES 3.0, whichever context is current.
 const char* VersionLine() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const bool es = version && std::string_view(version).starts_with("OpenGL ES");
-    return es ? "#version 300 es\n" : "#version 330 core\n";
+    return CurrentContextIsOpenGLES() ? "#version 300 es\n" : "#version 330 core\n";
 }
 
 std::string Source(std::string_view body, ProgramFeatures f) {

@@ -1,12 +1,14 @@
 #include "engine/render/gpu_texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/render/prune_expired.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 
 namespace engine {
 
 GpuTextureCache::GpuTextureCache(RenderStats& stats) : stats_(stats) {
+    ForgetBindings();
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -20,7 +22,20 @@ GpuTextureCache::~GpuTextureCache() {
     glDeleteTextures(1, &white_);
 }
 
+void GpuTextureCache::ForgetBindings() {
+    bound_.fill(kUnknown);
+}
+
+void GpuTextureCache::BindName(int unit, GLuint name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    ++stats_.textureBinds;
+    if (unit < kTrackedUnits) bound_[unit] = name;
+}
+
 void GpuTextureCache::Release(Entry& e) {
+    // GL unbinds a deleted texture and may hand its name to the next one made.
+    for (GLuint& name : bound_)
+        if (e.texture && name == e.texture) name = 0;
     if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
     if (e.depth) glDeleteRenderbuffers(1, &e.depth);
     if (e.texture) glDeleteTextures(1, &e.texture);
@@ -53,10 +68,10 @@ void GpuTextureCache::ApplySampler(Entry& e, const Texture& texture, bool mipmap
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void GpuTextureCache::Upload(Entry& e, const Texture2D& texture) {
+void GpuTextureCache::Upload(Entry& e, const Texture2D& texture, int unit) {
+    if (e.version == texture.version() && e.texture) return;
     if (!e.texture) glGenTextures(1, &e.texture);
-    glBindTexture(GL_TEXTURE_2D, e.texture);
-    if (e.version == texture.version()) return;
+    BindName(unit, e.texture);
     e.version = texture.version();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const void* pixels = texture.GetPixels32().data();
@@ -73,7 +88,7 @@ void GpuTextureCache::Upload(Entry& e, const Texture2D& texture) {
     ++stats_.textureUploads;
 }
 
-void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
+void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target, int unit) {
     if (e.texture || e.failed) return;
     // May happen in the middle of drawing into another target: put its framebuffer back.
     GLint drawing = 0;
@@ -81,7 +96,7 @@ void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
     e.width = target.width();
     e.height = target.height();
     glGenTextures(1, &e.texture);
-    glBindTexture(GL_TEXTURE_2D, e.texture);
+    BindName(unit, e.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     ApplySampler(e, target, false);
@@ -107,39 +122,33 @@ void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target) {
 
 void GpuTextureCache::Bind(const Texture* texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture) {
-        glBindTexture(GL_TEXTURE_2D, white_);
-        return;
-    }
-    Entry& e = Find(*texture);
+    GLuint name = white_;
+    bool mipmaps = false;
+    Entry* e = texture ? &Find(*texture) : nullptr;
     if (const auto* t2d = dynamic_cast<const Texture2D*>(texture)) {
-        Upload(e, *t2d);
-        ApplySampler(e, *texture, t2d->mipmaps());
+        Upload(*e, *t2d, unit);
+        name = e->texture;
+        mipmaps = t2d->mipmaps();
     } else if (const auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
-        MakeTarget(e, *rt);
-        glBindTexture(GL_TEXTURE_2D, e.texture ? e.texture : white_);
-        if (e.texture) ApplySampler(e, *texture, false);
+        MakeTarget(*e, *rt, unit);
+        if (e->texture) name = e->texture;
     }
+    if (unit >= kTrackedUnits || bound_[unit] != name) BindName(unit, name);
+    // The sampler settings belong to the texture bound just now.
+    if (e && e->texture) ApplySampler(*e, *texture, mipmaps);
 }
 
 GLuint GpuTextureCache::Framebuffer(const RenderTexture& target) {
     Entry& e = Find(target);
     if (!e.texture) {
         glActiveTexture(GL_TEXTURE0);
-        MakeTarget(e, target);
+        MakeTarget(e, target, 0);
     }
     return e.framebuffer;
 }
 
 void GpuTextureCache::Prune() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
-            Release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    PruneExpired(entries_, [this](Entry& e) { Release(e); });
 }
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 // The GPU copies of textures: a Texture2D is uploaded when its version changes (Apply), a
 // RenderTexture gets its colour texture, depth buffer and framebuffer on first use. Null
 // textures bind as opaque white. Entries follow their texture through a weak handle and are
-// freed by Prune once it is gone.
+// freed by Prune once it is gone. A unit that already holds the texture is not bound again.
 #include <GL/glcorearb.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -26,6 +27,8 @@ class GpuTextureCache {
 
     /// Binds the texture (white when null) to a texture unit.
     void Bind(const Texture* texture, int unit);
+    /// Forgets what the units hold; call after someone else bound textures (Dear ImGui).
+    void ForgetBindings();
     /// The framebuffer that draws into `target`; 0 (logged once) when GL refuses it.
     GLuint Framebuffer(const RenderTexture& target);
     void Prune();
@@ -45,14 +48,20 @@ class GpuTextureCache {
     };
 
     Entry& Find(const Texture& texture);
-    void Upload(Entry& e, const Texture2D& texture);
-    void MakeTarget(Entry& e, const RenderTexture& target);
+    void Upload(Entry& e, const Texture2D& texture, int unit);
+    void MakeTarget(Entry& e, const RenderTexture& target, int unit);
     void ApplySampler(Entry& e, const Texture& texture, bool mipmaps);
-    static void Release(Entry& e);
+    /// glBindTexture on the active unit `unit`, remembered and counted.
+    void BindName(int unit, GLuint name);
+    void Release(Entry& e);
+
+    static constexpr GLuint kUnknown = ~0u;
+    static constexpr int kTrackedUnits = 4;
 
     RenderStats& stats_;
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
+    std::array<GLuint, kTrackedUnits> bound_;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ class LineRenderer final : public Renderer {
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
-    const char* typeName() const override { return "LineRenderer"; }
+    ENGINE_COMPONENT_NAME(LineRenderer)
     /// The fields above by name; "positions" as a flat list x, y, z, x, y, z, ...
     void Reflect(Archive& archive) override;
 

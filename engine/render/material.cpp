@@ -5,6 +5,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/content_hash.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,19 @@ bool Material::FindValue(std::string_view property, ShaderPropertyType type, glm
     }
     out = type == ShaderPropertyType::Matrix ? glm::mat4(1.0f) : glm::mat4(0.0f);
     return false;
+}
+
+void Material::AddTo(ContentHash& hash) const {
+    hash.Add(shader.get());
+    hash.Add(color);
+    hash.Add(mainTexture.get());
+    hash.Add(mainTexture ? mainTexture->version() : 0);
+    hash.Add(renderQueue_);
+    for (const Param& p : params_) {
+        hash.AddBytes(p.name.data(), p.name.size());
+        hash.Add(p.type);
+        hash.Add(p.value);
+    }
 }
 
 void Material::SetFloat(std::string_view property, float value) {

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class ContentHash;
+
 class Material {
   public:
     /// A null shader falls back to "Unlit/Opaque".
@@ -55,6 +57,10 @@ class Material {
     /// Value for a shader uniform of that name and type: set here, the shader's default or
     /// zero. False when neither the material nor the shader knows the name.
     bool FindValue(std::string_view property, ShaderPropertyType type, glm::mat4& out) const;
+
+    /// Adds to `hash` everything a draw with this material depends on: shader, colour,
+    /// texture and its version, queue and property values.
+    void AddTo(ContentHash& hash) const;
 
     /// Null with a warning when the file is unreadable; unknown shaders fall back.
     static std::shared_ptr<Material> LoadJSON(const std::filesystem::path& file);

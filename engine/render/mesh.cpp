@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/render/content_version.h"
+
 namespace engine {
 
 std::vector<Color> Mesh::colors() const {
@@ -13,7 +15,7 @@ std::vector<Color> Mesh::colors() const {
 
 void Mesh::Touch(Attribute a) {
     ++versions_[std::countr_zero(static_cast<std::uint32_t>(a))];
-    ++anyVersion_;
+    anyVersion_ = NextContentVersion();
 }
 
 std::uint64_t Mesh::version(Attribute a) const {
@@ -103,7 +105,7 @@ void Mesh::Clear() {
     bindposes_.clear();
     bounds_ = {};
     for (int i = 0; i < 6; ++i) ++versions_[i];
-    ++anyVersion_;
+    anyVersion_ = NextContentVersion();
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
 
     /// Bumped by every change of that attribute; the renderer compares them.
     std::uint64_t version(Attribute a) const;
+    /// New at every change of any attribute and unique among all meshes (content_version.h);
+    /// 0 until the first change.
     std::uint64_t anyVersion() const { return anyVersion_; }
 
   private:

@@ -16,7 +16,7 @@ class MeshFilter final : public Component {
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
-    const char* typeName() const override { return "MeshFilter"; }
+    ENGINE_COMPONENT_NAME(MeshFilter)
     /// "mesh": the resource path of a .mesh file.
     void Reflect(Archive& archive) override;
 

@@ -10,7 +10,7 @@ class MeshRenderer final : public Renderer {
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
-    const char* typeName() const override { return "MeshRenderer"; }
+    ENGINE_COMPONENT_NAME(MeshRenderer)
 
   private:
     const Mesh* FilterMesh() const;

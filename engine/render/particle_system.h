@@ -58,7 +58,7 @@ class ParticleSystem final : public Renderer {
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
-    const char* typeName() const override { return "ParticleSystem"; }
+    ENGINE_COMPONENT_NAME(ParticleSystem)
     /// The renderer's fields, "effect" (a .particles path) and every settings field.
     void Reflect(Archive& archive) override;
 

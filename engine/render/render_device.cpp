@@ -30,6 +30,7 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::InvalidateState() {
     state_ = DrawState{};
+    textures_.ForgetBindings();
     SetConstantAttributes();
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -37,12 +38,20 @@ void RenderDevice::InvalidateState() {
 }
 
 bool RenderDevice::SetTarget(const RenderTexture* target, const glm::ivec4& viewport) {
-    GLuint framebuffer = target ? textures_.Framebuffer(*target) : 0;
+    GLuint framebuffer = FramebufferOf(target);
     if (target && !framebuffer) return false;
+    BindFramebuffer(framebuffer, viewport);
+    return true;
+}
+
+GLuint RenderDevice::FramebufferOf(const RenderTexture* target) {
+    return target ? textures_.Framebuffer(*target) : 0;
+}
+
+void RenderDevice::BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    return true;
 }
 
 void RenderDevice::Clear(bool color, bool depth, Color c) {
@@ -170,6 +179,7 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
     textures_.Bind(material.mainTexture.get(), 0);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.triangles += static_cast<std::uint64_t>(gpu->indexCount) / 3;
     return true;
 }
 

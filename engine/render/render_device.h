@@ -28,6 +28,10 @@ class RenderDevice {
     /// Draws into `target` (null: the back buffer) within `viewport` (x, y, width, height in
     /// pixels of the target, from the lower left). False when the target cannot be drawn into.
     bool SetTarget(const RenderTexture* target, const glm::ivec4& viewport);
+    /// The framebuffer of `target` (0: the back buffer, and a target GL refused).
+    GLuint FramebufferOf(const RenderTexture* target);
+    /// SetTarget for a framebuffer made elsewhere (the layer cache's pictures).
+    void BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewport);
     /// Clears the viewport of the current target.
     void Clear(bool color, bool depth, Color clearColor);
     /// World to clip space for the draws that follow.
@@ -47,6 +51,8 @@ class RenderDevice {
 
     /// Forgets the GL state it remembers; call after someone else drew (Dear ImGui).
     void InvalidateState();
+    /// Forgets which textures the units hold; call after binding one outside the device.
+    void ForgetTextureBindings() { textures_.ForgetBindings(); }
     /// Frees GPU copies of meshes and textures that no longer exist.
     void CollectGarbage();
 

@@ -6,8 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/state_dump.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
@@ -26,6 +28,8 @@ std::shared_ptr<Mesh> MakeOverlayQuad() {
     return quad;
 }
 
+constexpr const char* kDumpKey = "render";
+
 glm::ivec4 Round(const glm::vec4& r) {
     return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
             static_cast<int>(std::lround(r.z)), static_cast<int>(std::lround(r.w))};
@@ -37,6 +41,7 @@ RenderModule::RenderModule(GlContext* gl) {
     if (gl) {
         gl->MakeCurrent();
         device_ = std::make_unique<RenderDevice>();
+        layerCache_ = std::make_unique<LayerCache>(*device_);
     }
     overlayQuad_ = MakeOverlayQuad();
     overlayMaterial_ = std::make_shared<Material>(Shader::Find("Unlit/Overlay"));
@@ -45,9 +50,26 @@ RenderModule::RenderModule(GlContext* gl) {
     renderers_.reserve(256);
     overlays_.reserve(4);
     drawnOverlays_.reserve(4);
+    SetStateDumpSection(kDumpKey, [this] { return DumpLastFrame(); });
 }
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() {
+    SetStateDumpSection(kDumpKey, nullptr);
+}
+
+nlohmann::json RenderModule::DumpLastFrame() const {
+    const RenderStats& s = lastFrameStats_;
+    return {{"drawing", drawing()},
+            {"cameras", camerasRendered_},
+            {"drawCalls", s.drawCalls},
+            {"triangles", s.triangles},
+            {"textureBinds", s.textureBinds},
+            {"cacheRedraws", s.cacheRedraws},
+            {"bufferUploads", s.bufferUploads},
+            {"uploadedBytes", s.uploadedBytes},
+            {"textureUploads", s.textureUploads},
+            {"boneUploads", s.boneUploads}};
+}
 
 RenderModule* RenderModule::Current() {
     return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;
@@ -65,7 +87,10 @@ void RenderModule::AfterPhase(FramePhase phase) {
         Engine::Current().DispatchOnPostRender();
     } else if (phase == FramePhase::EndOfFrame) {
         DrawOverlays();
-        if (device_) device_->CollectGarbage();
+        if (device_) {
+            layerCache_->Prune();
+            device_->CollectGarbage();
+        }
         lastFrameStats_ = stats() - frameStart_;
     }
 }
@@ -116,10 +141,20 @@ void RenderModule::DrawCamera(Camera& camera) {
     const glm::ivec4 viewport = Round(camera.pixelRect());
     if (viewport.z <= 0 || viewport.w <= 0) return;
     if (!device_->SetTarget(camera.targetTexture.get(), viewport)) return;
+    if (camera.targetTexture) camera.targetTexture->MarkDrawn();
     const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
-    device_->Clear(solid, camera.clearFlags != Camera::ClearFlags::Nothing, camera.backgroundColor);
+    // The picture of the cached layers stands in for the clear.
+    const int cached = solid ? camera.cachedLayers & camera.cullingMask : 0;
+    bool fromCache = false;
+    if (cached) {
+        drawList_.Build(camera, renderers_, cached);
+        fromCache = layerCache_->Draw(camera, viewport, drawList_);
+    }
+    if (!fromCache)
+        device_->Clear(solid, camera.clearFlags != Camera::ClearFlags::Nothing,
+                       camera.backgroundColor);
     device_->SetViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
-    drawList_.Build(camera, renderers_);
+    drawList_.Build(camera, renderers_, fromCache ? ~cached : ~0);
     drawList_.Submit(*device_);
 }
 

@@ -7,21 +7,26 @@
 //   AfterPhase(Render)      every camera that is enabled on an active object, plus every
 //                           camera asked for with Camera::Render() (enabled or not; once per
 //                           request), lowest depth first, each into its target texture or the
-//                           back buffer; then OnPostRender, once a frame, of every enabled
+//                           back buffer, its cached layers first from their picture
+//                           (LayerCache); then OnPostRender, once a frame, of every enabled
 //                           component (a camera's own components among them).
 //   AfterPhase(EndOfFrame)  the screen overlays queued during the frame (DrawScreenOverlay),
 //                           in call order, over everything; then unused GPU copies are freed.
 // Presenting (swapping the back buffer) is the platform's job, after Engine::Step.
 //
-// Other modules draw over the cameras by being added after this one: engine modules run in
-// the order they were added, so a module drawing in its own AfterPhase(Render) (the UI
-// canvases) comes after the cameras, and one drawing in the GUI phase (Dear ImGui) after
-// that. The platform installs them in the order render, ui, gui. A module that draws with GL
-// leaves state behind; this module resets what it relies on before each of its passes.
+// Other modules draw over the cameras through their slot (frame_phase.h): the Cameras slot
+// comes before Canvases, so the UI module's AfterPhase(Render) runs once the cameras have
+// drawn, and Dear ImGui draws in the GUI phase after that, whatever order they were added
+// in. A module that draws with GL leaves state behind; this module resets what it relies on
+// before each of its passes.
+//
+// The last frame's statistics (draw calls, triangles, texture binds, uploads) are kept for
+// the frame-time overlay and written into the state dump under "render".
 //
 // Headless (no GL context): nothing is drawn, but cameras still take their render requests
 // and OnPostRender still runs, so game code that waits for a render goes on in tests.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +39,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class GlContext;
+class LayerCache;
 class Material;
 class Mesh;
 class RenderDevice;
@@ -51,6 +57,7 @@ class RenderModule final : public EngineModule {
     explicit RenderModule(GlContext* gl);
     ~RenderModule() override;
 
+    ModuleSlot slot() const override { return ModuleSlot::Cameras; }
     void AfterPhase(FramePhase phase) override;
 
     /// The render module of the current engine, or null when none was added.
@@ -82,6 +89,8 @@ class RenderModule final : public EngineModule {
                     int& height);
 
   private:
+    /// The "render" part of the state dump: the last frame's statistics.
+    nlohmann::json DumpLastFrame() const;
     void CollectScene();
     void Collect(GameObject& object, bool parentActive);
     void RenderCameras();
@@ -89,6 +98,7 @@ class RenderModule final : public EngineModule {
     void DrawOverlays();
 
     std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<LayerCache> layerCache_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     DrawList drawList_;

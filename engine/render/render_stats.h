@@ -1,5 +1,6 @@
 #pragma once
-// Counters of GPU work, read by tests (upload only on change) and the frame-time overlay.
+// Counters of GPU work, read by tests (upload only on change), the frame-time overlay (F3) and
+// the state dump. The render module keeps them for its whole life and for its last frame.
 #include <cstdint>
 
 namespace engine {
@@ -12,12 +13,21 @@ struct RenderStats {
     std::uint64_t textureUploads = 0;
     /// Bone matrix uploads of skinned draws.
     std::uint64_t boneUploads = 0;
+    /// Draw calls of the cameras, the overlays and Dear ImGui, and the triangles they drew.
     std::uint64_t drawCalls = 0;
+    std::uint64_t triangles = 0;
+    /// Textures bound (for a draw or an upload); a draw with the texture of the draw before
+    /// binds none.
+    std::uint64_t textureBinds = 0;
+    /// Pictures of cached layers drawn afresh (Camera::cachedLayers); a frame that copies
+    /// an unchanged picture counts none.
+    std::uint64_t cacheRedraws = 0;
 
     RenderStats operator-(const RenderStats& earlier) const {
-        return {bufferUploads - earlier.bufferUploads, uploadedBytes - earlier.uploadedBytes,
+        return {bufferUploads - earlier.bufferUploads,   uploadedBytes - earlier.uploadedBytes,
                 textureUploads - earlier.textureUploads, boneUploads - earlier.boneUploads,
-                drawCalls - earlier.drawCalls};
+                drawCalls - earlier.drawCalls,           triangles - earlier.triangles,
+                textureBinds - earlier.textureBinds,     cacheRedraws - earlier.cacheRedraws};
     }
 };
 

@@ -14,6 +14,8 @@ class RenderTexture : public Texture {
     RenderTexture(int width, int height, int depthBits = 24);
 
     int depth() const { return depthBits_; }
+    /// A new version: the render module calls it whenever a camera draws into the texture.
+    void MarkDrawn() { Touch(); }
 
     /// A free pooled texture of that size and depth, or a new one.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 24);

@@ -32,7 +32,7 @@ class SkinnedMeshRenderer final : public Renderer {
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
-    const char* typeName() const override { return "SkinnedMeshRenderer"; }
+    ENGINE_COMPONENT_NAME(SkinnedMeshRenderer)
     /// "mesh": resource path; "material(s)" as every renderer; "rootBone": a reference. The
     /// bone list is set up in code (the hair holder makes it), not read from scene files.
     void Reflect(Archive& archive) override;

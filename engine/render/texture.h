@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/content_version.h"
+
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
@@ -22,12 +24,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
     /// Pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// New whenever the pixels may have changed (Texture2D::Apply, a camera drawing into a
+    /// RenderTexture), and unique among all textures (content_version.h).
+    std::uint64_t version() const { return version_; }
 
   protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height)
+        : width_(width), height_(height), version_(NextContentVersion()) {}
+    void Touch() { version_ = NextContentVersion(); }
 
     int width_;
     int height_;
+
+  private:
+    std::uint64_t version_;
 };
 
 }  // namespace engine

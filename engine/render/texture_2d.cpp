@@ -48,7 +48,7 @@ void Texture2D::Reinitialize(int width, int height) {
 }
 
 void Texture2D::Apply() {
-    ++version_;
+    Touch();
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& file) {

@@ -27,11 +27,8 @@ class Texture2D : public Texture {
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
     /// Discards the pixels.
     void Reinitialize(int width, int height);
-    /// Sends the pixels to the GPU at the next draw that samples this texture.
+    /// Sends the pixels to the GPU at the next draw that samples this texture (a new version).
     void Apply();
-
-    /// Bumped by Apply; the GPU copy compares it.
-    std::uint64_t version() const { return version_; }
 
     /// Null with a warning when the file is missing or not an image.
     static std::shared_ptr<Texture2D> LoadPNG(const std::filesystem::path& file);
@@ -45,7 +42,6 @@ class Texture2D : public Texture {
 
     std::vector<Color32> pixels_;
     bool mipmaps_;
-    std::uint64_t version_ = 1;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class TrailRenderer final : public Renderer {
     Bounds bounds() const override;
     bool PrepareDraw(const Camera& camera, RenderItem& item) override;
 
-    const char* typeName() const override { return "TrailRenderer"; }
+    ENGINE_COMPONENT_NAME(TrailRenderer)
     void Reflect(Archive& archive) override;
 
   protected:

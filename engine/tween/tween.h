@@ -74,6 +74,7 @@ class Tween final : public EngineModule {
     /// Tweens of `target` that have not ended (also those still in their delay).
     static int Count(GameObject* target);
 
+    ModuleSlot slot() const override { return ModuleSlot::Tween; }
     void AfterPhase(FramePhase phase) override;
     void OnSceneUnloading(Scene& scene) override;
 

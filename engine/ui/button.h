@@ -35,7 +35,7 @@ class Button : public Component,
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
 
-    const char* typeName() const override { return "Button"; }
+    ENGINE_COMPONENT_NAME(Button)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -6,24 +6,30 @@
 #include "engine/core/archive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-float Canvas::effectiveScale() const {
+glm::ivec2 Canvas::surfaceSize() const {
+    if (targetTexture) return {targetTexture->width(), targetTexture->height()};
     const Screen& screen = Screen::Current();
+    return {screen.width, screen.height};
+}
+
+float Canvas::effectiveScale() const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
         return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    const glm::ivec2 surface = surfaceSize();
     // Blending in log space makes a width half as big and a height twice as big cancel out.
-    float w = std::log2(std::max(screen.width, 1) / referenceResolution.x);
-    float h = std::log2(std::max(screen.height, 1) / referenceResolution.y);
+    float w = std::log2(std::max(surface.x, 1) / referenceResolution.x);
+    float h = std::log2(std::max(surface.y, 1) / referenceResolution.y);
     float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(w + (h - w) * t);
 }
 
 glm::vec2 Canvas::size() const {
-    const Screen& screen = Screen::Current();
-    return glm::vec2(screen.width, screen.height) / effectiveScale();
+    return glm::vec2(surfaceSize()) / effectiveScale();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -37,21 +43,20 @@ RectTransform* Canvas::rectTransform() const {
 }
 
 void Canvas::PlaceOnScreen() const {
-    const Screen& screen = Screen::Current();
+    const glm::vec2 surface(surfaceSize());
     const RectTransform* rt = rectTransform();
     glm::vec2 pivot = rt ? rt->pivot() : glm::vec2(0.5f);
     float s = effectiveScale();
-    transform()->SetLocalPosition({pivot.x * screen.width, pivot.y * screen.height, 0.0f});
+    transform()->SetLocalPosition({pivot.x * surface.x, pivot.y * surface.y, 0.0f});
     transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform()->SetLocalScale({s, s, 1.0f});
 }
 
 void Canvas::UpdateLayout() {
-    const Screen& screen = Screen::Current();
-    glm::ivec2 now(screen.width, screen.height);
+    const glm::ivec2 now = surfaceSize();
     float scale = effectiveScale();
-    if (now == laidOutScreen_ && scale == laidOutScale_) return;
-    laidOutScreen_ = now;
+    if (now == laidOutSurface_ && scale == laidOutScale_) return;
+    laidOutSurface_ = now;
     laidOutScale_ = scale;
     if (RectTransform* rt = rectTransform()) rt->RefreshLayout();
 }

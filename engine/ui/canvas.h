@@ -5,11 +5,16 @@
 // the factor follows the width (matchWidthOrHeight 0), the height (1) or a blend between
 // them. Without a reference resolution `scaleFactor` is used as it stands.
 //
+// With a `targetTexture` the canvas covers that texture instead: it is laid out in the
+// texture's pixels and drawn into it, over what cameras rendered there this frame, and it takes
+// no pointer input (the pointer is on the screen).
+//
 // Canvases draw in `sortOrder` (higher on top); a disabled canvas draws and receives nothing.
 // A canvas below another canvas is part of that canvas; only its enabled flag counts. A screen
 // canvas is a root object or sits below objects that are not UI elements (under a UI element
 // it is laid out as one). The object needs a RectTransform; the canvas adds one when missing.
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -17,6 +22,7 @@
 namespace engine {
 
 class RectTransform;
+class RenderTexture;
 
 class Canvas final : public Component {
   public:
@@ -26,26 +32,29 @@ class Canvas final : public Component {
     /// 0 follows the width, 1 the height.
     float matchWidthOrHeight = 0.0f;
     float scaleFactor = 1.0f;
+    /// Null: the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
-    /// Screen pixels per canvas unit.
+    /// Pixels of the screen (or target texture) per canvas unit.
     float effectiveScale() const;
-    /// The screen in canvas units.
+    /// The screen (or target texture) in canvas units.
     glm::vec2 size() const;
     /// No canvas above this one.
     bool isRootCanvas() const;
     RectTransform* rectTransform() const;
 
-    /// Lays the tree out again when the screen size or the scale changed since last time.
+    /// Lays the tree out again when the surface size or the scale changed since last time.
     /// Cheap when nothing changed; the event system and the drawing call it first.
     void UpdateLayout();
-    /// Sets the canvas object's own placement: screen-aligned, scaled by effectiveScale.
+    /// Sets the canvas object's own placement: aligned with its surface, scaled by
+    /// effectiveScale.
     void PlaceOnScreen() const;
 
     /// Every enabled root canvas on an active object of the loaded scenes, by sortOrder
     /// (ties in scene order). Clears `out` first; keeps its capacity.
     static void CollectRootCanvases(std::vector<Canvas*>& out);
 
-    const char* typeName() const override { return "Canvas"; }
+    ENGINE_COMPONENT_NAME(Canvas)
     void Reflect(Archive& archive) override;
 
   protected:
@@ -53,7 +62,10 @@ class Canvas final : public Component {
     bool wantsUpdates() const override { return false; }
 
   private:
-    glm::ivec2 laidOutScreen_{-1};
+    /// The screen or the target texture, in pixels.
+    glm::ivec2 surfaceSize() const;
+
+    glm::ivec2 laidOutSurface_{-1};
     float laidOutScale_ = -1.0f;
 };
 

@@ -82,6 +82,7 @@ bool EventSystem::IsPointerOverUi(int finger) const {
 Graphic* EventSystem::RaycastTop(glm::vec2 p) {
     Canvas::CollectRootCanvases(canvases_);
     for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c) {
+        if ((*c)->targetTexture) continue;  // not on the screen
         (*c)->UpdateLayout();
         graphics_.clear();
         CollectCanvasGraphics(**c, graphics_);

@@ -44,7 +44,7 @@ class EventSystem final : public Component {
     /// The event state of a finger (tests, tools).
     const PointerEventData& pointer(int finger) const;
 
-    const char* typeName() const override { return "EventSystem"; }
+    ENGINE_COMPONENT_NAME(EventSystem)
     void Reflect(Archive& archive) override;
 
   protected:

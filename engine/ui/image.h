@@ -16,7 +16,7 @@ class Image : public Graphic {
 
     void PopulateMesh(UiMesh& mesh) override;
 
-    const char* typeName() const override { return "Image"; }
+    ENGINE_COMPONENT_NAME(Image)
     void Reflect(Archive& archive) override;
 
   private:

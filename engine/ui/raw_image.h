@@ -21,7 +21,7 @@ class RawImage : public Graphic {
 
     void PopulateMesh(UiMesh& mesh) override;
 
-    const char* typeName() const override { return "RawImage"; }
+    ENGINE_COMPONENT_NAME(RawImage)
     void Reflect(Archive& archive) override;
 
   private:

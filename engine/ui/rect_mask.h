@@ -7,7 +7,7 @@ namespace engine {
 
 class RectMask final : public Component {
   public:
-    const char* typeName() const override { return "RectMask"; }
+    ENGINE_COMPONENT_NAME(RectMask)
 
   protected:
     bool wantsUpdates() const override { return false; }

@@ -54,7 +54,7 @@ class RectTransform final : public Component {
     /// changed).
     void RefreshLayout();
 
-    const char* typeName() const override { return "RectTransform"; }
+    ENGINE_COMPONENT_NAME(RectTransform)
     void Reflect(Archive& archive) override;
 
   protected:

@@ -52,7 +52,7 @@ class ScrollView : public Component,
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-    const char* typeName() const override { return "ScrollView"; }
+    ENGINE_COMPONENT_NAME(ScrollView)
     void Reflect(Archive& archive) override;
 
   protected:

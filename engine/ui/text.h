@@ -55,7 +55,7 @@ class Text : public Graphic {
 
     void PopulateMesh(UiMesh& mesh) override;
 
-    const char* typeName() const override { return "Text"; }
+    ENGINE_COMPONENT_NAME(Text)
     void Reflect(Archive& archive) override;
 
   private:

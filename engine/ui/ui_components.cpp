@@ -14,15 +14,15 @@
 namespace engine {
 
 void RegisterUiComponents() {
-    ComponentRegistry::Register<RectTransform>("RectTransform");
-    ComponentRegistry::Register<Canvas>("Canvas");
-    ComponentRegistry::Register<RectMask>("RectMask");
-    ComponentRegistry::Register<EventSystem>("EventSystem");
-    ComponentRegistry::Register<Image>("Image");
-    ComponentRegistry::Register<RawImage>("RawImage");
-    ComponentRegistry::Register<Button>("Button");
-    ComponentRegistry::Register<ScrollView>("ScrollView");
-    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RectTransform>();
+    ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<RectMask>();
+    ComponentRegistry::Register<EventSystem>();
+    ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<RawImage>();
+    ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<ScrollView>();
+    ComponentRegistry::Register<Text>();
 }
 
 }  // namespace engine

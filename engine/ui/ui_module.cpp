@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/render_module.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -17,6 +18,18 @@ bool IsOutside(const Graphic& graphic, const Rect& clip) {
     if (!rt) return false;
     Rect kept = Rect::Intersect(rt->worldRect(), clip);
     return kept.width <= 0.0f || kept.height <= 0.0f;
+}
+
+void AppendCanvas(Canvas& canvas, std::vector<CanvasGraphic>& graphics, UiMesh& mesh) {
+    canvas.UpdateLayout();
+    graphics.clear();
+    CollectCanvasGraphics(canvas, graphics);
+    for (const CanvasGraphic& g : graphics) {
+        if (g.clipped && IsOutside(*g.graphic, g.clip)) continue;
+        mesh.SetClip(g.clipped ? &g.clip : nullptr);
+        g.graphic->PopulateMesh(mesh);
+    }
+    mesh.SetClip(nullptr);
 }
 
 }  // namespace
@@ -38,18 +51,19 @@ UiModule::~UiModule() = default;
 const UiMesh& UiModule::BuildFrame() {
     mesh_.Clear();
     Canvas::CollectRootCanvases(canvases_);
-    for (Canvas* canvas : canvases_) {
-        canvas->UpdateLayout();
-        graphics_.clear();
-        CollectCanvasGraphics(*canvas, graphics_);
-        for (const CanvasGraphic& g : graphics_) {
-            if (g.clipped && IsOutside(*g.graphic, g.clip)) continue;
-            mesh_.SetClip(g.clipped ? &g.clip : nullptr);
-            g.graphic->PopulateMesh(mesh_);
-        }
-    }
-    mesh_.SetClip(nullptr);
+    for (Canvas* canvas : canvases_)
+        if (!canvas->targetTexture) AppendCanvas(*canvas, graphics_, mesh_);
     return mesh_;
+}
+
+void UiModule::DrawIntoTargets() {
+    for (Canvas* canvas : canvases_) {
+        const RenderTexture* target = canvas->targetTexture.get();
+        if (!target) continue;
+        targetMesh_.Clear();
+        AppendCanvas(*canvas, graphics_, targetMesh_);
+        targetRenderer_->Draw(targetMesh_, target->width(), target->height(), target);
+    }
 }
 
 void UiModule::AfterPhase(FramePhase phase) {
@@ -59,9 +73,11 @@ void UiModule::AfterPhase(FramePhase phase) {
     if (!device) return;
     if (device != rendererDevice_) {
         renderer_ = std::make_unique<UiRenderer>(*device);
+        targetRenderer_ = std::make_unique<UiRenderer>(*device);
         rendererDevice_ = device;
     }
     BuildFrame();
+    DrawIntoTargets();
     const Screen& screen = Screen::Current();
     renderer_->Draw(mesh_, screen.width, screen.height);
 }

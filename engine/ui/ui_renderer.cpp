@@ -38,9 +38,9 @@ void UiRenderer::Fill(Mesh& target, const UiMesh& source, int firstVertex, int v
     }
 }
 
-void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
+void UiRenderer::Draw(const UiMesh& mesh, int width, int height, const RenderTexture* target) {
     if (mesh.batches().empty() || width <= 0 || height <= 0) return;
-    if (!device_.SetTarget(nullptr, {0, 0, width, height})) return;
+    if (!device_.SetTarget(target, {0, 0, width, height})) return;
     device_.SetViewProjection(
         glm::ortho(0.0f, float(width), 0.0f, float(height), -1000.0f, 1000.0f));
     static const std::shared_ptr<Shader> overlay = Shader::Find("Unlit/Overlay");

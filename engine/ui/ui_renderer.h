@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame's UiMesh over the back buffer through the render device: one draw call per
-// batch, alpha blended, no depth. Each batch keeps its own mesh and material from frame to
-// frame, and a batch whose quads did not change uploads nothing.
+// Draws a frame's UiMesh over the back buffer or into a render texture through the render
+// device: one draw call per batch, alpha blended, no depth. Each batch keeps its own mesh and
+// material from frame to frame, and a batch whose quads did not change uploads nothing.
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -13,6 +13,7 @@ namespace engine {
 class Material;
 class Mesh;
 class RenderDevice;
+class RenderTexture;
 class UiMesh;
 
 class UiRenderer {
@@ -20,8 +21,9 @@ class UiRenderer {
     explicit UiRenderer(RenderDevice& device);
     ~UiRenderer();
 
-    /// Draws into the back buffer of `width` x `height` pixels, origin at the lower left.
-    void Draw(const UiMesh& mesh, int width, int height);
+    /// Draws into `target` (null: the back buffer) of `width` x `height` pixels, origin at
+    /// the lower left.
+    void Draw(const UiMesh& mesh, int width, int height, const RenderTexture* target = nullptr);
 
   private:
     struct Slot {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "game/table/paint_bucket.h"
+#include "game/table/rainbow_paint_bucket.h"
 #include "game/table/tool_group.h"
 #include "game/table/tool_group_paint_buckets.h"
 #include "game/table/tool_group_tools.h"
@@ -16,6 +17,7 @@ void RegisterTableComponents() {
     ComponentRegistry::Register<ToolGroupTools>("ToolGroupTools");
     ComponentRegistry::Register<ToolGroupPaintBuckets>("ToolGroupPaintBuckets");
     ComponentRegistry::Register<PaintBucket>("PaintBucket");
+    ComponentRegistry::Register<RainbowPaintBucket>("RainbowPaintBucket");
 }
 
 }  // namespace salon

@@ -17,7 +17,9 @@ struct ToolKey {
     int key;
     ActiveTool tool;
 };
-constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb}, {SDLK_6, kCut}, {SDLK_0, kNoTool}};
+constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},  {SDLK_2, kCurl}, {SDLK_3, kStraighten},
+                                 {SDLK_4, kColor}, {SDLK_6, kCut},  {SDLK_9, kFrizz},
+                                 {SDLK_0, kNoTool}};
 constexpr const char* kOverlayKey = "tool";
 }  // namespace
 

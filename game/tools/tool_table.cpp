@@ -2,7 +2,11 @@
 
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
+#include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_frizz.h"
+#include "game/tools/tool_paint.h"
+#include "game/tools/tool_straighten.h"
 
 namespace salon {
 
@@ -23,6 +27,10 @@ constexpr ToolTableEntry kToolTable[] = {
     {kComb, &Make<ToolComb>},
     {kCut, &Make<ToolCut>},
     {kCamera, &Make<ToolCamera>},
+    {kCurl, &Make<ToolCurl>},
+    {kStraighten, &Make<ToolStraighten>},
+    {kFrizz, &Make<ToolFrizz>},
+    {kColor, &Make<ToolPaint>},
 };
 }  // namespace
 

@@ -299,7 +299,11 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
             for (int i = 0; i < 3; ++i) {
                 const float segment = glm::distance(hair->p[i], hair->p[i + 1]);
                 EXPECT_TRUE(std::isfinite(segment)) << hair->gameObject()->name();
-                EXPECT_LE(segment, 0.25f * hair->length * 1.001f) << hair->gameObject()->name();
+                // A bounce the heat tools left in flight stretches the tip segment, by up to
+                // 1.03^5, until the strand's next updates finish it.
+                const float bounce = i == 2 && hair->bounceFrame > 0 ? std::pow(1.03f, 5) : 1.0f;
+                EXPECT_LE(segment, 0.25f * hair->length * 1.001f * bounce)
+                    << hair->gameObject()->name();
             }
         }
         // The mesh drawn is the one the strands wrote.

@@ -1,5 +1,6 @@
 // Writes the generated assets into the directory given as the only argument: the hair atlas,
-// the customers with their haircut presets, the salon scene, particle effects and sounds.
+// the customers with their haircut presets, the salon scene, particle effects, sounds and the
+// tool models.
 #include <cstdio>
 
 #include "accessory_items.h"
@@ -7,10 +8,11 @@
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
+#include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "materials.h"
 #include "music.h"
@@ -18,6 +20,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "tool_models.h"
 #include "tool_sounds.h"
 
 int main(int argc, char** argv) {
@@ -38,12 +41,14 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
+    assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteShampooFoam(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
+    assetgen::WriteToolModels(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

@@ -12,6 +12,10 @@ inline constexpr float kWallZ = -2.6f;
 inline constexpr float kWindowLeft = -4.0f, kWindowRight = -2.25f;
 inline constexpr float kWindowBottom = 1.5f, kWindowTop = 3.25f;
 
+/// The layer of what stands still behind the customer (this backdrop, the window view, the
+/// clock and the radio): the salon camera draws it from a cached picture.
+inline constexpr int kBackdropLayer = 8;
+
 /// The "SalonBackdrop" object and its children.
 SceneNode BuildSalonBackdrop(AssetWriter& out);
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "heat_and_spray_effects.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
@@ -30,7 +31,8 @@ SceneNode CameraRig() {
                                 {"clearFlags", 0},
                                 {"backgroundColor", {0.94, 0.98, 0.96, 1.0}},
                                 {"depth", 0.0},
-                                {"cullingMask", -1}});
+                                {"cullingMask", -1},
+                                {"cachedLayers", 1 << kBackdropLayer}});
     holder.Add(std::move(camera));
     return holder;
 }
@@ -83,6 +85,14 @@ SceneNode ScissorsTrail() {
     return trail;
 }
 
+// A whole tree on the backdrop layer. What moves in front of it (the street's cars and people,
+// made at run time on their own layers) is drawn over the picture and behind its depth.
+SceneNode OnBackdropLayer(SceneNode node) {
+    node.layer = kBackdropLayer;
+    for (SceneNode& child : node.children) child = OnBackdropLayer(std::move(child));
+    return node;
+}
+
 void AppendSceneParts(const std::filesystem::path& folder, nlohmann::json& objects) {
     std::error_code ec;
     std::vector<std::filesystem::path> parts;
@@ -129,9 +139,11 @@ void WriteSalonScene(AssetWriter& out) {
 
     objects.push_back(SoundRig());
     objects.push_back(ScissorsTrail());
+    objects.push_back(CurlSteamParticle());
+    objects.push_back(SprayColorParticle());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
-    objects.push_back(BuildSalonBackdrop(out));
-    objects.push_back(BuildSurroundings(out));
+    objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
+    objects.push_back(OnBackdropLayer(BuildSurroundings(out)));
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());

@@ -9,11 +9,11 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/engine_components.h"
 #include "support/temp_folder.h"
 
 using namespace engine;

@@ -1,6 +1,8 @@
 // Lifecycle calls and the order of one frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "probe.h"
 
@@ -63,6 +65,7 @@ TEST_F(Lifecycle, UpdateOrderIsComponentCreationOrderAcrossObjects) {
 TEST_F(Lifecycle, EngineModulesSeeEveryPhaseOnceInFrameOrder) {
     struct PhaseRecorder : EngineModule {
         std::vector<std::string> seen;
+        ModuleSlot slot() const override { return ModuleSlot::Audio; }
         void BeforePhase(FramePhase p) override {
             seen.push_back(std::string("+") + FramePhaseName(p));
         }
@@ -80,6 +83,86 @@ TEST_F(Lifecycle, EngineModulesSeeEveryPhaseOnceInFrameOrder) {
     }
     EXPECT_EQ(rec->seen, expected);
     EXPECT_EQ(eng.phase(), FramePhase::Present);
+}
+
+namespace {
+
+/// Writes "<name> +<Phase>" before and "<name> -<Phase>" after the built-in work of the phases
+/// it is given: those in which the engine's module of its slot does its work.
+class SlotRecorder final : public EngineModule {
+  public:
+    SlotRecorder(ModuleSlot slot, std::string name, Calls* calls, std::vector<FramePhase> phases)
+        : slot_(slot), name_(std::move(name)), calls_(calls), phases_(std::move(phases)) {}
+    ModuleSlot slot() const override { return slot_; }
+    void BeforePhase(FramePhase p) override { Note("+", p); }
+    void AfterPhase(FramePhase p) override { Note("-", p); }
+
+  private:
+    void Note(const char* side, FramePhase p) {
+        if (std::find(phases_.begin(), phases_.end(), p) != phases_.end())
+            calls_->push_back(name_ + " " + side + FramePhaseName(p));
+    }
+    ModuleSlot slot_;
+    std::string name_;
+    Calls* calls_;
+    std::vector<FramePhase> phases_;
+};
+
+Routine NextFrameThenEndOfFrame(Calls& calls) {
+    co_await WaitForNextFrame();
+    calls.push_back("routine: next frame");
+    co_await WaitForEndOfFrame();
+    calls.push_back("routine: end of frame");
+}
+
+}  // namespace
+
+// The whole of one frame in one sequence: phases in order, modules by slot inside a phase
+// (added here in reverse), components in creation order, routines and a scene change.
+TEST_F(Lifecycle, OneFrameRunsItsPhasesInOrderAndTheModulesOfAPhaseBySlot) {
+    using P = FramePhase;
+    using S = ModuleSlot;
+    auto add = [&](S slot, const char* name, std::vector<P> phases) {
+        eng.AddModule(std::make_unique<SlotRecorder>(slot, name, &calls, std::move(phases)));
+    };
+    add(S::Gui, "gui", {P::GUI});
+    add(S::Canvases, "canvases", {P::Render});
+    add(S::Cameras, "cameras", {P::Render, P::EndOfFrame});
+    add(S::Animation, "animation", {P::Animation});
+    add(S::Tween, "tween", {P::Routines});
+    add(S::Input, "input", {P::Input});
+    add(S::Audio, "audio", {P::Input});
+    eng.scenes().RegisterScene("Next", [&](Scene& scene) {
+        AddProbe(GameObject::CreateIn(scene, "next"), "next");
+        return true;
+    });
+    Probe* a = MakeProbe("a");
+    Probe* b = MakeProbe("b");
+    a->StartRoutine(NextFrameThenEndOfFrame(calls));
+    a->onUpdate = [&](Probe&) {
+        Destroy(b);
+        eng.scenes().LoadScene("Next");
+    };
+    Take();
+    Step();
+    // Phase by phase.
+    // clang-format off
+    const Calls frame = {
+        "audio +Input", "input +Input", "audio -Input", "input -Input",         // Input
+        "a.Start", "b.Start",                                                   // Start
+        "a.Update",                                                             // Update
+        "tween +Routines", "routine: next frame", "tween -Routines",            // Routines
+        "animation +Animation", "animation -Animation",                         // Animation
+        "a.LateUpdate",                                                         // LateUpdate
+        "b.OnDisable", "b.OnDestroy",                                           // Destroy
+        "cameras +Render", "canvases +Render",                                  // Render
+        "cameras -Render", "canvases -Render",
+        "gui +GUI", "a.OnGUI", "gui -GUI",                                      // GUI
+        "cameras +EndOfFrame", "routine: end of frame", "cameras -EndOfFrame",  // EndOfFrame
+        "a.OnDisable", "a.OnDestroy", "next.Awake", "next.OnEnable",            // Present
+    };
+    // clang-format on
+    EXPECT_EQ(Take(), frame);
 }
 
 // Destroy takes effect in the Destroy phase (after LateUpdate); from the request on, the target

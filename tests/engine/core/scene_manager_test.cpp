@@ -128,6 +128,7 @@ TEST_F(SceneChange, ModulesHearOfTheUnloadBeforeTheOldObjectsGoAndTheNewOnesWake
     struct UnloadListener : EngineModule {
         Calls* calls;
         explicit UnloadListener(Calls* c) : calls(c) {}
+        ModuleSlot slot() const override { return ModuleSlot::Audio; }
         void OnSceneUnloading(Scene& scene) override {
             calls->push_back("module.Unloading " + scene.name() + " with " +
                              std::to_string(scene.objectCount()) + " objects");

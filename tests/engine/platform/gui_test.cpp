@@ -204,18 +204,25 @@ TEST_F(GuiTest, CallsOutsideTheGuiPhaseDoNothing) {
     EXPECT_EQ(gui_->drawData().CmdListsCount, 0);
 }
 
-TEST_F(GuiTest, OverlayShowsFrameTimeDrawCallsAndKeyedLines) {
-    std::uint64_t drawCalls = 0;
-    gui_->SetDrawCallCounter([&] { return drawCalls; });
+TEST_F(GuiTest, OverlayShowsWallClockFrameTimeFrameStatsAndKeyedLines) {
+    // Frames of kDt that take 25 ms on the wall clock (a fixed step on a slow machine).
+    double now = 0.0;
+    gui_->SetClock([&] { return now; });
+    RenderStats stats;
+    gui_->SetFrameStatsSource([&] { return stats; });
     Gui::SetOverlayLine("scene", "Demo");
     Gui::SetOverlayLine("customer", "Anton");
     Gui::SetOverlayLine("scene", "Salon");
     Gui::SetOverlayLine("customer", "");
     engine_.Step(kDt);
-    drawCalls = 7;
+    now += 0.025;
+    stats.drawCalls = 7;
+    stats.triangles = 120;
+    stats.textureBinds = 3;
     engine_.Step(kDt);
-    EXPECT_EQ(gui_->OverlayText(), (std::vector<std::string>{"frame 16.67 ms  60.0 fps",
-                                                             "draw calls 7", "scene: Salon"}));
+    EXPECT_EQ(gui_->OverlayText(),
+              (std::vector<std::string>{"frame 25.00 ms  40.0 fps", "draw calls 7",
+                                        "triangles 120  texture binds 3", "scene: Salon"}));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "effect_fixture.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
+#include "engine/platform/engine_components.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

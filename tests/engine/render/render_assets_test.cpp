@@ -6,11 +6,11 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/engine_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -2,6 +2,7 @@
 // pixels back.
 #include <gtest/gtest.h>
 
+#include "engine/core/state_dump.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture_2d.h"
@@ -195,6 +196,33 @@ TEST_F(RenderModuleTest, MeshesAreUploadedOnlyWhenAnArrayChanged) {
     EXPECT_EQ(changed.bufferUploads, 1u);
     EXPECT_EQ(changed.uploadedBytes, 4 * sizeof(Color32));
     EXPECT_TRUE(Near(ScreenAt(0, 0), kGreen));
+}
+
+TEST_F(RenderModuleTest, TheLastFrameCountsTrianglesAndTextureChangesAndIsInTheStateDump) {
+    AddCamera();
+    auto textured = [](Color32 texel) {
+        auto texture = std::make_shared<Texture2D>(1, 1);
+        texture->SetPixel(0, 0, texel);
+        texture->Apply();
+        auto material = Flat("Unlit/Opaque", {1, 1, 1, 1});
+        material->mainTexture = texture;
+        return material;
+    };
+    auto red = textured(kRed);
+    AddQuad({-0.5f, 0, 0}, 0.4f, red);
+    AddQuad({0, 0, 0}, 0.4f, red);
+    AddQuad({0.5f, 0, 0}, 0.4f, textured(kBlue));
+    Frame();
+    Frame();
+    const RenderStats& last = module->lastFrameStats();
+    EXPECT_EQ(last.drawCalls, 3u);
+    EXPECT_EQ(last.triangles, 6u);
+    EXPECT_EQ(last.textureBinds, 2u) << "the second quad draws with the first one's texture";
+    const nlohmann::json render = DumpEngineState()["render"];
+    EXPECT_EQ(render["drawCalls"], 3);
+    EXPECT_EQ(render["triangles"], 6);
+    EXPECT_EQ(render["textureBinds"], 2);
+    EXPECT_TRUE(Near(ScreenAt(0.5f, 0), kBlue));
 }
 
 // One mesh of many small squares, square k on bone k, as the hair is one mesh of its strands.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/scroll_view.h"
@@ -69,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{"PressedInsideReleasedOutside", {150, 120}, {150, 300}, 0},
                     TapCase{"PressedOutsideReleasedInside", {150, 300}, {150, 120}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, ACanvasDrawnIntoATextureTakesNoTapsFromTheScreen) {
+    MakeButton({100, 100}, {200, 80});
+    canvas->targetTexture = std::make_shared<RenderTexture>(1280, 800, 0);
+    Down({150, 120});
+    Up({150, 120});
+    EXPECT_EQ(clicks, 0);
+}
 
 TEST_F(EventSystemTest, ButtonTintsWhilePressedAndNotWhenNotInteractable) {
     Button* button = MakeButton({100, 100}, {200, 80});

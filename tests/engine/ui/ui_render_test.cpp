@@ -2,6 +2,7 @@
 
 #include "../render/gl_test_fixture.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -64,6 +65,27 @@ TEST_F(UiRenderTest, ImageFillsExactlyItsRectOverTheCameraImage) {
     EXPECT_TRUE(Near(PixelOf(nullptr, 40, 35), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelOf(nullptr, 10, 36), {0, 0, 0, 255}));
     EXPECT_EQ(LitPixels({0, 0, 64, 64}), 30 * 16);
+}
+
+// A camera renders into a texture and a canvas draws its right half over that, laid out in the
+// texture's 32 x 16 pixels and not the screen's.
+TEST_F(UiRenderTest, ACanvasWithATargetTextureDrawsIntoItOverWhatItsCameraRendered) {
+    auto target = std::make_shared<RenderTexture>(32, 16);
+    AddCamera({0, 0, 1, 1}, "TextureCamera")->targetTexture = target;
+    GameObject* canvas = GameObject::Create("TextureCanvas");
+    canvas->AddComponent<Canvas>()->targetTexture = target;
+    GameObject* half = GameObject::Create("RightHalf");
+    half->transform()->SetParent(canvas->transform(), false);
+    Image* image = half->AddComponent<Image>();
+    image->color = {1, 0, 0, 1};
+    image->rectTransform()->SetAnchorMin({0.5f, 0.0f});
+    image->rectTransform()->SetAnchorMax({1.0f, 1.0f});
+    image->rectTransform()->SetSizeDelta({0, 0});
+    Frame();
+    EXPECT_TRUE(Near(PixelOf(target.get(), 15, 15), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelOf(target.get(), 16, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelOf(target.get(), 31, 15), {255, 0, 0, 255}));
+    EXPECT_EQ(LitPixels({0, 0, 64, 64}), 0) << "the screen shows none of it";
 }
 
 TEST_F(UiRenderTest, LaterElementsDrawOnTopAndAlphaBlends) {

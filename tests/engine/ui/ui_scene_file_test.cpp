@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../core/asset_folder.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/scene_file.h"
+#include "engine/platform/engine_components.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"

@@ -6,7 +6,7 @@
 #include "content_files.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/component_registry.h"
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
 
 namespace salon::testing {
@@ -36,10 +36,12 @@ class SalonSceneTest : public ::testing::Test {
 
 TEST_F(SalonSceneTest, NamesEveryObjectTheGameLooksUp) {
     for (const char* name : {"SetupScene", "UseToolCollider", "Sounds", "ScissorsTrailRenderer",
-                             "BubbleParticlesHolder"})
+                             "BubbleParticlesHolder", "CurlSteamParticle", "SprayColorParticle"})
         Only(name);
     EXPECT_TRUE(FindComponent(*Only("SetupScene").node, "SetupScene"));
     EXPECT_TRUE(FindComponent(*Only("Sounds").node, "ToolSounds"));
+    for (const char* effect : {"CurlSteamParticle", "SprayColorParticle"})
+        EXPECT_TRUE(FindComponent(*Only(effect).node, "ParticleSystem")) << effect;
 }
 
 TEST_F(SalonSceneTest, MainCameraSitsOnThePositiveZSideLookingAlongMinusZ) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/asset_folder.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
+#include "engine/platform/engine_components.h"
 #include "engine/render/particle_system.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"

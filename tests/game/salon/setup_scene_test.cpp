@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/asset_folder.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/engine_components.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/table_touch_target.h"
 #include "game/hair/hair_save_data.h"

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_file.h"
+#include "engine/platform/engine_components.h"
 #include "game/core/shared_game_state.h"
 #include "game/salon/salon_components.h"
 #include "game/table/table_components.h"

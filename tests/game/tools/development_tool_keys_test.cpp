@@ -25,6 +25,10 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
         ActiveTool tool;
         const char* line;
     } cases[] = {{SDLK_6, kCut, "tool: 6 scissors"},
+                 {SDLK_2, kCurl, "tool: 2 curler"},
+                 {SDLK_3, kStraighten, "tool: 3 straightener"},
+                 {SDLK_4, kColor, "tool: 4 colour spray"},
+                 {SDLK_9, kFrizz, "tool: 9 frizzer"},
                  {SDLK_0, kNoTool, "tool: 0 none"},
                  {SDLK_1, kComb, "tool: 1 comb"}};
     for (const Case& c : cases) {
@@ -35,7 +39,7 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
         EXPECT_EQ(state.activeTool(), c.tool) << c.line;
         EXPECT_TRUE(overlayShows(c.line));
     }
-    input->InjectKeyDown(SDLK_2);  // not a development key
+    input->InjectKeyDown(SDLK_q);  // not a development key
     Step();
     EXPECT_EQ(state.activeTool(), kComb);
     state.setActiveTool(kCut);  // picked some other way: the overlay follows

@@ -1,4 +1,4 @@
-#include "engine/core/engine_components.h"
+#include "engine/platform/engine_components.h"
 
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_components.h"

@@ -1,0 +1,78 @@
+#include "game/tools/tool_paint.h"
+
+#include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
+#include "game/core/shared_game_state.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair.h"
+#include "game/tools/tool_context.h"
+#include "game/tools/tool_effect.h"
+#include "game/tools/tool_sounds.h"
+
+namespace salon {
+
+void ToolPaint::Initialize() {
+    sprayParticleSystem = FindToolEffect("SprayColorParticle");
+}
+
+void ToolPaint::SetActive(bool active) {
+    if (!active && sprayParticleSystem) sprayParticleSystem->Stop();
+}
+
+void ToolPaint::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
+    for (Hair* hair : c->hairs) Paint(mousePosition, hair, dt);
+    PositionParticleSystems(mousePosition);
+    if (c->toolSounds) c->toolSounds->PlaySpray();
+}
+
+void ToolPaint::Paint(glm::vec3 mousePosition, Hair* hair, float dt) {
+    if (!hair->customLineRenderer || hair->customLineRenderer->isInvisible) return;
+    const glm::vec3 finger = hair->transform()->InverseTransformPoint(mousePosition);
+
+    float best = kReach;
+    bool painted = false;
+    // Every point that comes nearer than the best so far takes its colour, so one frame may
+    // paint a middle and the tip.
+    for (int i = 0; i < 4; ++i) {
+        const float d = glm::distance(glm::vec3(hair->p[i], 0.0f), finger) - kTipBias * i;
+        if (d >= best) continue;
+        PaintIndex(i, hair);
+        painted = true;
+        best = d;
+    }
+    if (!painted) return;
+    if (hair->isShaved || hair->length < kGradientLength)
+        for (int i = 0; i < 4; ++i) PaintIndex(i, hair);
+
+    hair->UpdateColors();
+    const float len1 = glm::length(hair->p[1]);
+    const float upward = len1 > 0.0f ? hair->p[1].y / len1 : 0.0f;
+    hair->updateRootColor((1.0f - upward) * 0.5f);
+}
+
+void ToolPaint::PaintIndex(int index, Hair* hair) {
+    const SharedGameState& state = SharedGameState::Instance();
+    switch (index) {
+        case 0:
+            hair->baseColor = Hair::offsetColor(state.activeColor, hair->colorOffsetBase);
+            break;
+        case 1:
+            hair->centerColor1 = Hair::offsetColor(state.activeCenterColor1, hair->colorOffsetBase);
+            break;
+        case 2:
+            hair->centerColor2 = Hair::offsetColor(state.activeCenterColor2, hair->colorOffsetTip);
+            break;
+        default:
+            hair->tipColor = Hair::offsetColor(state.activeTipColor, hair->colorOffsetTip);
+            break;
+    }
+}
+
+void ToolPaint::PositionParticleSystems(glm::vec3 mousePosition) {
+    if (!sprayParticleSystem) return;
+    // Each touch's cloud is in the colour of the can picked last.
+    if (PlaceAndStartToolEffect(*sprayParticleSystem, {mousePosition.x, mousePosition.y, kSprayZ}))
+        sprayParticleSystem->settings.startColor = SharedGameState::Instance().activeCanColor;
+}
+
+}  // namespace salon
