@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@
 namespace salon {
 
 class HairCutoffBatch;
+class ShampooParticle;
 
 class Hair : public engine::Component {
   public:
@@ -43,6 +45,8 @@ class Hair : public engine::Component {
     float maxLength = 0.0f;
     engine::Ref<engine::GameObject> particleObject;
     engine::Ref<engine::GameObject> dropParticleObject;
+    /// Foam bubbles on this strand, at most four; the scene owns them.
+    std::vector<engine::Ref<ShampooParticle>> shampooParticles;
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
@@ -58,6 +62,8 @@ class Hair : public engine::Component {
     virtual void UpdatePositions();
     virtual void updateCurlFactor();
     virtual void UpdateColors();
+    /// Bubbles rising from the first foam bubble, with a pop heard 2 s later.
+    virtual void PlayShampooParticle();
     virtual void UpdateWetParticle();
     virtual void UpdateHair();
 
@@ -82,6 +88,8 @@ class Hair : public engine::Component {
 
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
+    /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
+    void RemoveShampoo();
 
     const char* typeName() const override { return "Hair"; }
     void Reflect(engine::Archive& archive) override;
@@ -93,6 +101,7 @@ class Hair : public engine::Component {
     friend class StrandList;
 
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
+    engine::Routine PopBubblesAfterDelay(engine::Ref<engine::GameObject> effect);
 
     mutable StrandSpace _space;
     // _space holds while the epoch of the list that filled it still reads _spaceStamp.

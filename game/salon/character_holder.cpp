@@ -203,6 +203,8 @@ void CharacterHolder::Update() {
         auto& random = engine::Random::Current();
         if (random.value() > 0.8f)
             if (Hair* hair = StrandAt(random.value())) hair->UpdateWetParticle();
+        if (random.value() > 0.9f)
+            if (Hair* hair = StrandAt(random.value())) hair->PlayShampooParticle();
     }
 
     // Any finger counts: a later finger may have taken the touch over from the first.

@@ -8,6 +8,7 @@
 #include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/restore_skinned_meshes.h"
+#include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/multitouch_disabler.h"
 #include "game/salon/physcal_drag_threshold.h"
@@ -16,6 +17,7 @@
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
 #include "game/tools/interactive_tool.h"
+#include "game/tools/shower_handle.h"
 #include "game/tools/tool.h"
 #include "game/tools/tool_sounds.h"
 
@@ -37,8 +39,10 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<Tool>("Tool");
     ComponentRegistry::Register<InteractiveTool>("InteractiveTool");
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
+    ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
     ComponentRegistry::Register<HairCutoffBatch>("HairCutoffBatch");
+    ComponentRegistry::Register<ShampooParticle>("ShampooParticle");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
 }
 

@@ -5,6 +5,7 @@
 
 #include "accessory_items.h"
 #include "asset_writer.h"
+#include "blowdry_air.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
@@ -20,6 +21,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
+    assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "blowdry_air.h"
 #include "heat_and_spray_effects.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
@@ -142,6 +143,7 @@ void WriteSalonScene(AssetWriter& out) {
     objects.push_back(CurlSteamParticle());
     objects.push_back(SprayColorParticle());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
+    for (SceneNode& effect : BlowdryParticleNodes()) objects.push_back(std::move(effect));
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
     objects.push_back(OnBackdropLayer(BuildSurroundings(out)));
 

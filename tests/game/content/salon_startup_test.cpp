@@ -12,6 +12,7 @@
 #include "engine/platform/engine_components.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/particle_system.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
@@ -92,6 +93,24 @@ TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
         ASSERT_TRUE(prefab) << effect;
         EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
     }
+    ExpectNoWarnings(log);
+}
+
+TEST_F(SalonStartupTest, ShowerWaterIsALoopingJetThatWaitsForTheShowerToStartIt) {
+    engine::LogCapture log;
+    auto prefab = engine::Resources::Load<engine::Prefab>("Particles/ShowerWater");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* jet = engine::Instantiate(*prefab);
+    ASSERT_NE(jet, nullptr);
+    auto* water = jet->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->isPlaying());
+    EXPECT_TRUE(water->settings.loop);
+    // The shower takes this rate as the one to pour at.
+    EXPECT_GT(water->settings.emissionRate, 0.0f);
+    water->Play();
+    for (int frame = 0; frame < 4; ++frame) eng->Step(1.0f / 60.0f);  // its texture loads too
+    EXPECT_GT(water->particleCount(), 0);
     ExpectNoWarnings(log);
 }
 
