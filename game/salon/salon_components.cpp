@@ -6,6 +6,7 @@
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/restore_skinned_meshes.h"
 #include "game/hair/shampoo_particle.h"
@@ -42,6 +43,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
     ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
+    ComponentRegistry::Register<HairCutoffBatch>("HairCutoffBatch");
     ComponentRegistry::Register<ShampooParticle>("ShampooParticle");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
     ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
