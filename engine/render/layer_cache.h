@@ -8,20 +8,16 @@
 // picture holds the very pixels a frame without the cache has, and its depth lets whatever
 // the camera draws next go in front of it or behind it, as without the cache.
 //
-// The copies are blits. A picture of the back buffer is kept upside down in the back
-// buffer's pixel format (BGRA): Mesa stores the window's buffer upside down, so a flipped blit
-// between the two is a plain copy of memory there instead of a draw of the whole screen (a
-// tenth of a millisecond against several on llvmpipe). Flipped on the way out and back on the
-// way in, the picture comes back right side up on any driver.
+// The copies are blits (TargetPicture).
 //
 // Pictures of cameras that were not drawn in a frame are let go at its end (Prune). A target
 // the picture cannot be copied into (a blit GL refuses) is logged once; that camera then
 // draws its cached layers as usual.
-#include <GL/glcorearb.h>
-
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
+
+#include "engine/render/target_picture.h"
 
 namespace engine {
 
@@ -41,6 +37,7 @@ class LayerCache {
     /// leaves the target bound. False when the picture cannot be used: the caller then clears
     /// and draws those layers itself.
     bool Draw(const Camera& camera, const glm::ivec4& viewport, const DrawList& draws);
+
     /// Frees the pictures of cameras not drawn since the last call.
     void Prune();
     /// Pictures held (tests).
@@ -49,26 +46,17 @@ class LayerCache {
   private:
     struct Picture {
         std::uint64_t camera = 0;  // instance id
-        GLuint framebuffer = 0;
-        GLuint color = 0;   // a texture: only a texture takes the BGRA layout
-        GLuint depth = 0;   // a renderbuffer
-        GLuint target = 0;  // the framebuffer it is copied into
-        GLenum targetDepth = GL_NONE;
-        int width = 0, height = 0;
+        TargetPicture copy;
         std::uint64_t hash = 0;
-        bool upsideDown = false;
         bool drawn = false;
         bool refused = false;
         bool used = false;
-        // The first copy each way is checked for a GL error; the rest are not.
-        bool copiedOut = false, copiedIn = false;
     };
 
     Picture& Find(std::uint64_t camera);
-    bool Allocate(Picture& p, GLuint target, int width, int height);
     /// From the target into the picture (`out`) or back; false, refusing the picture, when GL
     /// refuses the first copy.
-    bool Copy(Picture& p, const glm::ivec4& viewport, bool out);
+    bool Copy(Picture& p, const glm::ivec4& viewport, const glm::ivec4& rect, bool out);
     static void Release(Picture& p);
 
     RenderDevice& device_;
