@@ -145,6 +145,7 @@ void Camera::Reflect(Archive& a) {
     a.Field("depth", depth);
     a.Field("cullingMask", cullingMask);
     a.Field("cachedLayers", cachedLayers);
+    a.Field("redrawOnlyChanges", redrawOnlyChanges);
     a.Field("rect", rect);
 }
 

@@ -45,6 +45,12 @@ class Camera final : public Component {
     /// camera that clears to a solid colour keeps a picture; others draw these layers as
     /// usual. Default none.
     int cachedLayers = 0;
+    /// Keeps a picture of the whole frame and draws again only the rectangle around what
+    /// changed since the last one: a draw that moved, changed, came or went (FrameCache).
+    /// Costs a copy of the picture in each frame and out of what was drawn; pays where most
+    /// of the frame stands still while a few things move. Only for a camera that clears to a
+    /// solid colour. Default off.
+    bool redrawOnlyChanges = false;
     /// Normalized part of the target drawn into: x, y (lower left), width, height.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Drawn into this texture instead of the screen when set; its size is the target size.

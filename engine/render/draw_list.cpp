@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -30,15 +31,17 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
         if (!renderer->PrepareDraw(camera, item) || !item.mesh) continue;
         float distance = 0.0f;
         bool distanceKnown = false;
+        int slot = -1;
         for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
+            ++slot;
             if (!material) continue;
             const int queue = material->renderQueue();
             if (BackToFront(queue) && !distanceKnown) {
                 distance = glm::dot(renderer->bounds().center - eye, forward);
                 distanceKnown = true;
             }
-            entries_.push_back(
-                {item, material.get(), queue, renderer->sortingOrder, distance, sequence++});
+            entries_.push_back({item, renderer, slot, material.get(), queue, renderer->sortingOrder,
+                                distance, sequence++});
         }
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -49,20 +52,66 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
     });
 }
 
-void DrawList::Submit(RenderDevice& device) const {
-    for (const Entry& e : entries_)
+void DrawList::Submit(RenderDevice& device, const std::vector<bool>* only) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (only && !(*only)[i]) continue;
+        const Entry& e = entries_[i];
         device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
+    }
+}
+
+void DrawList::AddEntry(ContentHash& hash, const Entry& e) {
+    hash.Add(e.item.mesh->anyVersion());
+    hash.Add(e.item.objectToWorld);
+    const std::size_t bones = e.item.skin ? e.item.skin->size() : 0;
+    hash.Add(bones);
+    if (bones) hash.AddBytes(e.item.skin->data(), bones * sizeof(glm::mat4));
+    e.material->AddTo(hash);
 }
 
 void DrawList::AddTo(ContentHash& hash) const {
-    for (const Entry& e : entries_) {
-        hash.Add(e.item.mesh->anyVersion());
-        hash.Add(e.item.objectToWorld);
-        const std::size_t bones = e.item.skin ? e.item.skin->size() : 0;
-        hash.Add(bones);
-        if (bones) hash.AddBytes(e.item.skin->data(), bones * sizeof(glm::mat4));
-        e.material->AddTo(hash);
+    for (const Entry& e : entries_) AddEntry(hash, e);
+}
+
+std::uint64_t DrawList::HashOf(std::size_t i) const {
+    ContentHash hash;
+    AddEntry(hash, entries_[i]);
+    return hash.value();
+}
+
+glm::ivec4 DrawList::ScreenRectOf(std::size_t i, const glm::mat4& viewProjection,
+                                  const glm::ivec4& viewport) const {
+    const RenderItem& item = entries_[i].item;
+    const std::vector<glm::vec3>& vertices = item.mesh->vertices();
+    const std::vector<BoneWeight>& weights = item.mesh->boneWeights();
+    const glm::ivec4 whole(0, 0, viewport.z, viewport.w);
+    const glm::mat4 placed = viewProjection * item.objectToWorld;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        glm::vec4 clip;
+        if (item.skin && !item.skin->empty()) {
+            // As the vertex shader picks the bone; an index past the list never reaches it.
+            const std::size_t bone =
+                v < weights.size() ? static_cast<std::size_t>(std::max(weights[v].boneIndex0, 0))
+                                   : 0;
+            clip = viewProjection * ((*item.skin)[std::min(bone, item.skin->size() - 1)] *
+                                     glm::vec4(vertices[v], 1.0f));
+        } else {
+            clip = placed * glm::vec4(vertices[v], 1.0f);
+        }
+        if (!(clip.w > 1e-6f)) return whole;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
     }
+    if (vertices.empty()) return {0, 0, 0, 0};
+    const glm::vec2 size(viewport.z, viewport.w);
+    const glm::ivec2 a(
+        glm::clamp(glm::floor((lo * 0.5f + 0.5f) * size) - 1.0f, glm::vec2(0.0f), size));
+    const glm::ivec2 b(
+        glm::clamp(glm::ceil((hi * 0.5f + 0.5f) * size) + 1.0f, glm::vec2(0.0f), size));
+    if (b.x <= a.x || b.y <= a.y) return {0, 0, 0, 0};
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // from 3000 on go back to front by the distance of their bounds' centre along the view.
 // The storage is kept between frames, so a steady scene sorts without allocating.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -21,22 +22,43 @@ class DrawList {
     /// One entry per (renderer, material) that `camera` sees on a layer of `layers` (a bit
     /// mask); replaces what was there.
     void Build(const Camera& camera, const std::vector<Renderer*>& renderers, int layers = ~0);
-    /// Sends the draws to `device` (its target and view-projection already set).
-    void Submit(RenderDevice& device) const;
+    /// Sends the draws to `device` (its target and view-projection already set); with `only`,
+    /// just the draws it marks.
+    void Submit(RenderDevice& device, const std::vector<bool>* only = nullptr) const;
     std::size_t size() const { return entries_.size(); }
     /// Adds to `hash` everything the picture of these draws depends on, in drawing order:
     /// meshes with their versions, placements, bones and materials.
     void AddTo(ContentHash& hash) const;
 
+    /// Who makes draw i: the same renderer and material slot on two frames is the same draw.
+    struct Key {
+        const Renderer* renderer;
+        int slot;
+        bool operator==(const Key&) const = default;
+    };
+    Key KeyOf(std::size_t i) const { return {entries_[i].renderer, entries_[i].slot}; }
+    /// AddTo of draw i alone.
+    std::uint64_t HashOf(std::size_t i) const;
+    /// The pixels of `viewport` (x, y, width, height) draw i can touch through
+    /// `viewProjection`, as x, y, width, height within the viewport: the box of its vertices
+    /// on screen and a pixel more each way; the whole viewport when a vertex lies at or behind
+    /// the eye; empty (zero width) when all of it is off the viewport.
+    glm::ivec4 ScreenRectOf(std::size_t i, const glm::mat4& viewProjection,
+                            const glm::ivec4& viewport) const;
+
   private:
     struct Entry {
         RenderItem item;
+        const Renderer* renderer;
+        int slot;  // of the material in the renderer's list
         const Material* material;
         int queue;
         int sortingOrder;
         float distance;          // along the view direction, for back-to-front queues
         std::uint32_t sequence;  // scene order, breaks every tie
     };
+
+    static void AddEntry(ContentHash& hash, const Entry& e);
 
     std::vector<Entry> entries_;
 };

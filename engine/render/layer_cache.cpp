@@ -18,8 +18,10 @@ glm::ivec4 Whole(const glm::ivec4& viewport) {
     return {0, 0, viewport.z, viewport.w};
 }
 
-std::uint64_t PictureHash(const Camera& camera, const glm::mat4& viewProjection,
-                          const glm::ivec4& viewport, const DrawList& draws) {
+}  // namespace
+
+std::uint64_t LayerCache::PictureHash(const Camera& camera, const glm::mat4& viewProjection,
+                                      const glm::ivec4& viewport, const DrawList& draws) {
     ContentHash hash;
     hash.Add(viewProjection);
     hash.Add(viewport.z);
@@ -28,8 +30,6 @@ std::uint64_t PictureHash(const Camera& camera, const glm::mat4& viewProjection,
     draws.AddTo(hash);
     return hash.value();
 }
-
-}  // namespace
 
 LayerCache::LayerCache(RenderDevice& device)
     : device_(device), openGLES_(CurrentContextIsOpenGLES()) {}
@@ -91,6 +91,14 @@ void LayerCache::Prune() {
         if (!p.used) Release(p);
     std::erase_if(pictures_, [](const Picture& p) { return !p.used; });
     for (Picture& p : pictures_) p.used = false;
+}
+
+bool LayerCache::DrawPart(const Camera& camera, const glm::ivec4& viewport,
+                          const glm::ivec4& rect) {
+    Picture& p = Find(camera.instanceId());
+    p.used = true;
+    if (p.refused || !p.drawn) return false;
+    return Copy(p, viewport, rect, false);
 }
 
 }  // namespace engine

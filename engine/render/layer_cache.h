@@ -37,6 +37,12 @@ class LayerCache {
     /// leaves the target bound. False when the picture cannot be used: the caller then clears
     /// and draws those layers itself.
     bool Draw(const Camera& camera, const glm::ivec4& viewport, const DrawList& draws);
+    /// Puts only `rect` (x, y, width, height within the viewport) of the picture in, which
+    /// must be up to date: the caller knows from PictureHash that nothing in it changed.
+    bool DrawPart(const Camera& camera, const glm::ivec4& viewport, const glm::ivec4& rect);
+    /// What the picture of `draws` seen by `camera` is drawn from.
+    static std::uint64_t PictureHash(const Camera& camera, const glm::mat4& viewProjection,
+                                     const glm::ivec4& viewport, const DrawList& draws);
 
     /// Frees the pictures of cameras not drawn since the last call.
     void Prune();

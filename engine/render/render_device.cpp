@@ -62,6 +62,10 @@ void RenderDevice::BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewpor
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
 }
 
+void RenderDevice::SetScissor(const glm::ivec4& rect) {
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
 void RenderDevice::Clear(bool color, bool depth, Color c) {
     GLbitfield mask = 0;
     if (color) {

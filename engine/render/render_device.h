@@ -40,6 +40,9 @@ class RenderDevice {
     GLuint FramebufferOf(const RenderTexture* target);
     /// SetTarget for a framebuffer made elsewhere (the layer cache's pictures).
     void BindFramebuffer(GLuint framebuffer, const glm::ivec4& viewport);
+    /// Limits drawing and clears to `rect` (x, y, width, height in pixels of the target) until
+    /// the next target is bound.
+    void SetScissor(const glm::ivec4& rect);
     /// Clears the viewport of the current target.
     void Clear(bool color, bool depth, Color clearColor);
     /// World to clip space for the draws that follow.

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/state_dump.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/material.h"
@@ -42,6 +43,7 @@ RenderModule::RenderModule(GlContext* gl) {
         gl->MakeCurrent();
         device_ = std::make_unique<RenderDevice>();
         layerCache_ = std::make_unique<LayerCache>(*device_);
+        frameCache_ = std::make_unique<FrameCache>(*device_);
     }
     overlayQuad_ = MakeOverlayQuad();
     overlayMaterial_ = std::make_shared<Material>(Shader::Find("Unlit/Overlay"));
@@ -89,6 +91,7 @@ void RenderModule::AfterPhase(FramePhase phase) {
         DrawOverlays();
         if (device_) {
             layerCache_->Prune();
+            frameCache_->Prune();
             device_->CollectGarbage();
         }
         lastFrameStats_ = stats() - frameStart_;
@@ -148,6 +151,7 @@ void RenderModule::DrawCamera(Camera& camera) {
     const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
     // The picture of the cached layers stands in for the clear.
     const int cached = solid ? camera.cachedLayers & camera.cullingMask : 0;
+    if (solid && camera.redrawOnlyChanges && DrawChanges(camera, viewport, cached)) return;
     bool fromCache = false;
     if (cached) {
         drawList_.Build(camera, renderers_, cached);
@@ -159,6 +163,37 @@ void RenderModule::DrawCamera(Camera& camera) {
     device_->SetViewProjection(camera.projectionMatrix() * camera.worldToCameraMatrix());
     drawList_.Build(camera, renderers_, fromCache ? ~cached : ~0);
     drawList_.Submit(*device_);
+}
+
+bool RenderModule::DrawChanges(Camera& camera, const glm::ivec4& viewport, int cached) {
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    layerDraws_.Build(camera, renderers_, cached);
+    const std::uint64_t base =
+        LayerCache::PictureHash(camera, viewProjection, viewport, layerDraws_);
+    drawList_.Build(camera, renderers_, ~cached);
+    const GLuint target = device_->FramebufferOf(camera.targetTexture.get());
+    const FrameCache::Plan& plan =
+        frameCache_->Begin(camera, target, viewport, viewProjection, base, drawList_);
+    if (!plan.usable) return false;
+    for (const glm::ivec4& rect : plan.rects) {
+        const glm::ivec4 scissor(viewport.x + rect.x, viewport.y + rect.y, rect.z, rect.w);
+        // The layer picture's copy binds the target anew, which widens the scissor again.
+        bool fromCache = false;
+        if (cached)
+            fromCache = plan.whole ? layerCache_->Draw(camera, viewport, layerDraws_)
+                                   : layerCache_->DrawPart(camera, viewport, rect);
+        device_->BindFramebuffer(target, viewport);
+        device_->SetScissor(scissor);
+        device_->SetViewProjection(viewProjection);
+        if (!fromCache) {
+            device_->Clear(true, true, camera.backgroundColor);
+            layerDraws_.Submit(*device_);
+        }
+        drawList_.Submit(*device_, &frameCache_->DrawsInto(rect));
+    }
+    device_->SetScissor(viewport);
+    frameCache_->End(camera, viewport);
+    return true;
 }
 
 void RenderModule::QueueScreenOverlay(Color color, std::shared_ptr<const Material> material) {

@@ -25,6 +25,7 @@
 //
 // Headless (no GL context): nothing is drawn, but cameras still take their render requests
 // and OnPostRender still runs, so game code that waits for a render goes on in tests.
+#include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -37,6 +38,7 @@
 namespace engine {
 
 class Camera;
+class FrameCache;
 class GameObject;
 class GlContext;
 class LayerCache;
@@ -95,13 +97,17 @@ class RenderModule final : public EngineModule {
     void Collect(GameObject& object, bool parentActive);
     void RenderCameras();
     void DrawCamera(Camera& camera);
+    /// The camera's frame through its FrameCache picture; false when that cannot be kept.
+    bool DrawChanges(Camera& camera, const glm::ivec4& viewport, int cachedLayers);
     void DrawOverlays();
 
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<LayerCache> layerCache_;
+    std::unique_ptr<FrameCache> frameCache_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     DrawList drawList_;
+    DrawList layerDraws_;  // the cached layers', beside drawList_ for the frame cache
     std::vector<ScreenOverlay> overlays_;
     std::vector<ScreenOverlay> drawnOverlays_;
     std::shared_ptr<Mesh> overlayQuad_;

@@ -33,7 +33,8 @@ SceneNode CameraRig(AssetWriter& out) {
                                 {"backgroundColor", {0.94, 0.98, 0.96, 1.0}},
                                 {"depth", 0.0},
                                 {"cullingMask", -1},
-                                {"cachedLayers", 1 << kBackdropLayer}});
+                                {"cachedLayers", 1 << kBackdropLayer},
+                                {"redrawOnlyChanges", true}});
     holder.Add(std::move(camera));
 
     SceneNode chair = BuildSalonChair(out);

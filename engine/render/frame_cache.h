@@ -1,0 +1,97 @@
+#pragma once
+// The last frame of each camera that redraws only what changed (Camera::redrawOnlyChanges):
+// its picture (colour and depth, TargetPicture) and, for each of its draws, a hash of what it
+// was drawn from and the rectangle of the screen it went to (DrawList::HashOf, ScreenRectOf).
+//
+// On the next frame the picture is copied in and only the rectangles around what changed are
+// drawn again, each scissored to its own: first what lies under the draws (the cached layers'
+// picture or the clear), then every draw that reaches into the rectangle, in the frame's order.
+// Inside, each pixel is drawn as it would be without the cache; outside, nothing that touches
+// a pixel has changed. A draw that changes, comes or goes adds the rectangle it had and the
+// one it has; so does a draw that moved before or after others in the order (the draws left
+// keep theirs, so outside the rectangles every pixel sees its draws in the same order).
+// Rectangles that overlap become one, and the closest are joined while there are more than a
+// few. Anything under the draws (view, size, clear colour, cached layers) or changes over
+// most of the screen draw it all again; a frame that changes nothing draws nothing.
+//
+// A camera redrawn whole twice running (a moving view) stops keeping its picture until it
+// stands still again, so it does not pay for copies it cannot use. Pictures of cameras not
+// drawn in a frame are let go at its end (Prune).
+#include <GL/glcorearb.h>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/target_picture.h"
+
+namespace engine {
+
+class Camera;
+class RenderDevice;
+
+class FrameCache {
+  public:
+    explicit FrameCache(RenderDevice& device);
+    ~FrameCache();
+    FrameCache(const FrameCache&) = delete;
+    FrameCache& operator=(const FrameCache&) = delete;
+
+    /// What to draw this frame.
+    struct Plan {
+        bool usable = false;  // false: the picture cannot be kept; draw as without the cache
+        bool whole = false;   // the whole viewport (nothing copied in)
+        /// x, y, width, height within the viewport, apart from each other; none: nothing.
+        std::vector<glm::ivec4> rects;
+        bool keep = false;  // copy what was drawn into the picture at End
+    };
+
+    /// Compares `draws` and `baseHash` (what lies under them) with the camera's last frame and,
+    /// when part of it can stay, copies it into `target` at `viewport`.
+    const Plan& Begin(const Camera& camera, GLuint target, const glm::ivec4& viewport,
+                      const glm::mat4& viewProjection, std::uint64_t baseHash,
+                      const DrawList& draws);
+    /// The draws of Begin's list that reach into `rect`, one of the plan's.
+    const std::vector<bool>& DrawsInto(const glm::ivec4& rect);
+    /// After drawing what Begin planned: keeps that part of the picture for the next frame.
+    void End(const Camera& camera, const glm::ivec4& viewport);
+    /// Frees the pictures of cameras not drawn since the last call.
+    void Prune();
+    /// Pictures held (tests).
+    int size() const { return static_cast<int>(frames_.size()); }
+
+  private:
+    struct Record {
+        DrawList::Key key;
+        std::uint64_t hash;
+        glm::ivec4 rect;
+    };
+    struct Frame {
+        std::uint64_t camera = 0;  // instance id
+        TargetPicture copy;
+        bool kept = false;  // the picture holds `records` over `baseHash`
+        bool refused = false;
+        bool used = false;
+        bool wholeForChange = false;  // the last frame was drawn whole because things changed
+        std::uint64_t baseHash = 0;
+        std::vector<Record> records;
+    };
+
+    Frame& Find(std::uint64_t camera);
+    /// This frame's records, and in plan_.rects the rectangles the changes since `frame`
+    /// cover.
+    void Changes(const Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
+                 const glm::ivec4& viewport);
+    void AddDirty(const glm::ivec4& rect);
+
+    RenderDevice& device_;
+    bool openGLES_;
+    std::vector<Frame> frames_;
+    Plan plan_;
+    Frame* current_ = nullptr;
+    std::vector<Record> records_;  // this frame's, swapped into the frame at Begin
+    std::vector<bool> matched_, into_;
+};
+
+}  // namespace engine
