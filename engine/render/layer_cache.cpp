@@ -93,6 +93,10 @@ void LayerCache::Prune() {
     for (Picture& p : pictures_) p.used = false;
 }
 
+void LayerCache::Keep(const Camera& camera) {
+    Find(camera.instanceId()).used = true;
+}
+
 bool LayerCache::DrawPart(const Camera& camera, const glm::ivec4& viewport,
                           const glm::ivec4& rect) {
     Picture& p = Find(camera.instanceId());

@@ -40,6 +40,8 @@ class LayerCache {
     /// Puts only `rect` (x, y, width, height within the viewport) of the picture in, which
     /// must be up to date: the caller knows from PictureHash that nothing in it changed.
     bool DrawPart(const Camera& camera, const glm::ivec4& viewport, const glm::ivec4& rect);
+    /// Keeps the camera's picture through this frame's Prune without copying it in.
+    void Keep(const Camera& camera);
     /// What the picture of `draws` seen by `camera` is drawn from.
     static std::uint64_t PictureHash(const Camera& camera, const glm::mat4& viewProjection,
                                      const glm::ivec4& viewport, const DrawList& draws);

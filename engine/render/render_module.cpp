@@ -175,6 +175,7 @@ bool RenderModule::DrawChanges(Camera& camera, const glm::ivec4& viewport, int c
     const FrameCache::Plan& plan =
         frameCache_->Begin(camera, target, viewport, viewProjection, base, drawList_);
     if (!plan.usable) return false;
+    if (cached) layerCache_->Keep(camera);
     for (const glm::ivec4& rect : plan.rects) {
         const glm::ivec4 scissor(viewport.x + rect.x, viewport.y + rect.y, rect.z, rect.w);
         // The layer picture's copy binds the target anew, which widens the scissor again.

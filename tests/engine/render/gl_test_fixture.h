@@ -91,6 +91,13 @@ class GlRenderTest : public ::testing::Test {
         return PixelOf(nullptr, static_cast<int>((x + 1.0f) * 0.5f * kScreenSize),
                        static_cast<int>((y + 1.0f) * 0.5f * kScreenSize));
     }
+    /// Every pixel of `source` (null: the back buffer), bottom row first.
+    std::vector<Color32> AllPixels(const RenderTexture* source = nullptr) {
+        std::vector<Color32> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(module->ReadPixels(source, pixels, w, h));
+        return pixels;
+    }
     Color32 PixelOf(const RenderTexture* source, int x, int y) {
         std::vector<Color32> pixels;
         int w = 0, h = 0;

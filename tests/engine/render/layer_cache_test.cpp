@@ -44,12 +44,7 @@ class LayerCacheTest : public GlRenderTest {
         renderer->gameObject()->SetLayer(kBackdropLayer);
         return renderer;
     }
-    std::vector<Color32> Screen() {
-        std::vector<Color32> pixels;
-        int w = 0, h = 0;
-        EXPECT_TRUE(module->ReadPixels(nullptr, pixels, w, h));
-        return pixels;
-    }
+    std::vector<Color32> Screen() { return AllPixels(); }
     /// The frame as drawn without the cache, the cache left as it was.
     std::vector<Color32> Uncached() {
         const int cached = camera->cachedLayers;
@@ -86,12 +81,7 @@ TEST_F(LayerCacheTest, ACameraDrawingIntoARenderTextureKeepsItsPictureThere) {
     auto target = std::make_shared<RenderTexture>(48, 32);
     camera->targetTexture = target;
     camera->rect = {0.25f, 0, 0.75f, 1};  // off the texture's corner: the copies keep the offset
-    auto pixels = [&] {
-        std::vector<Color32> all;
-        int w = 0, h = 0;
-        EXPECT_TRUE(module->ReadPixels(target.get(), all, w, h));
-        return all;
-    };
+    auto pixels = [&] { return AllPixels(target.get()); };
     camera->cachedLayers = 0;
     Frame();
     const std::vector<Color32> uncached = pixels();

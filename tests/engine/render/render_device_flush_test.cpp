@@ -53,10 +53,7 @@ class FlushBeforeLargeDrawTest : public GlRenderTest {
     std::vector<Color32> FrameWithFlushAbove(int triangles) {
         module->device()->flushBeforeTriangles = triangles;
         Frame();
-        std::vector<Color32> pixels;
-        int w = 0, h = 0;
-        EXPECT_TRUE(module->ReadPixels(nullptr, pixels, w, h));
-        return pixels;
+        return AllPixels();
     }
     std::uint64_t flushes() const { return module->lastFrameStats().flushes; }
 
