@@ -3,7 +3,9 @@
 // strand's own 2D space (root fixed at the origin), drawn by its ribbon. The strand has no
 // per-frame step: the character holder and the tools call its operations.
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -11,9 +13,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/strand_space.h"
 
 namespace salon {
 
+class HairCutoffBatch;
 class ShampooParticle;
 
 class Hair : public engine::Component {
@@ -74,6 +78,14 @@ class Hair : public engine::Component {
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);
 
+    /// Where the strand lies in the world: the space its holder worked out for all its strands
+    /// this frame while that still holds (StrandList::RefreshSpaces), else taken from the
+    /// transform now.
+    const StrandSpace& space() const {
+        if (!_spaceEpoch || *_spaceEpoch != _spaceStamp) _space = StrandSpace::Of(*transform());
+        return _space;
+    }
+
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
     /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
@@ -86,8 +98,16 @@ class Hair : public engine::Component {
     bool wantsUpdates() const override { return false; }
 
   private:
+    friend class StrandList;
+
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
     engine::Routine PopBubblesAfterDelay(engine::Ref<engine::GameObject> effect);
+
+    mutable StrandSpace _space;
+    // _space holds while the epoch of the list that filled it still reads _spaceStamp.
+    std::shared_ptr<const std::uint64_t> _spaceEpoch;
+    std::uint64_t _spaceStamp = 0;
+    engine::Ref<HairCutoffBatch> _cutoffBatch;  // where this strand's cut pieces are drawn
 };
 
 }  // namespace salon

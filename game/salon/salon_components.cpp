@@ -2,9 +2,11 @@
 
 #include "engine/core/component_registry.h"
 #include "game/audio/fade_out_sound.h"
+#include "game/characters/character_sounds.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/restore_skinned_meshes.h"
 #include "game/hair/shampoo_particle.h"
@@ -13,6 +15,7 @@
 #include "game/salon/physcal_drag_threshold.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/setup_scene.h"
+#include "game/salon/tool_in_hand_picture.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
 #include "game/tools/interactive_tool.h"
@@ -40,8 +43,11 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<ToolSounds>("ToolSounds");
     ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
     ComponentRegistry::Register<HairCutoff>("HairCutoff");
+    ComponentRegistry::Register<HairCutoffBatch>("HairCutoffBatch");
     ComponentRegistry::Register<ShampooParticle>("ShampooParticle");
     ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
+    ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
+    ComponentRegistry::Register<ToolInHandPicture>("ToolInHandPicture");
 }
 
 }  // namespace salon

@@ -18,7 +18,8 @@ class StrandGrab {
 
     /// The control point from `first` on that catches the finger (local x, y), or -1. A point
     /// catches when its distance less `tipBias` times its index is below the best so far;
-    /// `distances` gets every searched point's distance, capped at `reach`.
+    /// `distances` gets every searched point's distance, capped at `reach` (for Pull: left as it
+    /// was when no point is anywhere near).
     static int Catch(const Hair& hair, glm::vec2 finger, float reach, int first, float tipBias,
                      std::array<float, 4>& distances);
     /// Nothing caught: the strand is let go and an unfinished fall goes on.

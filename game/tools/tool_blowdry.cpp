@@ -58,7 +58,7 @@ void ToolBlowdry::Blowdry(glm::vec3 mousePosition, Hair* hair, float dt) {
     hair->RemoveShampoo();
     if (hair->isShaved) return;
 
-    const glm::vec3 spot = hair->transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 spot = hair->space().ToLocal(mousePosition);
     for (int j = 1; j < 4; ++j) {
         const float d = glm::distance(glm::vec3(hair->p[j], 0.0f), spot);
         const glm::vec2 toward = glm::vec2(spot) - hair->p[j];

@@ -1,6 +1,5 @@
 #include "game/tools/tool_comb.h"
 
-#include "engine/core/transform.h"
 #include "game/hair/hair.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
@@ -21,8 +20,8 @@ void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, 
 bool ToolComb::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt,
                     Hair* hair) {
     if (hair->isShaved) return false;
-    const engine::Transform* strand = hair->transform();
-    const glm::vec2 finger(strand->InverseTransformPoint(mousePosition));
+    const StrandSpace& strand = hair->space();
+    const glm::vec2 finger(strand.ToLocal(mousePosition));
 
     float reach = hair->wasGrabbedLastFrame ? kHoldReach : kCatchReach;
     // A beard is never caught at its root, and its reach does not grow with its length.
@@ -34,8 +33,7 @@ bool ToolComb::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, fl
         StrandGrab::LetGo(*hair);
         return false;
     }
-    const glm::vec2 delta =
-        finger - glm::vec2(strand->InverseTransformPoint(previousMousePosition));
+    const glm::vec2 delta = finger - glm::vec2(strand.ToLocal(previousMousePosition));
     StrandGrab::Pull(*hair, caught, reach, delta, hair->distances);
     hair->limitLength();
     hair->UpdateColors();

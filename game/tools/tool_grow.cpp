@@ -1,6 +1,5 @@
 #include "game/tools/tool_grow.h"
 
-#include "engine/core/transform.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/tools/tool_context.h"
@@ -27,7 +26,7 @@ bool ToolGrow::Touches(const Hair& hair, glm::vec3 finger) {
 }
 
 void ToolGrow::Grow(glm::vec3 mousePosition, Hair* hair, float dt) {
-    if (!Touches(*hair, hair->transform()->InverseTransformPoint(mousePosition))) return;
+    if (!Touches(*hair, hair->space().ToLocal(mousePosition))) return;
     hair->customLineRenderer->isInvisible = false;
     if (hair->isShaved) {
         Unshave(*hair);

@@ -44,7 +44,7 @@ bool ToolRazor::Touches(const Hair& hair, glm::vec3 finger) {
 bool ToolRazor::Razor(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair* hair,
                       float dt) {
     if (hair->customLineRenderer->isInvisible) return false;
-    const glm::vec3 finger = hair->transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 finger = hair->space().ToLocal(mousePosition);
     if (!Touches(*hair, finger)) return false;
     if (hair->length >= kTrimmableLength && !hair->isShaved) {
         const float r = engine::Random::Current().value();

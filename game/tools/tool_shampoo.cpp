@@ -25,7 +25,7 @@ void ToolShampoo::Action(glm::vec3 mousePosition, glm::vec3 previousMousePositio
 }
 
 bool ToolShampoo::Shampoo(glm::vec3 mousePosition, Hair* hair) {
-    const glm::vec3 finger = hair->transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 finger = hair->space().ToLocal(mousePosition);
     float best = kReach;
     int nearest = -1;
     for (int i = 0; i < 4; ++i) {

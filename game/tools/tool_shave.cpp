@@ -49,7 +49,7 @@ ToolCut* ToolShave::Scissors() const {
 bool ToolShave::Shave(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair* hair,
                       float dt) {
     if (hair->isShaved) return false;
-    const glm::vec3 finger = hair->transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 finger = hair->space().ToLocal(mousePosition);
     if (glm::distance(glm::vec3(hair->p[0], 0.0f), finger) >= kShaveReach) {
         ToolCut* scissors = Scissors();
         return scissors && scissors->Cut(mousePosition, previousMousePosition, hair, false);

@@ -62,17 +62,17 @@ void ToolShower::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition
 }
 
 void ToolShower::Shower(glm::vec3 mousePosition, float dt, Hair* hair) {
-    const engine::Transform* strand = hair->transform();
+    const StrandSpace& strand = hair->space();
     bool hit = false;
     for (int j = 1; j < 4; ++j) {
-        const glm::vec3 w = strand->TransformPoint({hair->p[j], 0.0f});
+        const glm::vec3 w = strand.ToWorld({hair->p[j], 0.0f});
         if (std::abs(mousePosition.x - w.x) >= kReach) continue;
         hit = true;
         // A shaved stub is rinsed and recoloured, never wetted or moved.
         if (hair->isShaved) continue;
         hair->wetFactor += kWettingPerSecond * dt;
         const glm::vec3 pushed(w.x, w.y - kPushPerSecond * j * dt, w.z);
-        hair->p[j] = glm::vec2(strand->InverseTransformPoint(pushed));
+        hair->p[j] = glm::vec2(strand.ToLocal(pushed));
         hair->goDownFramesLeft = kFallFrames;
     }
     if (!hit) return;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/transform.h"
 #include "game/hair/hair.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
@@ -22,10 +21,9 @@ void ToolTowel::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
 
 bool ToolTowel::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt,
                      Hair* hair) {
-    const engine::Transform* strand = hair->transform();
-    const glm::vec2 finger(strand->InverseTransformPoint(mousePosition));
-    const glm::vec2 delta =
-        finger - glm::vec2(strand->InverseTransformPoint(previousMousePosition));
+    const StrandSpace& strand = hair->space();
+    const glm::vec2 finger(strand.ToLocal(mousePosition));
+    const glm::vec2 delta = finger - glm::vec2(strand.ToLocal(previousMousePosition));
     const float reach = hair->wasGrabbedLastFrame ? kHoldReach : kCatchReach;
 
     std::array<float, 4> distances{};

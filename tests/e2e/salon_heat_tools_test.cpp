@@ -140,3 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    &StraightenedFromCurl},
                       HeatToolCase{"frizzer", SDLK_9, kFrizz, &ToolSounds::frizz, &Frizzed}),
     salon::testing::CaseName());
+
+// The fade-out of a tool loop leaves its source at volume 1, so a loop must sound as loud on
+// its second stroke as on its first: its loudness lives in the clip, not in the scene.
+TEST_P(SalonHeatToolTest, ALoopFadedOutSoundsAsLoudOnTheNextStroke) {
+    const HeatToolCase& c = GetParam();
+    const engine::AudioSource* loop = (holder->toolSounds.get()->*c.loop).get();
+    ASSERT_NE(loop, nullptr);
+    const float sceneVolume = loop->volume;
+    Pick(c.key);
+    const glm::vec3 firstEnd = Drag(30);
+    const float firstStroke = loop->volume;
+    Release(firstEnd);
+    Step(20);
+    ASSERT_FALSE(loop->isPlaying());
+    const glm::vec3 at = Drag(30);
+    EXPECT_TRUE(loop->isPlaying());
+    EXPECT_FLOAT_EQ(loop->volume, firstStroke);
+    EXPECT_FLOAT_EQ(loop->volume, sceneVolume);
+    Release(at);
+}
