@@ -6,7 +6,9 @@
 // CharacterHolder on "SetupScene", then its haircut preset. Only the head hair is thicker:
 // copies of the model's own strands beside them, each turned a little about its root and styled
 // by its original's record, so every strand sits four parents deep (strand group, head,
-// customer, camera holder) among the scene's other objects, as in the game.
+// customer, camera holder) among the scene's other objects, as in the game. The customer keeps
+// its world place (CustomerHead's moves with the camera holder), so the finger's plane z = 0
+// runs through the hair, as the tools that reach in 3D need. Fingers go in through the input.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,10 +24,10 @@
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_file.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/engine_components.h"
 #include "engine/tween/tween.h"
-#include "game/core/finger_utils.h"
 #include "game/core/game_object_utils.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/binary_stream.h"
@@ -46,6 +48,7 @@ class SalonCustomer {
         salon::RegisterSalonComponents();
         UseBuiltAssets();
         engine::Audio::Install(eng, engine::AudioDeviceKind::Null);
+        input = &engine::Input::Install(eng);
         engine::Tween::Install(eng);
         engine::AnimationModule::Install(eng);
         if (!BuildSceneWithoutItsSetUp()) return;
@@ -54,15 +57,13 @@ class SalonCustomer {
     }
 
     bool ok() const { return holder != nullptr; }
-    /// The world point on the plane z = 0 under a screen pixel (origin at the lower left).
-    static glm::vec3 WorldAtPixel(glm::vec2 pixel) {
-        return salon::FingerUtils::GetWorldPos(pixel);
-    }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) eng.Step(kFrameTime);
     }
 
     engine::Engine eng;
+    /// Fingers injected here reach the holder's HandleInput in screen pixels of 1280x720.
+    engine::Input* input = nullptr;
     salon::CharacterHolder* holder = nullptr;
 
   private:
