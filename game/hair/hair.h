@@ -70,7 +70,7 @@ class Hair : public engine::Component {
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
 
-    const char* typeName() const override { return "Hair"; }
+    ENGINE_COMPONENT_NAME(Hair)
     void Reflect(engine::Archive& archive) override;
 
   protected:
