@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
 
 namespace {
 // The scene a plain start (and --headless without --scene) opens.
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     app.defaultScene = kDefaultScene;
     app.onSetup = [](engine::Engine& engine) {
         salon::RegisterSalonComponents();
+        salon::RegisterTableComponents();
         RegisterDemoScene(engine);
     };
     return app.Run();

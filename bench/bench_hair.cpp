@@ -1,70 +1,92 @@
-// Strands per millisecond for the holder's hand-over of the merged hair mesh (the three
-// arrays of a touch frame) and for building that mesh, over a head of 1,000 strands.
+// Strands per millisecond for redrawing a head of 4,000 strands (the curve sampled into the
+// ribbon and its vertices, and the vertices alone), each beside a memcpy of the same vertex
+// bytes timed in the same iterations; for the copies of the merged mesh's three arrays into
+// the mesh; and for building the merged mesh.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
+#include <cstring>
+#include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
+#include "customer_head.h"
 #include "engine/render/mesh.h"
-#include "game/core/shared_game_state.h"
-#include "game/hair/hair_info.h"
-#include "game/salon/character_holder.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair.h"
 #include "strand_clock.h"
 
 namespace {
 
-constexpr int kStrands = 1000;
+constexpr int kStrands = 4000;
 
-engine::GameObject* MakeCharacter() {
-    engine::GameObject* model = engine::GameObject::Create("Anton");
-    for (int i = 0; i < kStrands; ++i) {
-        engine::GameObject* go = engine::GameObject::Create("Hair" + std::to_string(i));
-        go->transform()->SetParent(model->transform(), false);
-        go->transform()->SetLocalPosition({-1.0f + 2.0f * i / kStrands, 0.0f, 0.0f});
-        go->transform()->SetLocalScale({0.02f, 1.0f, 1.0f});
-        go->SetTag("Hair1");
-        go->AddComponent<salon::HairInfo>()->baseColor = {200, 100, 50, 255};
-    }
-    return model;
+std::vector<salon::Hair*> Strands(const CustomerHead& head) {
+    return {head.holder->hairs.begin(), head.holder->hairs.end()};
 }
 
-salon::CharacterHolder* MakeHolder() {
-    auto* holder = engine::GameObject::Create("SetupScene")->AddComponent<salon::CharacterHolder>();
-    holder->character = MakeCharacter();
-    return holder;
+// The vertex bytes a redraw writes, copied into the same array from a snapshot of it.
+void CopySameVertexBytes(salon::VertexArray& vertices, const salon::VertexArray& snapshot) {
+    std::memcpy(vertices.data(), snapshot.data(), snapshot.size() * sizeof(glm::vec3));
+    benchmark::ClobberMemory();
 }
 
-void BM_TouchFrameHandOver(benchmark::State& state) {
-    salon::SharedGameState::ResetForTests();
-    engine::Engine eng;
-    salon::CharacterHolder* holder = MakeHolder();
-    holder->SetupHair();
-    engine::Mesh& mesh = *holder->mergedMesh;
+template <typename Redraw>
+void RedrawEveryStrand(benchmark::State& state, Redraw&& redraw) {
+    CustomerHead head(kStrands);
+    const std::vector<salon::Hair*> strands = Strands(head);
+    salon::VertexArray& vertices = *head.holder->vertices;
+    const salon::VertexArray snapshot = vertices;
     StrandClock clock(state, kStrands);
     for (auto _ : state) {
         clock.Time([&] {
-            mesh.SetVertices(*holder->vertices);
-            mesh.SetColors32(*holder->colors);
-            mesh.SetUV(*holder->uv);
+            for (salon::Hair* hair : strands) redraw(*hair);
+            benchmark::ClobberMemory();
+        });
+        clock.TimeReference("memcpy", [&] { CopySameVertexBytes(vertices, snapshot); });
+    }
+}
+
+// What every tool does to a strand it changed: the curve sampled into the ribbon's points, then
+// the ribbon's vertices.
+void BM_StrandRedraw(benchmark::State& state) {
+    RedrawEveryStrand(state, [](salon::Hair& hair) { hair.UpdatePositions(); });
+}
+BENCHMARK(BM_StrandRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RibbonVertices(benchmark::State& state) {
+    RedrawEveryStrand(state, [](salon::Hair& hair) { hair.customLineRenderer->UpdateMesh(); });
+}
+BENCHMARK(BM_RibbonVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The CPU side of a touch frame's hand-over: positions, colours and texture coordinates copied
+// into the mesh (the upload to the GPU happens when it is drawn).
+void BM_MergedMeshThreeArrayCopies(benchmark::State& state) {
+    CustomerHead head(kStrands);
+    salon::CharacterHolder& holder = *head.holder;
+    engine::Mesh& mesh = *holder.mergedMesh;
+    StrandClock clock(state, kStrands);
+    for (auto _ : state) {
+        clock.Time([&] {
+            mesh.SetVertices(*holder.vertices);
+            mesh.SetColors32(*holder.colors);
+            mesh.SetUV(*holder.uv);
         });
         benchmark::DoNotOptimize(mesh.anyVersion());
     }
 }
-BENCHMARK(BM_TouchFrameHandOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergedMeshThreeArrayCopies)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// SetupHair alone: the customer is built before and destroyed after, untimed.
 void BM_SetupHair(benchmark::State& state) {
     salon::SharedGameState::ResetForTests();
     engine::Engine eng;
     StrandClock clock(state, kStrands);
     for (auto _ : state) {
-        salon::CharacterHolder* holder = MakeHolder();
+        auto* holder =
+            engine::GameObject::Create("SetupScene")->AddComponent<salon::CharacterHolder>();
+        holder->character = CustomerHead::MakeCustomer(kStrands);
         clock.Time([&] { holder->SetupHair(); });
-        engine::DestroyImmediate(holder->character.get());
+        engine::DestroyImmediate(holder->character->transform()->parent()->gameObject());
         engine::DestroyImmediate(holder->gameObject());
     }
 }
-BENCHMARK(BM_SetupHair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetupHair)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,116 +1,116 @@
-// Strands per millisecond for one frame of the comb, of the scissors and of settling, over a
-// head of 1,000 strands, on one core.
+// Strands per millisecond for the frames of the comb, of the scissors and of settling, over a
+// head of 4,000 strands four parents below the customer as in the salon, on one core. Rates
+// count every strand the pass visits, touched or not.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "customer_head.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/tween/tween.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
-#include "game/tools/tool_comb.h"
-#include "game/tools/tool_cut.h"
+#include "game/tools/tool_implementation.h"
 #include "strand_clock.h"
 
 namespace {
 
-constexpr int kStrands = 1000;
+constexpr int kStrands = 4000;
+// Below the chin and to the side: no strand is near.
+constexpr glm::vec3 kAwayFromTheHair{-3.0f, 0.5f, 0.0f};
 
-// Strands side by side along x in [-1, 1], straight up from y = 0.
-class Head {
-  public:
-    Head() {
-        salon::SharedGameState::ResetForTests();
-        engine::Log::SetPrintLevel(engine::LogLevel::Error);  // missing particle assets
-        engine::Tween::Install(eng);
-        for (int i = 0; i < kStrands; ++i) {
-            engine::GameObject* go = engine::GameObject::Create("strand");
-            go->transform()->SetPosition({-1.0f + 2.0f * i / kStrands, 0.0f, 0.0f});
-            auto* hair = go->AddComponent<salon::Hair>();
-            hair->InstallInTarget(go, 1.0f, 0.02f, {200, 100, 50, 255}, {10, 20, 30, 255},
-                                  {40, 50, 60, 255}, {70, 80, 90, 255}, {1, 2, 3, 255}, 0, false,
-                                  false);
-            hair->InitialCalculations();
-            strands.push_back(hair);
-        }
-    }
-    ~Head() { engine::Log::SetPrintLevel(engine::LogLevel::Info); }
+void UseTool(salon::ActiveTool tool) {
+    salon::SharedGameState::Instance().setActiveTool(tool);
+}
 
-    void Regrow() {
-        for (salon::Hair* hair : strands) {
-            hair->length = 1.0f;
-            hair->wasGrabbedLastFrame = false;
-            hair->InitialCalculations();
-        }
+// Touch frames of the comb with the finger at `fingerAt(frame)`; the holder's HandleInput is
+// timed, the rest of each engine frame is not.
+template <typename Path>
+void TimeCombTouchFrames(benchmark::State& state, Path&& fingerAt) {
+    CustomerHead head(kStrands);
+    UseTool(salon::kComb);
+    int frame = 0;
+    head.StartTouch(fingerAt(frame));
+    StrandClock clock(state, kStrands);
+    for (auto _ : state) {
+        head.PutFingerAt(fingerAt(++frame));
+        head.eng.Step(CustomerHead::kFrameTime);
+        clock.Time([&] { head.holder->HandleInput(0); });
     }
-    void DropPieces() {
+}
+
+// The finger sweeps back and forth through the hair above the head.
+void BM_CombTouchFrameSweeping(benchmark::State& state) {
+    TimeCombTouchFrames(state, [](int frame) {
+        const int along = frame % 240;
+        const float x = -1.2f + 0.01f * static_cast<float>(along < 120 ? along : 240 - along) * 2;
+        return glm::vec3(x, CustomerHead::kHeadCentre.y + 0.7f, 0.0f);
+    });
+}
+BENCHMARK(BM_CombTouchFrameSweeping)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The finger moves where no strand is: the comb catches nothing.
+void BM_CombTouchFrameTouchingNothing(benchmark::State& state) {
+    TimeCombTouchFrames(state, [](int frame) {
+        return kAwayFromTheHair + glm::vec3(frame % 2 ? 0.01f : -0.01f, 0.0f, 0.0f);
+    });
+}
+BENCHMARK(BM_CombTouchFrameTouchingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The comb's pass over every strand when it catches none, after the frame's touch was handled
+// (what the pass costs once the frame has its strands' placements).
+void BM_CombPassTouchingNothing(benchmark::State& state) {
+    CustomerHead head(kStrands);
+    UseTool(salon::kComb);
+    salon::ToolImplementation& comb = *head.holder->toolImplementations[salon::kComb];
+    head.StartTouch(kAwayFromTheHair);
+    StrandClock clock(state, kStrands);
+    for (auto _ : state) {
+        head.eng.Step(CustomerHead::kFrameTime);
+        head.holder->HandleInput(0);
+        clock.Time([&] {
+            comb.Action(kAwayFromTheHair + glm::vec3(0.01f, 0.0f, 0.0f), kAwayFromTheHair,
+                        CustomerHead::kFrameTime);
+        });
+    }
+}
+BENCHMARK(BM_CombPassTouchingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A touch frame of the scissors whose path crosses the hair above the head from ear to ear;
+// the cut strands grow back and the pieces go between frames, untimed.
+void BM_ScissorsTouchFrameAcrossTheHead(benchmark::State& state) {
+    CustomerHead head(kStrands);
+    UseTool(salon::kCut);
+    const float y = CustomerHead::kHeadCentre.y + 0.7f;
+    head.PutFingerAt({1.5f, y, 0.0f});
+    StrandClock clock(state, kStrands);
+    for (auto _ : state) {
+        head.eng.Step(CustomerHead::kFrameTime);
+        head.holder->lastMousePosition.emplace(glm::vec3(-1.5f, y, 0.0f));
+        clock.Time([&] { head.holder->HandleInput(0); });
         std::vector<engine::GameObject*> pieces;
-        for (engine::GameObject* go : eng.scenes().activeScene().rootObjects())
+        for (engine::GameObject* go : head.eng.scenes().activeScene().rootObjects())
             if (go->GetComponent<salon::HairCutoff>()) pieces.push_back(go);
         for (engine::GameObject* go : pieces) engine::DestroyImmediate(go);
-    }
-
-    engine::Engine eng;
-    std::vector<salon::Hair*> strands;
-};
-
-void BM_CombFrame(benchmark::State& state) {
-    Head head;
-    salon::ToolComb comb;
-    comb.Initialize();
-    float x = -1.0f;
-    float step = 0.01f;
-    StrandClock clock(state, kStrands);
-    for (auto _ : state) {
-        // The finger sweeps back and forth through the strands, catching those it passes.
-        if (x + step > 1.0f || x + step < -1.0f) step = -step;
-        const glm::vec3 previous(x, 0.5f, 0.0f);
-        x += step;
-        const glm::vec3 finger(x, 0.5f, 0.0f);
-        clock.Time([&] {
-            bool caught = false;
-            for (salon::Hair* hair : head.strands)
-                caught |= comb.Comb(finger, previous, 1.0f / 60, hair);
-            benchmark::DoNotOptimize(caught);
-        });
+        for (salon::Hair* hair : head.holder->hairs) {
+            hair->length = hair->maxLength;
+            hair->InitialCalculations();
+        }
     }
 }
-BENCHMARK(BM_CombFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScissorsTouchFrameAcrossTheHead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_ScissorsFrameAcrossEveryStrand(benchmark::State& state) {
-    Head head;
-    salon::ToolCut scissors;
-    scissors.Initialize();
+// A whole engine frame while every strand falls after a stroke: the holder lets each settle,
+// then hands the vertices to the mesh.
+void BM_SettleFrameEveryStrandFalling(benchmark::State& state) {
+    CustomerHead head(kStrands);
     StrandClock clock(state, kStrands);
     for (auto _ : state) {
-        clock.Time([&] {
-            scissors.cutoffs = 0;
-            bool cut = false;
-            for (salon::Hair* hair : head.strands)
-                cut |= scissors.Cut({1.1f, 0.4f, 0.0f}, {-1.1f, 0.4f, 0.0f}, hair, false);
-            benchmark::DoNotOptimize(cut);
-        });
-        head.Regrow();
-        head.DropPieces();
+        for (salon::Hair* hair : head.holder->hairs) hair->goDownFramesLeft = 10;
+        head.holder->hairUpdates = 1;
+        clock.Time([&] { head.eng.Step(CustomerHead::kFrameTime); });
     }
 }
-BENCHMARK(BM_ScissorsFrameAcrossEveryStrand)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_SettleFrame(benchmark::State& state) {
-    Head head;
-    StrandClock clock(state, kStrands);
-    for (auto _ : state) {
-        // Every strand falling, the costliest settling branch.
-        for (salon::Hair* hair : head.strands) hair->goDownFramesLeft = 10;
-        clock.Time([&] {
-            for (salon::Hair* hair : head.strands) hair->UpdateHair();
-        });
-    }
-}
-BENCHMARK(BM_SettleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettleFrameEveryStrandFalling)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

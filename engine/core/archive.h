@@ -3,6 +3,8 @@
 // state dump all go through Component::Reflect(Archive&).
 //
 //   void Spinner::Reflect(Archive& a) { a.Field("speed", speed); a.Field("target", target); }
+#include <cstddef>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -38,6 +40,12 @@ class Archive {
     virtual void ObjectField(const char* name, Object*& value) = 0;
     /// A list of references (a skinned mesh's bones); entries that resolve to nothing are null.
     virtual void ObjectListField(const char* name, std::vector<Object*>& values) = 0;
+    /// A list of `count` plain records: `resize` (reading only) sets the number found, then
+    /// `record` reflects each one through the archive it is given. Field(name, records) below
+    /// is the usual way in.
+    virtual void RecordListField(
+        const char* name, std::size_t count, const std::function<void(std::size_t count)>& resize,
+        const std::function<void(std::size_t index, Archive&)>& record) = 0;
 
     template <typename E>
     requires std::is_enum_v<E>
@@ -65,6 +73,15 @@ class Archive {
         if (!isReading()) return;
         refs.clear();
         for (Object* o : raw) refs.emplace_back(As<T>(o));
+    }
+
+    /// A list of records, each a struct with its own `void Reflect(Archive&)`.
+    template <typename R>
+    requires requires(R r, Archive& a) { r.Reflect(a); }
+    void Field(const char* name, std::vector<R>& records) {
+        RecordListField(
+            name, records.size(), [&](std::size_t count) { records.resize(count); },
+            [&](std::size_t index, Archive& a) { records[index].Reflect(a); });
     }
 
   private:

@@ -226,6 +226,30 @@ void JsonReadArchive::ObjectListField(const char* name, std::vector<Object*>& va
         values.push_back(entry.is_null() ? nullptr : resolve_(entry, name));
 }
 
+void JsonReadArchive::RecordListField(const char* name, std::size_t count,
+                                      const std::function<void(std::size_t)>& resize,
+                                      const std::function<void(std::size_t, Archive&)>& record) {
+    if (!fields_.is_object()) return;
+    auto it = fields_.find(name);
+    if (it == fields_.end()) return;
+    if (!it->is_array()) {
+        if (!resolve_)
+            Log::Warning("field '" + std::string(name) + "' of " + context_ + " is not a list");
+        return;
+    }
+    // The references pass walks the records the values pass made.
+    if (!resolve_) {
+        count = it->size();
+        resize(count);
+    }
+    for (std::size_t i = 0; i < count && i < it->size(); ++i) {
+        const std::string context = name + ("[" + std::to_string(i) + "] of ") + context_;
+        JsonReadArchive entry = resolve_ ? JsonReadArchive((*it)[i], context, resolve_)
+                                         : JsonReadArchive((*it)[i], context);
+        record(i, entry);
+    }
+}
+
 JsonWriteArchive::JsonWriteArchive(Referrer refer) : refer_(std::move(refer)) {}
 
 void JsonWriteArchive::Field(const char* name, bool& value) {
@@ -276,6 +300,18 @@ void JsonWriteArchive::ObjectField(const char* name, Object*& value) {
 void JsonWriteArchive::ObjectListField(const char* name, std::vector<Object*>& values) {
     json out = json::array();
     for (Object* o : values) out.push_back(Refer(o));
+    fields_[name] = std::move(out);
+}
+
+void JsonWriteArchive::RecordListField(const char* name, std::size_t count,
+                                       const std::function<void(std::size_t)>&,
+                                       const std::function<void(std::size_t, Archive&)>& record) {
+    json out = json::array();
+    for (std::size_t i = 0; i < count; ++i) {
+        JsonWriteArchive entry(refer_);
+        record(i, entry);
+        out.push_back(std::move(entry.fields()));
+    }
     fields_[name] = std::move(out);
 }
 

@@ -41,6 +41,9 @@ class JsonReadArchive final : public Archive {
     void Field(const char* name, std::vector<float>& value) override;
     void ObjectField(const char* name, Object*& value) override;
     void ObjectListField(const char* name, std::vector<Object*>& values) override;
+    void RecordListField(const char* name, std::size_t count,
+                         const std::function<void(std::size_t)>& resize,
+                         const std::function<void(std::size_t, Archive&)>& record) override;
     using Archive::Field;
 
   private:
@@ -78,6 +81,9 @@ class JsonWriteArchive final : public Archive {
     void Field(const char* name, std::vector<float>& value) override;
     void ObjectField(const char* name, Object*& value) override;
     void ObjectListField(const char* name, std::vector<Object*>& values) override;
+    void RecordListField(const char* name, std::size_t count,
+                         const std::function<void(std::size_t)>& resize,
+                         const std::function<void(std::size_t, Archive&)>& record) override;
     using Archive::Field;
 
   private:

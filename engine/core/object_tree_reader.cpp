@@ -1,5 +1,7 @@
 #include "engine/core/object_tree_reader.h"
 
+#include <algorithm>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_archive.h"
@@ -52,20 +54,53 @@ GameObject* ObjectTreeReader::Build(const json& node, Transform* parent) {
         Log::Warning("not an object node in " + source_ + ": " + Brief(node));
         return nullptr;
     }
-    GameObject* go =
-        node.contains("prefab") ? BuildPrefabInstance(node, parent) : CreateObject(parent);
+    const bool instance = node.contains("prefab");
+    GameObject* go = instance ? BuildPrefabInstance(node, parent) : CreateObject(parent);
     if (!go) return nullptr;
-    ApplyObjectFields(*go, node);
-    RegisterId(*go, node);
-    AddComponents(*go, node);
+    Fill(*go, node);
+    if (instance) FillInside(*go, node);
+    return go;
+}
+
+void ObjectTreeReader::Fill(GameObject& go, const json& node) {
+    ApplyObjectFields(go, node);
+    RegisterId(go, node);
+    AddComponents(go, node);
     if (auto children = node.find("children"); children != node.end()) {
         if (!children->is_array()) {
-            Log::Warning("\"children\" of " + Where(*go) + " is not a list");
+            Log::Warning("\"children\" of " + Where(go) + " is not a list");
         } else {
-            for (const json& child : *children) Build(child, go->transform());
+            for (const json& child : *children) Build(child, go.transform());
         }
     }
-    return go;
+}
+
+void ObjectTreeReader::FillInside(GameObject& root, const json& node) {
+    auto inside = node.find("inside");
+    if (inside == node.end()) return;
+    if (!inside->is_array()) {
+        Log::Warning("\"inside\" of " + Where(root) + " is not a list");
+        return;
+    }
+    for (const json& entry : *inside) {
+        auto path = entry.is_object() ? entry.find("path") : entry.end();
+        if (path == entry.end() || !path->is_string()) {
+            Log::Warning("an \"inside\" entry of " + Where(root) + " has no path: " + Brief(entry));
+            continue;
+        }
+        const std::string& names = path->get_ref<const std::string&>();
+        Transform* at = root.transform();
+        for (std::size_t from = 0; at && from <= names.size();) {
+            const std::size_t to = std::min(names.find('/', from), names.size());
+            at = at->Find(std::string_view(names).substr(from, to - from));
+            from = to + 1;
+        }
+        if (!at) {
+            Log::Warning("nothing at \"" + names + "\" inside " + Where(root));
+            continue;
+        }
+        Fill(*at->gameObject(), entry);
+    }
 }
 
 GameObject* ObjectTreeReader::CreateObject(Transform* parent) {

@@ -9,7 +9,11 @@
 //           "children": [NODE, ...]}
 //     or {"prefab": "Characters/Anton", ...}: an instance of that prefab; the keys beside
 //        "prefab" override the instance root's (name, tag, layer, active, each transform key)
-//        and add components and children to it.
+//        and add components and children to it. Beside "prefab", "inside": [ENTRY, ...] reaches
+//        objects within the instance: ENTRY = {"path": "Handle/Model", "id": 8, ...} names a
+//        descendant by the names on the way down from the instance root, and its other keys
+//        work on that object as on a node (overrides, id, components, children), so the
+//        file can add components there and refer to it.
 //
 // A component entry of type "Transform" fills the object's own transform (its Reflect fields
 // localPosition, localRotation, localScale) instead of adding one.
@@ -67,6 +71,10 @@ class ObjectTreeReader {
 
     GameObject* CreateObject(Transform* parent);
     GameObject* BuildPrefabInstance(const nlohmann::json& node, Transform* parent);
+    /// The node's own keys on an object that already exists: overrides, id, components and
+    /// children.
+    void Fill(GameObject& go, const nlohmann::json& node);
+    void FillInside(GameObject& root, const nlohmann::json& node);
     void RegisterId(GameObject& go, const nlohmann::json& node);
     void ApplyObjectFields(GameObject& go, const nlohmann::json& node);
     void ApplyTransform(GameObject& go, const nlohmann::json& transform);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/hair/ribbon_vertices.h"
 
 namespace salon {
 
@@ -127,28 +128,8 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
 }
 
 void CustomLineRenderer::UpdateMesh() {
-    const int n = vertexCount;
-    if (n < 2) return;
-    auto& v = *vertices;
-    auto side = [](const glm::vec3& d) {
-        glm::vec3 s(d.y, -d.x, 0.0f);
-        float len = glm::length(s);
-        return len > 0.0f ? s / len : glm::vec3(0.0f);
-    };
-    glm::vec3 previous(0.0f);
-    for (int i = 0; i + 1 < n; ++i) {
-        glm::vec3 normal = side(m_Points[i + 1].position - m_Points[i].position);
-        glm::vec3 m = previous + normal;
-        float len = glm::length(m);
-        m = len > 0.0f ? m / len : glm::vec3(0.0f);
-        const glm::vec3& point = m_Points[i].position;
-        v[indexOffset + 2 * i] = point - m * width;
-        v[indexOffset + 2 * i + 1] = point + m * width;
-        previous = normal;
-    }
-    const glm::vec3& last = m_Points[n - 1].position;
-    v[indexOffset + 2 * n - 2] = last - previous * width;
-    v[indexOffset + 2 * n - 1] = last + previous * width;
+    if (vertexCount < 2) return;
+    BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
     _changedArrays |= engine::Mesh::kPositions;
 }
 

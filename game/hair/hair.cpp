@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/archive.h"
 #include "engine/core/random.h"
@@ -14,6 +15,38 @@ using engine::Color32;
 namespace {
 constexpr float kNodes[4] = {0.0f, 0.33f, 0.66f, 1.0f};
 constexpr Color32 kOpaqueBlack{0, 0, 0, 255};
+
+// The curve in power form: the coefficient of t^m is the sum over i of weight[m][i] · p[i].
+// Worked out once from the nodes, so a ribbon point costs three multiply-adds per coordinate
+// instead of four basis products with a division each. (Only the root's t is the same for
+// every strand: the others shift with 0.04 / length, so per-point basis tables would not hold.)
+struct PowerBasis {
+    float weight[4][4];
+};
+
+constexpr PowerBasis MakePowerBasis() {
+    PowerBasis basis{};
+    for (int i = 0; i < 4; ++i) {
+        // Lagrange basis i is (t - a)(t - b)(t - c) / denominator over the other nodes a, b, c.
+        double others[3] = {};
+        double denominator = 1.0;
+        for (int j = 0, k = 0; j < 4; ++j) {
+            if (j == i) continue;
+            others[k++] = kNodes[j];
+            denominator *= static_cast<double>(kNodes[i]) - kNodes[j];
+        }
+        const double sum = others[0] + others[1] + others[2];
+        const double pairs = others[0] * others[1] + others[0] * others[2] + others[1] * others[2];
+        const double product = others[0] * others[1] * others[2];
+        basis.weight[3][i] = static_cast<float>(1.0 / denominator);
+        basis.weight[2][i] = static_cast<float>(-sum / denominator);
+        basis.weight[1][i] = static_cast<float>(pairs / denominator);
+        basis.weight[0][i] = static_cast<float>(-product / denominator);
+    }
+    return basis;
+}
+
+constexpr PowerBasis kPowerBasis = MakePowerBasis();
 }  // namespace
 
 void Hair::InstallInTarget(engine::GameObject* target, float _length, float width,
@@ -107,16 +140,21 @@ void Hair::UpdatePositions() {
         slope = 0.0f;
         if (isMustache) step = 0.5f / static_cast<float>(n);
     }
-    float t = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        if (isShaved)
-            t = static_cast<float>(i) * step;
-        else if (i == 1)
-            t = 0.04f / length;
-        else if (i >= 2)
-            t += step;
-        glm::vec2 xy = LagrangeStep(t) - sink;
-        ribbon->SetPosition(i, {xy.x, xy.y, slope * static_cast<float>(i) * length});
+    // Point i sits at t = origin + i · step: shaved strands from 0, the others from 0.04 / length
+    // at point 1 on; the root is always at t = 0.
+    const float origin = isShaved ? 0.0f : 0.04f / length - step;
+
+    std::array<glm::vec2, 4> c{};
+    for (int m = 0; m < 4; ++m)
+        for (int i = 0; i < 4; ++i) c[m] += kPowerBasis.weight[m][i] * p[i];
+    c[0] -= sink;
+
+    std::vector<CustomLineVertex>& points = ribbon->m_Points;
+    const int count = std::min(n, static_cast<int>(points.size()));
+    for (int i = 0; i < count; ++i) {
+        const float t = i == 0 ? 0.0f : origin + static_cast<float>(i) * step;
+        const glm::vec2 xy = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
+        points[i].position = {xy.x, xy.y, slope * static_cast<float>(i) * length};
     }
     ribbon->UpdateMesh();
 }
@@ -169,11 +207,11 @@ void Hair::UpdateHair() {
     } else {
         if (goDownFramesLeft < 1) return;
         const int k = goDownFramesLeft--;
-        engine::Transform* t = transform();
+        const StrandSpace& placement = space();
         for (int j = 1; j <= 3; ++j) {
-            glm::vec3 world = t->TransformPoint({p[j].x, p[j].y, 0.0f});
+            glm::vec3 world = placement.ToWorld({p[j].x, p[j].y, 0.0f});
             world.y -= static_cast<float>(11 - k) * 0.0001f * static_cast<float>(j * j);
-            glm::vec3 local = t->InverseTransformPoint(world);
+            glm::vec3 local = placement.ToLocal(world);
             p[j] = {local.x, local.y};
         }
         limitLength();

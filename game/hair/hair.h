@@ -3,15 +3,22 @@
 // strand's own 2D space (root fixed at the origin), drawn by its ribbon. The strand has no
 // per-frame step: the character holder and the tools call its operations.
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/strand_space.h"
 
 namespace salon {
+
+class HairCutoffBatch;
+class ShampooParticle;
 
 class Hair : public engine::Component {
   public:
@@ -38,6 +45,8 @@ class Hair : public engine::Component {
     float maxLength = 0.0f;
     engine::Ref<engine::GameObject> particleObject;
     engine::Ref<engine::GameObject> dropParticleObject;
+    /// Foam bubbles on this strand, at most four; the scene owns them.
+    std::vector<engine::Ref<ShampooParticle>> shampooParticles;
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
@@ -53,6 +62,8 @@ class Hair : public engine::Component {
     virtual void UpdatePositions();
     virtual void updateCurlFactor();
     virtual void UpdateColors();
+    /// Bubbles rising from the first foam bubble, with a pop heard 2 s later.
+    virtual void PlayShampooParticle();
     virtual void UpdateWetParticle();
     virtual void UpdateHair();
 
@@ -67,8 +78,18 @@ class Hair : public engine::Component {
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);
 
+    /// Where the strand lies in the world: the space its holder worked out for all its strands
+    /// this frame while that still holds (StrandList::RefreshSpaces), else taken from the
+    /// transform now.
+    const StrandSpace& space() const {
+        if (!_spaceEpoch || *_spaceEpoch != _spaceStamp) _space = StrandSpace::Of(*transform());
+        return _space;
+    }
+
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
+    /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
+    void RemoveShampoo();
 
     ENGINE_COMPONENT_NAME(Hair)
     void Reflect(engine::Archive& archive) override;
@@ -77,7 +98,16 @@ class Hair : public engine::Component {
     bool wantsUpdates() const override { return false; }
 
   private:
+    friend class StrandList;
+
     engine::Routine RemoveParticleAfterDelay(engine::Ref<engine::GameObject> effect, bool isDrip);
+    engine::Routine PopBubblesAfterDelay(engine::Ref<engine::GameObject> effect);
+
+    mutable StrandSpace _space;
+    // _space holds while the epoch of the list that filled it still reads _spaceStamp.
+    std::shared_ptr<const std::uint64_t> _spaceEpoch;
+    std::uint64_t _spaceStamp = 0;
+    engine::Ref<HairCutoffBatch> _cutoffBatch;  // where this strand's cut pieces are drawn
 };
 
 }  // namespace salon

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/hair_cutoff_batch.h"
 
 namespace salon {
 
@@ -23,6 +24,8 @@ void HairCutoff::StartAnimating() {
     transform()->SetPosition(strand->position());
     transform()->SetRotation(strand->rotation());
     BuildMesh();
+    if (!batch) batch = HairCutoffBatch::InScene();
+    batch->Add(this);
 
     auto& random = engine::Random::Current();
     const float r1 = random.value();
@@ -75,9 +78,9 @@ void HairCutoff::BuildMesh() {
     _mesh->SetColors32(colors);
     _mesh->SetUV(uv);
     _mesh->SetTriangles(triangles);
-    _mesh->RecalculateBounds();  // transparent pieces sort by it
     auto* renderer = gameObject()->AddComponent<engine::MeshRenderer>();
     if (CustomLineRenderer::mat) renderer->SetSharedMaterial(CustomLineRenderer::mat);
+    renderer->SetEnabled(false);  // drawn by the batch
     gameObject()->AddComponent<engine::MeshFilter>()->SetMesh(_mesh);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The outer part of a strand that a cut, razor or shaver took off: a copy of that ribbon
 // section in a mesh of its own that drops 2.8 below the strand, drifting a little and turning,
-// and destroys itself when it lands (after 1.4 s). Independent of the strand once built.
+// and destroys itself when it lands (after 1.4 s). Independent of the strand once built. The
+// scene's HairCutoffBatch draws it with all other pieces in one go; its own renderer stays off.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@ class Mesh;
 namespace salon {
 
 class CustomLineRenderer;
+class HairCutoffBatch;
 
 class HairCutoff : public engine::Component {
   public:
@@ -27,6 +29,8 @@ class HairCutoff : public engine::Component {
     int startIndex = 0;
     /// The ribbon's indexOffset when the piece was made.
     int indexOffset = 0;
+    /// Draws the piece; the scene's when none is given.
+    engine::Ref<HairCutoffBatch> batch;
 
     /// Builds the piece from the strand's shared arrays and starts its fall. Call once, after
     /// lineRenderer and startIndex are set.

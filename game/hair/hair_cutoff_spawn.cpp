@@ -3,6 +3,7 @@
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
+#include "game/hair/hair_cutoff_batch.h"
 
 namespace salon {
 
@@ -10,6 +11,9 @@ void Hair::PlayHairCutoffFromIndex(int index) {
     auto* piece = engine::GameObject::Create("HairCutoff")->AddComponent<HairCutoff>();
     piece->startIndex = 2 * index;
     piece->lineRenderer = customLineRenderer;
+    // Found once per strand: the search walks the whole scene.
+    if (!_cutoffBatch) _cutoffBatch = HairCutoffBatch::InScene();
+    piece->batch = _cutoffBatch;
     piece->StartAnimating();
 }
 

@@ -1,6 +1,7 @@
 #include "game/hair/strand_list.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 
@@ -33,6 +34,31 @@ std::vector<std::size_t> StrandList::TakeGone() {
         gone.push_back(k);
     }
     return gone;
+}
+
+void StrandList::RefreshSpaces() {
+    if (_spaceEpoch && _lastStamp != 0 && *_spaceEpoch == _lastStamp) return;
+    if (!_spaceEpoch) _spaceEpoch = std::make_shared<std::uint64_t>(0);
+    const std::uint64_t stamp = ++_lastStamp;
+    *_spaceEpoch = stamp;
+    // The strands of one group sit next to each other in the list, so the parent whose space
+    // was taken last is nearly always the next strand's parent too.
+    const engine::Transform* parent = nullptr;
+    StrandSpace parentSpace;
+    for (Hair* hair : *this) {
+        const engine::Transform* t = hair->transform();
+        if (t->parent() != parent) {
+            parent = t->parent();
+            parentSpace = parent ? StrandSpace::Of(*parent) : StrandSpace{};
+        }
+        hair->_space = StrandSpace::Within(parentSpace, *t);
+        hair->_spaceStamp = stamp;
+        if (hair->_spaceEpoch != _spaceEpoch) hair->_spaceEpoch = _spaceEpoch;
+    }
+}
+
+void StrandList::ForgetSpaces() {
+    if (_spaceEpoch) *_spaceEpoch = 0;
 }
 
 StrandList::iterator::iterator(const StrandList* list, std::size_t index)

@@ -4,7 +4,9 @@
 // destroyed, is about to be, or lost its ribbon reads as gone. Walking the list skips gone
 // strands; indexing gives null for them.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -39,6 +41,12 @@ class StrandList {
 
     StrandList() = default;
     explicit StrandList(const std::vector<Hair*>& strands);
+    /// Copies share the strands' spaces; the list's end forgets them.
+    ~StrandList() { ForgetSpaces(); }
+    StrandList(const StrandList&) = default;
+    StrandList& operator=(const StrandList&) = default;
+    StrandList(StrandList&&) noexcept = default;
+    StrandList& operator=(StrandList&&) noexcept = default;
 
     /// Slots, gone strands included.
     std::size_t size() const { return _slots.size(); }
@@ -54,12 +62,23 @@ class StrandList {
     /// there are any.
     std::vector<std::size_t> TakeGone();
 
+    /// Works out every live strand's space (Hair::space) at once, unless they still hold: the
+    /// spaces of the transforms above the strands are taken once per parent, not once per
+    /// strand. They hold until ForgetSpaces; call it when the strands may have moved (the
+    /// holder does at the end of its frame).
+    void RefreshSpaces();
+    void ForgetSpaces();
+
   private:
     struct Slot {
         engine::Ref<Hair> hair;
         bool reportedGone = false;
     };
     std::vector<Slot> _slots;
+    // The stamp the strands' spaces hold under (0: none holds). The strands share it, so
+    // forgetting is one write however many strands there are.
+    std::shared_ptr<std::uint64_t> _spaceEpoch;
+    std::uint64_t _lastStamp = 0;
 };
 
 }  // namespace salon

@@ -15,6 +15,7 @@
 #include "game/core/game_object_utils.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_info.h"
 #include "game/hair/mesh_merger.h"
 #include "game/tools/interactive_tool.h"
@@ -185,6 +186,8 @@ void CharacterHolder::Start() {
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(go);
     headCollider = engine::GameObject::Find("HeadCollider");
+    // Made now, not at the first cut: a component added mid-frame draws from the next frame.
+    HairCutoffBatch::InScene();
     if (engine::GameObject* sounds = engine::GameObject::Find("Sounds"))
         toolSounds = sounds->GetComponent<ToolSounds>();
 }
@@ -200,6 +203,8 @@ void CharacterHolder::Update() {
         auto& random = engine::Random::Current();
         if (random.value() > 0.8f)
             if (Hair* hair = StrandAt(random.value())) hair->UpdateWetParticle();
+        if (random.value() > 0.9f)
+            if (Hair* hair = StrandAt(random.value())) hair->PlayShampooParticle();
     }
 
     // Any finger counts: a later finger may have taken the touch over from the first.
@@ -207,6 +212,7 @@ void CharacterHolder::Update() {
     if (input && input->fingerCount() > 0) return;
     lastMousePosition.reset();
     if (hairUpdates > 0) {
+        hairs.RefreshSpaces();
         for (Hair* hair : hairs) hair->UpdateHair();
         --hairUpdates;
     }
@@ -216,6 +222,12 @@ void CharacterHolder::LateUpdate() {
     if (ignoreAll) return;
     CollapseGoneStrands();
     CommitChangedArrays();
+    // The customer may move before the next frame's passes (its clips pose it after Update).
+    hairs.ForgetSpaces();
+}
+
+void CharacterHolder::OnDisable() {
+    hairs.ForgetSpaces();
 }
 
 void CharacterHolder::HandleInput(int currentFinger) {
@@ -229,8 +241,10 @@ void CharacterHolder::HandleInput(int currentFinger) {
         return;
     }
     const ActiveTool tool = SharedGameState::Instance().activeTool();
-    if (tool >= 1 && tool < kToolCount && toolImplementations[tool])
+    if (tool >= 1 && tool < kToolCount && toolImplementations[tool]) {
+        hairs.RefreshSpaces();
         toolImplementations[tool]->Action(position, lastMousePosition->p, dt);
+    }
     lastMousePosition->p = position;
 }
 

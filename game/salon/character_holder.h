@@ -72,7 +72,9 @@ class CharacterHolder : public engine::Component, public ToolContext {
     void Start() override;
     void Update() override;
     /// After every Update (the touch router's HandleInput included): the frame's one hand-over.
+    /// The strands' spaces worked out for this frame's passes are forgotten here.
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

@@ -71,8 +71,8 @@ void SetupScene::AddTouchHandler(CharacterHolder* holder) {
     auto* router = routerObject->AddComponent<TouchHandler>();
     router->characterHolder = holder;
     router->toolsTable = table;
-    // Until the salon has a tools table, number keys pick the tool.
-    if (!table) routerObject->AddComponent<DevelopmentToolKeys>();
+    // Beside the table, number keys pick the tool: a development aid.
+    routerObject->AddComponent<DevelopmentToolKeys>();
 }
 
 void SetupScene::Reflect(engine::Archive& a) {

@@ -17,9 +17,13 @@ struct ToolKey {
     int key;
     ActiveTool tool;
 };
-constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},  {SDLK_2, kCurl}, {SDLK_3, kStraighten},
-                                 {SDLK_4, kColor}, {SDLK_6, kCut},  {SDLK_9, kFrizz},
-                                 {SDLK_0, kNoTool}};
+// The grow bottle, shaver and razor answer to letters, away from the digits that the salon's
+// random-input test presses: that test counts on no key growing, shaving or razoring a strand.
+constexpr ToolKey kToolKeys[] = {{SDLK_1, kComb},    {SDLK_2, kCurl},   {SDLK_3, kStraighten},
+                                 {SDLK_4, kColor},   {SDLK_5, kShower}, {SDLK_6, kCut},
+                                 {SDLK_7, kBlowDry}, {SDLK_9, kFrizz},  {SDLK_g, kGrow},
+                                 {SDLK_s, kShave},   {SDLK_r, kRazor},  {SDLK_w, kShampoo},
+                                 {SDLK_t, kTowel},   {SDLK_0, kNoTool}};
 constexpr const char* kOverlayKey = "tool";
 }  // namespace
 

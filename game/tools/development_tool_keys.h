@@ -1,6 +1,7 @@
 #pragma once
-// Development aid until the tools table exists: number keys pick the tool in hand
-// (1 comb, 2 curler, 3 straightener, 4 colour spray, 6 scissors, 9 frizzer, 0 none), and the
+// Development aid beside the tools table: number keys pick the tool in hand
+// (1 comb, 2 curler, 3 straightener, 4 colour spray, 5 shower, 6 scissors, 7 blow-dryer,
+// 9 frizzer, 0 none) and letters the rest (G grow, S shaver, R razor, W shampoo, T towel); the
 // F3 overlay shows which one it is.
 #include <string>
 

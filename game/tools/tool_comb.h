@@ -18,8 +18,6 @@ class ToolComb : public ToolImplementation {
     static constexpr float kHoldReach = 0.5f;
     /// Favours points further along the strand when distances are nearly equal.
     static constexpr float kTipBias = 0.018f;
-    /// Finger speed (mouseDistance per second) above which a stroke is heard.
-    static constexpr float kSoundSpeed = 0.002f;
 
     std::vector<std::string> soundNames;
 

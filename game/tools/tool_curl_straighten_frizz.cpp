@@ -1,6 +1,5 @@
 #include "game/tools/tool_curl_straighten_frizz.h"
 
-#include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "game/hair/hair.h"
 #include "game/tools/tool_effect.h"
@@ -22,7 +21,7 @@ void ToolCurlStraightenFrizz::PositionParticleSystem(glm::vec3 mousePosition) {
 
 bool ToolCurlStraightenFrizz::Touches(const Hair& hair, glm::vec3 mousePosition, float reach) {
     if (hair.isShaved) return false;
-    const glm::vec3 finger = hair.transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 finger = hair.space().ToLocal(mousePosition);
     for (int i = 0; i < 3; ++i)
         if (glm::distance(glm::vec3(hair.p[i], 0.0f), finger) < reach) return true;
     return false;

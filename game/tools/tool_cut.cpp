@@ -71,9 +71,9 @@ void ToolCut::ResampleGradient(Hair& hair, int nearest) {
 bool ToolCut::Cut(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair* hair,
                   bool ignoreIntersection) {
     if (hair->isShaved || hair->length <= kMinimumLength) return false;
-    const engine::Transform* strand = hair->transform();
-    const glm::vec2 finger(strand->InverseTransformPoint(mousePosition));
-    const glm::vec2 previous(strand->InverseTransformPoint(previousMousePosition));
+    const StrandSpace& strand = hair->space();
+    const glm::vec2 finger(strand.ToLocal(mousePosition));
+    const glm::vec2 previous(strand.ToLocal(previousMousePosition));
     if (!PathCrossesStrand(*hair, previous, finger) && !ignoreIntersection) return false;
 
     const auto& points = hair->customLineRenderer->m_Points;

@@ -1,6 +1,5 @@
 #include "game/tools/tool_paint.h"
 
-#include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
@@ -27,7 +26,7 @@ void ToolPaint::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
 
 void ToolPaint::Paint(glm::vec3 mousePosition, Hair* hair, float dt) {
     if (!hair->customLineRenderer || hair->customLineRenderer->isInvisible) return;
-    const glm::vec3 finger = hair->transform()->InverseTransformPoint(mousePosition);
+    const glm::vec3 finger = hair->space().ToLocal(mousePosition);
 
     float best = kReach;
     bool painted = false;

@@ -117,6 +117,9 @@ void ToolSounds::PlayStraighten() {
 void ToolSounds::PlayFrizz() {
     FadeInUnlessPlaying(frizz);
 }
+void ToolSounds::PlayShampoo() {
+    PlayUnlessPlaying(shampoo);
+}
 void ToolSounds::PlayWaterHitsHeadSound() {
     PlayUnlessPlaying(showerHitsHead);
 }

@@ -54,6 +54,8 @@ class ToolSounds : public engine::Component {
     void PlayCurl();
     void PlayStraighten();
     void PlayFrizz();
+    /// The lather loop while the shampoo works the hair.
+    void PlayShampoo();
     void PlayWaterHitsHeadSound();
     void StopWaterHitsHeadSound();
     /// Motor, shower and growth stop at once; dryer, spray, heat and shampoo fade out.

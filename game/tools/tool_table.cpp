@@ -1,12 +1,19 @@
 #include "game/tools/tool_table.h"
 
+#include "game/tools/tool_blowdry.h"
 #include "game/tools/tool_camera.h"
 #include "game/tools/tool_comb.h"
 #include "game/tools/tool_curl.h"
 #include "game/tools/tool_cut.h"
 #include "game/tools/tool_frizz.h"
+#include "game/tools/tool_grow.h"
 #include "game/tools/tool_paint.h"
+#include "game/tools/tool_razor.h"
+#include "game/tools/tool_shampoo.h"
+#include "game/tools/tool_shave.h"
+#include "game/tools/tool_shower.h"
 #include "game/tools/tool_straighten.h"
+#include "game/tools/tool_towel.h"
 
 namespace salon {
 
@@ -31,6 +38,13 @@ constexpr ToolTableEntry kToolTable[] = {
     {kStraighten, &Make<ToolStraighten>},
     {kFrizz, &Make<ToolFrizz>},
     {kColor, &Make<ToolPaint>},
+    {kBlowDry, &Make<ToolBlowdry>},
+    {kShampoo, &Make<ToolShampoo>},
+    {kTowel, &Make<ToolTowel>},
+    {kGrow, &Make<ToolGrow>},
+    {kShave, &Make<ToolShave>},
+    {kRazor, &Make<ToolRazor>},
+    {kShower, &Make<ToolShower>},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dump_search.h"
 #include "engine/core/state_dump.h"
 #include "engine/render/mesh.h"
 #include "salon_session.h"
@@ -11,23 +12,7 @@
 using namespace salon;
 using salon::e2e::SalonSession;
 
-namespace {
-
-/// The "fields" of `component` on the dumped object named `name`, or null.
-const nlohmann::json* DumpedFields(const nlohmann::json& node, const std::string& name,
-                                   const std::string& component) {
-    if (node.is_object() && node.value("name", "") == name)
-        for (const auto& c : node["components"])
-            if (c.value("type", "") == component) return &c["fields"];
-    for (const char* key : {"scenes", "objects", "children"})
-        if (node.is_object() && node.contains(key))
-            for (const auto& child : node[key])
-                if (const nlohmann::json* found = DumpedFields(child, name, component))
-                    return found;
-    return nullptr;
-}
-
-}  // namespace
+using salon::e2e::DumpedFields;
 
 TEST_F(SalonSession, ACombStrokeMovesTheFringeWhichSettlesAfterRelease) {
     ASSERT_EQ(SharedGameState::Instance().activeTool(), kComb);

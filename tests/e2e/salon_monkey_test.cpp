@@ -204,6 +204,13 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         ExpectFiniteHair();
         if (holder && holder->hairUpdates > 0) sawCombing_ = true;
         if (CountNamed("HairCutoff") > 0) sawCuts_ = true;
+        if (ChangesLength(SharedGameState::Instance().activeTool())) lengthToolInHand_ = true;
+    }
+
+    /// Tools besides the scissors that set a strand's length; a tap on the table hands the
+    /// child any of them.
+    static bool ChangesLength(ActiveTool tool) {
+        return tool == kGrow || tool == kRazor || tool == kShave;
     }
 
     void PressAKey() {
@@ -290,11 +297,14 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         for (std::size_t k = 0; k < holder->hairs.size(); ++k) {
             const Hair* hair = holder->hairs[k];
             // Comb and scissors never lengthen a strand, and a cut stops at the scissors'
-            // floor (or at the preset's shortest length for a strand already below it).
+            // floor (or at the preset's shortest length for a strand already below it). The
+            // grow bottle, the razor and the shaver from the table set lengths of their own.
             EXPECT_TRUE(std::isfinite(hair->length)) << hair->gameObject()->name();
-            EXPECT_LE(hair->length, startLengths_[k]) << hair->gameObject()->name();
-            EXPECT_GE(hair->length, std::min(startLengths_[k], ToolCut::kMinimumLength))
-                << hair->gameObject()->name();
+            if (!lengthToolInHand_) {
+                EXPECT_LE(hair->length, startLengths_[k]) << hair->gameObject()->name();
+                EXPECT_GE(hair->length, std::min(startLengths_[k], ToolCut::kMinimumLength))
+                    << hair->gameObject()->name();
+            }
             EXPECT_GE(hair->length, SaveHair::kShortestLength) << hair->gameObject()->name();
             for (int i = 0; i < 3; ++i) {
                 const float segment = glm::distance(hair->p[i], hair->p[i + 1]);
@@ -319,6 +329,8 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(dump.is_discarded());
         EXPECT_EQ(dump["scenes"].size(), 2u);
+        if (lengthToolInHand_) RememberStrands();
+        lengthToolInHand_ = false;
     }
 
     std::mt19937 rng_;
@@ -329,6 +341,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     int frames_ = 0;
     bool sawCombing_ = false;
     bool sawCuts_ = false;
+    bool lengthToolInHand_ = false;
 };
 
 TEST_P(SalonMonkey, TheSalonSurvivesAndSettles) {

@@ -3,11 +3,13 @@
 // dump shows the shorter strands and the pieces in flight.
 #include <gtest/gtest.h>
 
+#include "dump_search.h"
 #include "engine/core/state_dump.h"
 #include "engine/render/mesh.h"
 #include "salon_session.h"
 
 using namespace salon;
+using salon::e2e::CountDumped;
 using salon::e2e::SalonSession;
 
 namespace {
@@ -17,14 +19,6 @@ std::vector<engine::GameObject*> FallingPieces() {
     for (engine::GameObject* root : engine::SceneManager::Current().activeScene().rootObjects())
         if (root->name() == "HairCutoff" && !root->destroyRequested()) pieces.push_back(root);
     return pieces;
-}
-
-int CountDumped(const nlohmann::json& node, const std::string& name) {
-    int count = node.is_object() && node.value("name", "") == name ? 1 : 0;
-    for (const char* key : {"scenes", "objects", "children"})
-        if (node.is_object() && node.contains(key))
-            for (const auto& child : node[key]) count += CountDumped(child, name);
-    return count;
 }
 
 }  // namespace

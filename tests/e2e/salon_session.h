@@ -21,6 +21,7 @@
 #include "game/hair/hair.h"
 #include "game/salon/character_holder.h"
 #include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
 
 namespace salon::e2e {
 
@@ -33,6 +34,7 @@ class SalonSession : public ::testing::Test {
         eng = std::make_unique<engine::Engine>();
         engine::RegisterEngineComponents();
         RegisterSalonComponents();
+        RegisterTableComponents();
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
         input = &engine::Input::Install(*eng);

@@ -5,11 +5,13 @@
 
 #include "accessory_items.h"
 #include "asset_writer.h"
+#include "blowdry_air.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
 #include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
@@ -20,6 +22,7 @@
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
 #include "shampoo_foam.h"
+#include "shower_water.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     // Scene writers ask the registry which behaviours the game has.
     engine::RegisterEngineComponents();
     salon::RegisterSalonComponents();
+    salon::RegisterTableComponents();
     assetgen::AssetWriter out(argv[1]);
     assetgen::WriteSharedMaterials(out);
     assetgen::WriteHairAtlas(out);
@@ -42,7 +46,9 @@ int main(int argc, char** argv) {
     assetgen::WriteSalonScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
+    assetgen::WriteBlowdryEffects(out);
     assetgen::WriteShampooFoam(out);
+    assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
     assetgen::WriteMusic(out);

@@ -94,7 +94,7 @@ void WriteParticleEffects(AssetWriter& out) {
               {"maxParticles", 2},
               {"startLifetime", Range(0.7, 0.8)},
               {"startSpeed", Range(0.0, 0.05)},
-              {"startSize", Range(0.03, 0.04)},
+              {"startSize", Range(0.06, 0.075)},  // big enough to see falling past the face
               {"startColor", {0.62, 0.82, 1.0, 0.85}},
               {"gravity", {0.0, -6.0, 0.0}},
               {"direction", {0.0, -1.0, 0.0}},

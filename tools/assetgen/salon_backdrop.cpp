@@ -25,12 +25,13 @@ MeshData WallMesh() {
                            {0, y1 - y0, 0}, static_cast<int>((x1 - x0) * 4.0f),
                            static_cast<int>((y1 - y0) * 4.0f), wall));
     };
-    piece(-7.0f, kWindowLeft, -1.0f, 5.0f);
-    piece(kWindowRight, 7.0f, -1.0f, 5.0f);
+    piece(kSalonLeft, kWindowLeft, -1.0f, 5.0f);
+    piece(kWindowRight, kSalonRight, -1.0f, 5.0f);
     piece(kWindowLeft, kWindowRight, -1.0f, kWindowBottom);
     piece(kWindowLeft, kWindowRight, kWindowTop, 5.0f);
     // A white rail on top of the wainscot.
-    m.Append(GridPanel({0.0f, 1.08f, kWallZ + 0.02f}, {14.0f, 0, 0}, {0, 0.08f, 0}, 1, 1,
+    m.Append(GridPanel({(kSalonLeft + kSalonRight) * 0.5f, 1.08f, kWallZ + 0.02f},
+                       {kSalonRight - kSalonLeft, 0, 0}, {0, 0.08f, 0}, 1, 1,
                        Solid(Rgb(255, 250, 245))));
     return m;
 }
@@ -52,7 +53,8 @@ MeshData WindowFrameMesh() {
 MeshData FloorMesh() {
     MeshData m;
     const float tile = 0.6f;
-    for (int x = -12; x < 12; ++x)
+    for (int x = static_cast<int>(std::floor(kSalonLeft / tile));
+         x < static_cast<int>(std::ceil(kSalonRight / tile)); ++x)
         for (int z = 0; z < 8; ++z) {
             const bool light = (x + z) % 2 == 0;
             const glm::vec3 c = light ? Rgb(255, 246, 236) : Rgb(250, 200, 206);
@@ -62,9 +64,13 @@ MeshData FloorMesh() {
     return m;
 }
 
-MeshData MirrorMesh() {
+// The view stops at x = 0 and, along the tools table, on the paint and decorations pages;
+// there a mirror frames the customer's head too, a row of them as in a real salon.
+constexpr float kMirrorXs[] = {0.0f, 8.0f, 12.0f};
+
+MeshData MirrorMesh(float x) {
     // Seen from the chair's distance it frames the customer's head.
-    const glm::vec3 centre(0.0f, 2.4f, kWallZ + 0.05f);
+    const glm::vec3 centre(x, 2.4f, kWallZ + 0.05f);
     const float radius = 1.65f;
     MeshData m = FlatEllipse(centre, {radius, radius}, Solid(Rgb(200, 232, 246)), 0, 360, 72);
     m.Append(ArcBand(centre + glm::vec3(-0.55f, 0.55f, 0.01f), {0.9f, 0.9f}, 0.12f, 100, 150,
@@ -135,11 +141,18 @@ SceneNode BuildSalonBackdrop(AssetWriter& out) {
     SceneNode backdrop("SalonBackdrop");
     backdrop.Add(Prop("Wall", WriteMeshAsset(out, "Salon/Wall", WallMesh())));
     backdrop.Add(Prop("Floor", WriteMeshAsset(out, "Salon/Floor", FloorMesh())));
-    backdrop.Add(Prop("MirrorFrame", WriteMeshAsset(out, "Salon/MirrorFrame", MirrorMesh())));
+    MeshData mirrors;
+    for (float x : kMirrorXs) mirrors.Append(MirrorMesh(x));
+    backdrop.Add(Prop("MirrorFrame", WriteMeshAsset(out, "Salon/MirrorFrame", mirrors)));
     backdrop.Add(Prop("WindowFrame", WriteMeshAsset(out, "Salon/WindowFrame", WindowFrameMesh())));
-    backdrop.Add(Prop("Shelves", WriteMeshAsset(out, "Salon/Shelves", ShelfMesh(2.6f))));
-    backdrop.Add(Prop("SalonChair", WriteMeshAsset(out, "Salon/SalonChair", ChairMesh())));
+    MeshData shelves = ShelfMesh(2.6f);
+    shelves.Append(ShelfMesh(14.6f));
+    backdrop.Add(Prop("Shelves", WriteMeshAsset(out, "Salon/Shelves", shelves)));
     return backdrop;
+}
+
+SceneNode BuildSalonChair(AssetWriter& out) {
+    return Prop("SalonChair", WriteMeshAsset(out, "Salon/SalonChair", ChairMesh()));
 }
 
 }  // namespace assetgen

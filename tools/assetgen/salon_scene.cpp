@@ -5,10 +5,12 @@
 #include <fstream>
 #include <utility>
 
+#include "blowdry_air.h"
 #include "heat_and_spray_effects.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
+#include "tools_table_scene.h"
 
 namespace assetgen {
 namespace {
@@ -17,10 +19,9 @@ constexpr int kCameraHolderId = 1;
 constexpr int kToolAreaLayer = 10;
 constexpr const char* kTrailMaterial = "Materials/ScissorsTrail";
 
-// Where the tools table keeps its camera holder on the first page.
-constexpr glm::vec3 kCameraHolderPosition{0.0f, 1.6f, 2.3f};
-
-SceneNode CameraRig() {
+// The tools table pans the view by moving the camera holder: what has to stay with the
+// customer, whom the salon set-up seats under the holder, is there too.
+SceneNode CameraRig(AssetWriter& out) {
     SceneNode holder("CameraHolder", kCameraHolderPosition);
     holder.id = kCameraHolderId;
     SceneNode camera("MainCamera");
@@ -34,6 +35,16 @@ SceneNode CameraRig() {
                                 {"cullingMask", -1},
                                 {"cachedLayers", 1 << kBackdropLayer}});
     holder.Add(std::move(camera));
+
+    SceneNode chair = BuildSalonChair(out);
+    chair.position -= kCameraHolderPosition;
+    holder.Add(std::move(chair));
+
+    // Behind the customer: touch rays pass the head collider (layer 2) and land here.
+    SceneNode toolArea("UseToolCollider", glm::vec3(0.0f, 1.95f, -1.1f) - kCameraHolderPosition);
+    toolArea.layer = kToolAreaLayer;
+    toolArea.Box(glm::vec3(0.0f), {3.4f, 2.5f, 0.1f});
+    holder.Add(std::move(toolArea));
     return holder;
 }
 
@@ -120,7 +131,9 @@ void WriteSalonScene(AssetWriter& out) {
         2);
 
     std::vector<SceneNode> objects;
-    objects.push_back(CameraRig());
+    SceneNode cameraRig = CameraRig(out);
+    SceneNode toolsTable = BuildToolsTable(out, cameraRig, kCameraHolderId);
+    objects.push_back(std::move(cameraRig));
 
     SceneNode setup("SetupScene");
     setup.Component("SetupScene",
@@ -131,19 +144,16 @@ void WriteSalonScene(AssetWriter& out) {
     restore.Component("RestoreSkinnedMeshes");
     objects.push_back(std::move(restore));
 
-    // Behind the customer: touch rays pass the head collider (layer 2) and land here.
-    SceneNode toolArea("UseToolCollider", {0.0f, 1.95f, -1.1f});
-    toolArea.layer = kToolAreaLayer;
-    toolArea.Box(glm::vec3(0.0f), {3.4f, 2.5f, 0.1f});
-    objects.push_back(std::move(toolArea));
-
     objects.push_back(SoundRig());
     objects.push_back(ScissorsTrail());
     objects.push_back(CurlSteamParticle());
     objects.push_back(SprayColorParticle());
     objects.push_back(SceneNode("BubbleParticlesHolder"));
+    for (SceneNode& effect : BlowdryParticleNodes()) objects.push_back(std::move(effect));
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
     objects.push_back(OnBackdropLayer(BuildSurroundings(out)));
+    objects.push_back(std::move(toolsTable));
+    objects.push_back(BuildToolInHandPicture());
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());

@@ -20,6 +20,13 @@ SceneNode& SceneNode::Add(SceneNode child) {
     return children.back();
 }
 
+SceneNode& SceneNode::Inside(const std::string& path) {
+    SceneNode entry(path);
+    entry.within = true;
+    inside.push_back(std::move(entry));
+    return inside.back();
+}
+
 SceneNode& SceneNode::Component(const std::string& type, nlohmann::json fields) {
     components.push_back({{"type", type}, {"enabled", true}, {"fields", std::move(fields)}});
     return *this;
@@ -45,27 +52,34 @@ SceneNode& SceneNode::Sphere(const glm::vec3& centre, float radius) {
     return Component("SphereCollider", {{"center", Vec(centre)}, {"radius", Rounded(radius)}});
 }
 
-nlohmann::json SceneNode::ToJson() const {
-    nlohmann::json transform = {{"position", Vec(position)}};
-    if (euler != glm::vec3(0.0f)) transform["euler"] = Vec(euler);
-    if (scale != glm::vec3(1.0f)) transform["scale"] = Vec(scale);
+namespace {
+nlohmann::json ListOf(const std::vector<SceneNode>& nodes) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const SceneNode& node : nodes) list.push_back(node.ToJson());
+    return list;
+}
+}  // namespace
 
+nlohmann::json SceneNode::ToJson() const {
     nlohmann::json node;
     if (id) node["id"] = *id;
-    if (!prefab.empty()) node["prefab"] = prefab;
-    node["name"] = name;
-    if (prefab.empty()) {
-        node["tag"] = tag;
-        node["layer"] = layer;
-        node["active"] = active;
+    if (within) {
+        node["path"] = name;
+    } else {
+        nlohmann::json transform = {{"position", Vec(position)}};
+        if (euler != glm::vec3(0.0f)) transform["euler"] = Vec(euler);
+        if (scale != glm::vec3(1.0f)) transform["scale"] = Vec(scale);
+        if (!prefab.empty()) node["prefab"] = prefab;
+        node["name"] = name;
+        // An instance keeps its prefab's tag, layer and active flag unless they are changed.
+        if (prefab.empty() || tag != "Untagged") node["tag"] = tag;
+        if (prefab.empty() || layer != 0) node["layer"] = layer;
+        if (prefab.empty() || !active) node["active"] = active;
+        node["transform"] = transform;
     }
-    node["transform"] = transform;
     if (!components.empty()) node["components"] = components;
-    if (!children.empty()) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const SceneNode& child : children) list.push_back(child.ToJson());
-        node["children"] = list;
-    }
+    if (!children.empty()) node["children"] = ListOf(children);
+    if (!inside.empty()) node["inside"] = ListOf(inside);
     return node;
 }
 

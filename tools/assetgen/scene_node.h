@@ -21,11 +21,19 @@ struct SceneNode {
     std::string prefab;  // non-empty: an instance of this prefab instead of a plain object
     std::vector<nlohmann::json> components;
     std::vector<SceneNode> children;
+    /// Objects within this prefab instance (see Inside).
+    std::vector<SceneNode> inside;
+    /// This node is an entry of `inside`: its name is the path, only its id, components and
+    /// children are written.
+    bool within = false;
 
     explicit SceneNode(std::string objectName, glm::vec3 at = glm::vec3(0.0f))
         : name(std::move(objectName)), position(at) {}
 
     SceneNode& Add(SceneNode child);
+    /// The object at `path` ("modelHolder/mainModel") within this prefab instance, to give it
+    /// an id or components; valid until the next call.
+    SceneNode& Inside(const std::string& path);
     SceneNode& Component(const std::string& type, nlohmann::json fields = nlohmann::json::object());
     /// Component, but only once the game registers `type`: the scene's props are ready for
     /// their behaviour before its code lands, without an unknown type warning at each start.

@@ -91,6 +91,33 @@ TEST_F(PrefabTest, NestedInstancesTakeOverridesAndKeepTheirOwnIds) {
     EXPECT_FALSE(right->GetComponent<Holder>()->awoken);
 }
 
+TEST_F(PrefabTest, InsideEntriesReachObjectsWithinAnInstanceToAddComponentsAndReferToThem) {
+    assets.Write("Props/Desk.json", R"({"root": {"name": "Desk", "children": [
+        {"name": "Drawer", "children": [{"name": "Knob"}]}]}})");
+    assets.Write("Props/Office.json", R"({"root": {"name": "Office", "children": [
+        {"prefab": "Props/Desk", "inside": [
+           {"path": "Drawer", "id": 5, "components": [{"type": "Holder", "fields": {"target": {"ref": 6}}}]},
+           {"path": "Drawer/Knob", "id": 6, "active": false, "children": [{"name": "Label"}]},
+           {"path": "Drawer/Handle"},
+           {"id": 7}]},
+        {"name": "Lamp", "components": [{"type": "Holder", "fields": {"target": {"ref": 5}}}]}]}})");
+    LogCapture log;
+    GameObject* office = Resources::Instantiate("Props/Office");
+    ASSERT_NE(office, nullptr);
+    GameObject* drawer = office->FindChildNamed("Desk")->FindChildNamed("Drawer");
+    GameObject* knob = drawer->FindChildNamed("Knob");
+    auto* holder = drawer->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->awoken);
+    EXPECT_EQ(holder->target.get(), knob) << "a path goes down name by name";
+    EXPECT_FALSE(knob->activeSelf());
+    EXPECT_NE(knob->FindChildNamed("Label"), nullptr);
+    EXPECT_EQ(office->FindChildNamed("Lamp")->GetComponent<Holder>()->target.get(), drawer)
+        << "the file refers to an object within the instance by the id it gave it";
+    EXPECT_TRUE(log.Contains("nothing at \"Drawer/Handle\"", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("has no path", LogLevel::Warning));
+}
+
 TEST_F(PrefabTest, APrefabThatContainsItselfStopsWithAWarning) {
     assets.Write("Props/Loop.json",
                  R"({"root": {"name": "Loop", "children": [{"prefab": "Props/Loop"}]}})");
@@ -130,6 +157,7 @@ TEST_F(CloneTest, ACopyPointsIntoItselfAndKeepsReferencesToTheOutside) {
     h->anchor = outsider->transform();
     h->peer = h;
     h->bones = {child->transform(), outsider->transform()};
+    h->stops = {{"door", 2.0f, child}, {"street", 0.5f, outsider}};
     original->AddComponent<Marker>()->SetEnabled(false);
     original->transform()->SetLocalPosition({1, 0, 0});
 
@@ -152,6 +180,11 @@ TEST_F(CloneTest, ACopyPointsIntoItselfAndKeepsReferencesToTheOutside) {
     ASSERT_EQ(c->bones.size(), 2u);
     EXPECT_EQ(c->bones[0].get(), copiedChild->transform());
     EXPECT_EQ(c->bones[1].get(), outsider->transform());
+    ASSERT_EQ(c->stops.size(), 2u);
+    EXPECT_EQ(c->stops[0].place, "door");
+    EXPECT_FLOAT_EQ(c->stops[0].seconds, 2.0f);
+    EXPECT_EQ(c->stops[0].sign.get(), copiedChild) << "records are copied with their references";
+    EXPECT_EQ(c->stops[1].sign.get(), outsider);
     EXPECT_TRUE(c->targetAtAwake);
     EXPECT_FALSE(copy->GetComponent<Marker>()->enabled());
 }

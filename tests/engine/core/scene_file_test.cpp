@@ -28,7 +28,9 @@ constexpr const char* kRoom = R"({"objects": [
                    "fields": {"count": 7, "speed": 0.5, "label": "hi", "offset": [1, 0, -1],
                               "tint": [10, 20, 30, 40], "target": {"ref": 2},
                               "anchor": {"ref": 3}, "peer": {"ref": 2, "component": "Holder"},
-                              "bones": [{"ref": 2}, null, {"ref": 3, "component": "Transform"}]}}],
+                              "bones": [{"ref": 2}, null, {"ref": 3, "component": "Transform"}],
+                              "stops": [{"place": "door", "seconds": 1.5, "sign": {"ref": 3}},
+                                        {"place": "desk"}]}}],
    "children": [
      {"id": 2, "name": "Lamp", "components": [{"type": "Marker"}, {"type": "Holder", "enabled": false},
                                                {"type": "Transform", "fields": {"localPosition": [0, 3, 0]}}]},
@@ -70,6 +72,12 @@ TEST_F(SceneFile, BuildsTheTreeWithFieldsAndReferencesFilledBeforeAwake) {
     EXPECT_EQ(h->bones[0].get(), lamp->transform());
     EXPECT_EQ(h->bones[1].get(), nullptr);
     EXPECT_EQ(h->bones[2].get(), shelf->transform());
+    ASSERT_EQ(h->stops.size(), 2u);
+    EXPECT_EQ(h->stops[0].place, "door");
+    EXPECT_FLOAT_EQ(h->stops[0].seconds, 1.5f);
+    EXPECT_EQ(h->stops[0].sign.get(), shelf) << "a record's references are resolved too";
+    EXPECT_EQ(h->stops[1].place, "desk");
+    EXPECT_EQ(h->stops[1].sign.get(), nullptr);
     EXPECT_EQ(h->countAtAwake, 7);
     EXPECT_TRUE(h->targetAtAwake) << "references are resolved before Awake";
     EXPECT_TRUE(h->awokenAtEnable);
@@ -165,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenPart{"duplicate id",
                    R"({"id": 4, "name": "Obj", "children": [{"id": 4, "name": "Twin"}]})",
                    "id 4 used twice"},
+        BrokenPart{
+            "record list that is no list",
+            R"({"name": "Obj", "components": [{"type": "Holder", "fields": {"stops": {}}}]})",
+            "field 'stops' of Holder on 'Obj'"},
+        BrokenPart{
+            "record field of the wrong form",
+            R"({"name": "Obj", "components": [{"type": "Holder", "fields": {"stops": [{"seconds": "soon"}]}}]})",
+            "field 'seconds' of stops[0] of Holder on 'Obj'"},
         BrokenPart{"untyped component", R"({"name": "Obj", "components": [{"fields": {}}]})",
                    "component without a type on 'Obj'"}));
 

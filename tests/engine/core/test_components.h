@@ -11,6 +11,18 @@
 
 namespace engine::test {
 
+/// A plain record in a list field, with a reference of its own.
+struct Stop {
+    std::string place;
+    float seconds = 0.0f;
+    Ref<GameObject> sign;
+    void Reflect(Archive& a) {
+        a.Field("place", place);
+        a.Field("seconds", seconds);
+        a.Field("sign", sign);
+    }
+};
+
 /// Remembers what its fields held when Awake and OnEnable ran.
 class Holder : public Component {
   public:
@@ -23,6 +35,7 @@ class Holder : public Component {
     Ref<Transform> anchor;
     Ref<Holder> peer;
     std::vector<Ref<Transform>> bones;
+    std::vector<Stop> stops;
 
     int countAtAwake = -1;
     bool targetAtAwake = false;
@@ -39,6 +52,7 @@ class Holder : public Component {
         a.Field("anchor", anchor);
         a.Field("peer", peer);
         a.Field("bones", bones);
+        a.Field("stops", stops);
     }
 
   protected:

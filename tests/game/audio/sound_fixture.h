@@ -44,6 +44,15 @@ inline void WriteSilentClip(const std::filesystem::path& file, float seconds) {
     out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
+/// Pooled one-shots of the shared player sounding a clip whose name starts with `prefix`.
+inline int SharedSoundsPlaying(const std::string& prefix) {
+    int playing = 0;
+    for (const auto& source : SoundManager::SharedInstance().reusableAudioSources())
+        playing +=
+            source->isPlaying() && source->clip() && source->clip()->name().rfind(prefix, 0) == 0;
+    return playing;
+}
+
 class SoundTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.05f;

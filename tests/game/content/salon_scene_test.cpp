@@ -8,6 +8,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/platform/engine_components.h"
 #include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
 
 namespace salon::testing {
 namespace {
@@ -17,6 +18,7 @@ class SalonSceneTest : public ::testing::Test {
     void SetUp() override {
         engine::RegisterEngineComponents();
         RegisterSalonComponents();
+        RegisterTableComponents();
         scene = ReadAssetJson("Scenes/Salon.json");
         ASSERT_TRUE(scene.is_object() && scene["objects"].is_array());
         for (const nlohmann::json& root : scene["objects"])

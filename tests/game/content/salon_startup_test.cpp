@@ -4,20 +4,23 @@
 
 #include "content_files.h"
 #include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/resources.h"
-#include "engine/platform/engine_components.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/particle_system.h"
+#include "game/characters/character_sounds.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/salon_components.h"
 #include "game/salon/save_hair.h"
+#include "generated_assets_fixture.h"
 
 namespace salon::testing {
 namespace {
@@ -35,29 +38,12 @@ int CountStrands(const std::string& model) {
     return count;
 }
 
-class SalonStartupTest : public ::testing::TestWithParam<Visit> {
+class SalonStartupTest : public OnGeneratedAssets<::testing::TestWithParam<Visit>> {
   protected:
-    void SetUp() override {
-        SharedGameState::ResetForTests();
-        CustomLineRenderer::mat.reset();
-        eng = std::make_unique<engine::Engine>();
-        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-        engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-    }
-    void TearDown() override {
-        eng.reset();
-        engine::Resources::Reset();
-        CustomLineRenderer::mat.reset();
-        SharedGameState::ResetForTests();
-    }
-
     static void ExpectNoWarnings(const engine::LogCapture& log) {
         for (const engine::LogEntry& e : log.entries())
             EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
     }
-
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
@@ -79,6 +65,26 @@ TEST_P(SalonStartupTest, CustomerLoadsWithoutWarningsAndTakesItsHaircut) {
     ExpectNoWarnings(log);
 }
 
+// What the character animation will do with the set: each name it maps starts one of its clips.
+TEST_P(SalonStartupTest, VoiceSetLoadsAndAnswersEveryAnimationNameItMaps) {
+    engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
+    engine::LogCapture log;
+    engine::GameObject* set =
+        engine::Resources::Instantiate(std::string("Characters/") + GetParam().model + "_Sounds");
+    ASSERT_NE(set, nullptr);
+    auto* voice = set->GetComponent<CharacterSounds>();
+    ASSERT_NE(voice, nullptr);
+    ASSERT_FALSE(voice->soundInformation.empty());
+    for (const CharacterSoundInfo& entry : voice->soundInformation) {
+        voice->timeForPlayback.clear();
+        voice->PlaySoundForAnimation(entry.animationName);
+        for (int frame = 0; frame * (1.0f / 60.0f) <= entry.delay + 0.02f; ++frame)
+            eng->Step(1.0f / 60.0f);
+        EXPECT_TRUE(voice->soundSource->isPlaying()) << entry.animationName;
+    }
+    ExpectNoWarnings(log);
+}
+
 INSTANTIATE_TEST_SUITE_P(Customers, SalonStartupTest,
                          ::testing::Values(Visit{"Anton", "anton1"}, Visit{"Bruno", "bruno1"},
                                            Visit{"Mia", "mia1"}),
@@ -92,6 +98,24 @@ TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {
         ASSERT_TRUE(prefab) << effect;
         EXPECT_NE(engine::Instantiate(*prefab), nullptr) << effect;
     }
+    ExpectNoWarnings(log);
+}
+
+TEST_F(SalonStartupTest, ShowerWaterIsALoopingJetThatWaitsForTheShowerToStartIt) {
+    engine::LogCapture log;
+    auto prefab = engine::Resources::Load<engine::Prefab>("Particles/ShowerWater");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* jet = engine::Instantiate(*prefab);
+    ASSERT_NE(jet, nullptr);
+    auto* water = jet->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->isPlaying());
+    EXPECT_TRUE(water->settings.loop);
+    // The shower takes this rate as the one to pour at.
+    EXPECT_GT(water->settings.emissionRate, 0.0f);
+    water->Play();
+    for (int frame = 0; frame < 4; ++frame) eng->Step(1.0f / 60.0f);  // its texture loads too
+    EXPECT_GT(water->particleCount(), 0);
     ExpectNoWarnings(log);
 }
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/asset_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/engine_components.h"
 #include "engine/render/particle_system.h"
+#include "foam_fixture.h"
+#include "game/audio/sound_fixture.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "strand_fixture.h"
 
 using namespace salon;
+using salon::testing::FoamTest;
 using salon::testing::StrandTest;
 
 namespace {
@@ -89,4 +95,60 @@ TEST_F(StrandEffectsTest, AMissingEffectLeavesNothingInFlight) {
     EXPECT_FALSE(hair->particleObject);
     EXPECT_FALSE(hair->dropParticleObject);
     EXPECT_TRUE(log.Contains("Particles/ShaveParticle", engine::LogLevel::Warning));
+}
+
+namespace {
+
+std::vector<engine::GameObject*> RisingBubbles() {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* root : engine::SceneManager::Current().activeScene().rootObjects())
+        if (root->name() == "ShampooBubbleParticle" && !root->destroyRequested())
+            found.push_back(root);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(FoamTest, FoamSendsUpBubblesThatPopTwoSecondsLater) {
+    Hair* bare = MakeStrand();
+    bare->PlayShampooParticle();
+    Hair* back = MakeStrand();
+    back->isBackHair = true;
+    AddBubble(back, 4);
+    Hair* foamed = MakeStrand();
+    ShampooParticle* first = AddBubble(foamed, 9);
+    AddBubble(foamed, 13);
+    Step();
+    back->PlayShampooParticle();  // hidden behind the head
+    EXPECT_TRUE(RisingBubbles().empty());
+
+    foamed->PlayShampooParticle();
+    ASSERT_EQ(RisingBubbles().size(), 1u);
+    auto* particles = RisingBubbles()[0]->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(particles->transform()->position(),
+              first->shampooParticleSystem->transform()->position());
+    Step(39);
+    EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_bubble_0"), 0);
+    Step();
+    EXPECT_EQ(salon::testing::SharedSoundsPlaying("shampoo_bubble_0"), 1);
+    Step();
+    EXPECT_TRUE(RisingBubbles().empty());
+}
+
+TEST_F(FoamTest, OnlyARinsedStrandLetsItsFoamGo) {
+    Hair* hair = MakeStrand();
+    ShampooParticle* a = AddBubble(hair, 0);
+    ShampooParticle* b = AddBubble(hair, 4);
+    hair->shampooFactor = 60.0f;
+    Step();
+    hair->RemoveShampoo();
+    EXPECT_EQ(hair->shampooParticles.size(), 2u);
+    EXPECT_FALSE(a->willBeKilled);
+
+    hair->shampooFactor = -0.1f;
+    hair->RemoveShampoo();
+    EXPECT_TRUE(hair->shampooParticles.empty());
+    EXPECT_TRUE(a->willBeKilled);
+    EXPECT_TRUE(b->willBeKilled);
 }

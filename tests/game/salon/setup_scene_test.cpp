@@ -101,7 +101,8 @@ TEST_F(SetupSceneTest, TheCustomerIsBuiltWithItsHaircutAndTheRouterKnowsHolderAn
     EXPECT_EQ(router->characterHolder.get(), holder);
     EXPECT_NE(router->toolsTable.get(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Debug"), nullptr);
-    EXPECT_EQ(routerObject->GetComponent<DevelopmentToolKeys>(), nullptr);
+    EXPECT_NE(routerObject->GetComponent<DevelopmentToolKeys>(), nullptr)
+        << "the number keys stay beside the table";
 }
 
 TEST_F(SetupSceneTest, IgnoreHaircutKeepsTheModelsLookAndDebugAddsTheSaver) {

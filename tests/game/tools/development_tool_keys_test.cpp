@@ -29,7 +29,14 @@ TEST_F(SalonTest, NumberKeysPickTheToolAndTheOverlayNamesIt) {
                  {SDLK_3, kStraighten, "tool: 3 straightener"},
                  {SDLK_4, kColor, "tool: 4 colour spray"},
                  {SDLK_9, kFrizz, "tool: 9 frizzer"},
+                 {SDLK_5, kShower, "tool: 5 shower"},
+                 {SDLK_g, kGrow, "tool: 8 grow"},
+                 {SDLK_s, kShave, "tool: 10 shaver"},
+                 {SDLK_r, kRazor, "tool: 14 razor"},
                  {SDLK_0, kNoTool, "tool: 0 none"},
+                 {SDLK_7, kBlowDry, "tool: 7 blow-dryer"},
+                 {SDLK_w, kShampoo, "tool: 11 shampoo"},
+                 {SDLK_t, kTowel, "tool: 13 towel"},
                  {SDLK_1, kComb, "tool: 1 comb"}};
     for (const Case& c : cases) {
         input->InjectKeyDown(c.key);

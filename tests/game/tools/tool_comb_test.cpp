@@ -13,31 +13,22 @@
 #include "game/salon/character_holder.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
+#include "game/tools/catch_case.h"
 #include "support/temp_folder.h"
 
 using namespace salon;
+using salon::testing::CatchCase;
 using salon::testing::StrandTest;
 
 namespace {
 
-struct CatchCase {
-    const char* what;
-    float length;
-    bool held;
-    bool beard;
-    glm::vec2 finger;  // strand's local space
-    bool caught;
-};
-
-class CombCatchTest : public StrandTest, public ::testing::WithParamInterface<CatchCase> {};
+class CombCatchTest : public salon::testing::CatchTest {};
 
 }  // namespace
 
-// A length-1.0 strand rests at (0,0), (0,0.25), (0,0.5), (0,0.75); a length-1.5 one at 0.375 steps.
 TEST_P(CombCatchTest, CatchesWithinTheReachOfTheStrokeAndTheStrand) {
     const CatchCase& c = GetParam();
-    Hair* hair = MakeStrand(c.length, c.beard);
-    hair->wasGrabbedLastFrame = c.held;
+    Hair* hair = MakeCaseStrand();
     ToolComb comb;
     const glm::vec3 finger(c.finger, 0.0f);
     EXPECT_EQ(comb.Comb(finger, finger, 0.1f, hair), c.caught);

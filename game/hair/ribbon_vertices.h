@@ -1,0 +1,15 @@
+#pragma once
+// The vertex positions of a ribbon through its points: two per point, `width` away on either
+// side of the strand, across the bisector of the sides of the segments that meet there (the
+// last point takes its one segment's side). Points and vertices are in the strand's space.
+#include <glm/glm.hpp>
+
+#include "game/hair/custom_line_renderer.h"
+
+namespace salon {
+
+/// Writes out[0 .. 2·count − 1]; `count` ≥ 2. A zero-length segment or bisector has no side:
+/// its vertices fall on the point.
+void BuildRibbonVertices(const CustomLineVertex* points, int count, float width, glm::vec3* out);
+
+}  // namespace salon

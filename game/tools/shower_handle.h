@@ -1,0 +1,91 @@
+#pragma once
+// The hand shower's head on its hose, on the scene object "ShowerHandle" (which also carries
+// the shower's Tool). While the water runs the shower behaviour drives the head with MoveTo
+// and the five jets pour; once it stops, the head swings back on a damped spring with gravity
+// and comes to rest below the hose's fixed end. The hose is a 20-point line through a
+// quadratic curve from the head to the fixed end. The swing's constants are per frame.
+#include <array>
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace salon {
+
+class ShowerHandle : public engine::Component {
+  public:
+    static constexpr int kJets = 5;
+    static constexpr int kHosePoints = 20;
+    /// Seconds the head swings after the last MoveTo before head and hose freeze.
+    static constexpr float kSwingTime = 5.0f;
+    /// The hose leaves the head this far above the head's origin.
+    static constexpr float kHoseAnchorHeight = 0.16f;
+
+    /// The hose line, on lineRendererHolder (found at start and given 20 points).
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    /// The water jets ("particleSystem1" .. "particleSystem5" in scene files).
+    std::array<engine::Ref<engine::ParticleSystem>, kJets> particleSystems;
+    engine::Ref<engine::GameObject> lineRendererHolder;
+    /// Child of the head that the tilt shifts sideways.
+    engine::Ref<engine::GameObject> showerHandle;
+    /// Hose control points, world x and y: [0] at the head, [1] the middle, [2] the fixed end.
+    std::array<glm::vec2, 3> points{};
+    /// The water is running.
+    bool isActive = false;
+    /// The head has caught up with the finger and follows it exactly.
+    bool isSnapped = false;
+    /// The last swing step barely accelerated the head.
+    bool isResting = false;
+    /// Where the hose hangs from, world; x becomes the head's x at start.
+    glm::vec3 springFixedPosition{0.0f, 5.0f, 0.0f};
+    /// World units per frame.
+    glm::vec3 velocity{0.0f};
+    float mass = 0.32f;
+    /// Stiffness, damping and rest length of the spring.
+    float k = 2.26f;
+    float b = 0.03f;
+    float R = 1.13f;
+    float updateTimeLeft = 0.0f;
+    /// The swing and the hose line are being updated.
+    bool shouldUpdate = false;
+    /// Each jet's emission rate as the scene set it, taken at start.
+    std::array<float, kJets> emit{};
+
+    /// Shows the shower as picked and marks the water running.
+    void SetActive();
+    /// Shows it as put back; a head that was not resting clunks back onto its hose.
+    void SetInactive();
+    /// Water on: every jet at its scene rate.
+    void Shower();
+    /// Water off: the jets stop emitting but keep their drops in flight.
+    void StopShower();
+    /// One frame of following the finger: a glide of a fifth of the way until the head is
+    /// within 0.03, then exactly.
+    void MoveTo(glm::vec3 position);
+    /// One swing step of the spring (per frame, not scaled by the frame time).
+    void UpdateWire();
+    /// Tilts the head along the hose, at most 40.1 degrees per call.
+    void UpdateAngle();
+    /// The hose curve through the three points at the nodes 0, 0.5 and 1.
+    glm::vec2 LagrangeStep(float t) const;
+
+    ENGINE_COMPONENT_NAME(ShowerHandle)
+    void Reflect(engine::Archive& archive) override;
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+  private:
+    void ShowSelection(bool picked);
+    void DrawHose();
+};
+
+}  // namespace salon
