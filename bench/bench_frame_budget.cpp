@@ -32,6 +32,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ Figures RunScene(const Run& run, int frames, const std::filesystem::path& script
     }
     engine::Application app(*options);
     app.onSetup = [](engine::Engine& engine) {
+        salon::RegisterTableComponents();
         salon::RegisterSalonComponents();
         engine.scenes().RegisterScene(kBareScene, BuildBareScene);
     };

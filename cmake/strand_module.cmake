@@ -12,18 +12,28 @@ function(strand_module)
   cmake_parse_arguments(MODULE "" "NAME;DIR;PCH_FROM" "DEPS;LIBS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${MODULE_DIR}/*.cpp)
   add_library(${MODULE_NAME} STATIC ${sources})
+  # A static library needs its dependencies only at the final link, so its sources compile
+  # without waiting for the modules below to be archived: on a two-core build no core sits
+  # idle at the end of each module.
+  set_target_properties(${MODULE_NAME} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
 
-  # An include root with one entry: a link at DIR's own path to the source folder.
-  set(root ${CMAKE_BINARY_DIR}/module_includes/${MODULE_NAME})
-  get_filename_component(parent ${root}/${MODULE_DIR} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${MODULE_DIR} ${root}/${MODULE_DIR} SYMBOLIC)
-  target_include_directories(${MODULE_NAME} PUBLIC ${root})
-
+  strand_include_root(${MODULE_NAME} PUBLIC ${MODULE_DIR})
   target_link_libraries(${MODULE_NAME} PUBLIC ${MODULE_DEPS} ${MODULE_LIBS})
   if(MODULE_PCH)
     target_precompile_headers(${MODULE_NAME} PRIVATE ${MODULE_PCH})
   elseif(MODULE_PCH_FROM)
     target_precompile_headers(${MODULE_NAME} REUSE_FROM ${MODULE_PCH_FROM})
   endif()
+endfunction()
+
+# strand_include_root(<target> <PUBLIC|PRIVATE|INTERFACE> <folder under the source root>)
+#
+# Lets the target include the folder's headers by their path from the source root, and nothing
+# else there: its include root holds one entry, a link at the folder's own path to it.
+function(strand_include_root target scope dir)
+  set(root ${CMAKE_BINARY_DIR}/module_includes/${target})
+  get_filename_component(parent ${root}/${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
 endfunction()

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots: a headless, seeded run of the salon, once untouched, once
-# after the scissors strokes of docs/cut_fringe.jsonl, and once with the scissors just picked
-# from the tools table (docs/pick_scissors.jsonl).
+# Remakes the README's screenshots: headless, seeded runs of the salon playing the replays in
+# docs/. Once untouched, once after the scissors strokes of docs/cut_fringe.jsonl, once with the
+# scissors just picked from the tools table (docs/pick_scissors.jsonl), once for a customer
+# styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), and once for
+# each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
+# down in the last frame).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/${PRESET:-release}/app/strandsalon"
 run=("$game" --headless --scene Salon --seed 1 --fixed-dt 0.0166667)
-"${run[@]}" --frames 45 --screenshot "$root/docs/salon_before_cut.png"
-"${run[@]}" --frames 240 --script "$root/docs/cut_fringe.jsonl" --screenshot "$root/docs/salon_after_cut.png"
-"${run[@]}" --frames 100 --script "$root/docs/pick_scissors.jsonl" --screenshot "$root/docs/salon_tools_table.png"
+docs="$root/docs"
+"${run[@]}" --frames 45 --screenshot "$docs/salon_before_cut.png"
+"${run[@]}" --frames 240 --script "$docs/cut_fringe.jsonl" --screenshot "$docs/salon_after_cut.png"
+"${run[@]}" --frames 100 --script "$docs/pick_scissors.jsonl" --screenshot "$docs/salon_tools_table.png"
+"${run[@]}" --frames 1000 --script "$docs/style_customer.jsonl" --screenshot "$docs/salon_styled.png"
+"${run[@]}" --frames 346 --script "$docs/table_cut_and_wash.jsonl" \
+  --screenshot "$docs/table_cut_and_wash.png"
+"${run[@]}" --frames 380 --script "$docs/table_styling.jsonl" --screenshot "$docs/table_styling.png"
+"${run[@]}" --frames 343 --script "$docs/table_paint.jsonl" --screenshot "$docs/table_paint.png"

@@ -30,7 +30,7 @@ class FadeOutSound : public engine::Component {
     /// Stops both step routines; the volume stays where it is.
     void Cancel();
 
-    const char* typeName() const override { return "FadeOutSound"; }
+    ENGINE_COMPONENT_NAME(FadeOutSound)
 
   private:
     engine::Routine FadeOutSteps(float time);

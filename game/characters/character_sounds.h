@@ -50,7 +50,7 @@ class CharacterSounds : public engine::Component {
     /// Waits the entry's delay, then plays its clip; a missing clip plays nothing.
     engine::Routine playSoundInfo(CharacterSoundInfo soundInfo);
 
-    const char* typeName() const override { return "CharacterSounds"; }
+    ENGINE_COMPONENT_NAME(CharacterSounds)
     void Reflect(engine::Archive& archive) override;
 
   protected:

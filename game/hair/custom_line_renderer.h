@@ -67,7 +67,7 @@ class CustomLineRenderer : public engine::Component {
     /// mesh asks, so only what changed is handed over.
     std::uint32_t TakeChangedArrays();
 
-    const char* typeName() const override { return "CustomLineRenderer"; }
+    ENGINE_COMPONENT_NAME(CustomLineRenderer)
 
   protected:
     void Awake() override;

@@ -91,7 +91,7 @@ class Hair : public engine::Component {
     /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
     void RemoveShampoo();
 
-    const char* typeName() const override { return "Hair"; }
+    ENGINE_COMPONENT_NAME(Hair)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -40,7 +40,7 @@ class HairCutoff : public engine::Component {
 
     const std::shared_ptr<engine::Mesh>& mesh() const { return _mesh; }
 
-    const char* typeName() const override { return "HairCutoff"; }
+    ENGINE_COMPONENT_NAME(HairCutoff)
 
   protected:
     bool wantsUpdates() const override { return false; }

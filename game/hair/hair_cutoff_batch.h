@@ -39,7 +39,7 @@ class HairCutoffBatch : public engine::Component {
     const std::shared_ptr<engine::Mesh>& mesh() const { return _mesh; }
     engine::MeshRenderer* meshRenderer() const;
 
-    const char* typeName() const override { return "HairCutoffBatch"; }
+    ENGINE_COMPONENT_NAME(HairCutoffBatch)
 
   protected:
     void Awake() override;

@@ -18,7 +18,7 @@ class HairInfo : public engine::Component {
     /// The strand lies behind the head.
     bool isBackHair = false;
 
-    const char* typeName() const override { return "HairInfo"; }
+    ENGINE_COMPONENT_NAME(HairInfo)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -24,7 +24,7 @@ class MeshMerger : public engine::Component {
     /// bone alone. Bounds and normals are recomputed.
     std::shared_ptr<engine::Mesh> Merge(const std::vector<Hair*>& strands, std::string name) const;
 
-    const char* typeName() const override { return "MeshMerger"; }
+    ENGINE_COMPONENT_NAME(MeshMerger)
 
   protected:
     bool wantsUpdates() const override { return false; }

@@ -11,7 +11,7 @@ class RestoreSkinnedMeshes : public engine::Component {
     /// every skinned mesh renderer in the loaded scenes, active or not.
     static void RestoreAll();
 
-    const char* typeName() const override { return "RestoreSkinnedMeshes"; }
+    ENGINE_COMPONENT_NAME(RestoreSkinnedMeshes)
 
   protected:
     void OnApplicationPause(bool paused) override { RestoreAll(); }

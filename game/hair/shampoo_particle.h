@@ -48,7 +48,7 @@ class ShampooParticle : public engine::Component {
     /// Starts the pop once; the bubble destroys itself when it ends.
     void Kill();
 
-    const char* typeName() const override { return "ShampooParticle"; }
+    ENGINE_COMPONENT_NAME(ShampooParticle)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -65,7 +65,7 @@ class CharacterHolder : public engine::Component, public ToolContext {
     /// Deactivates `current` if it carries `name`, then looks at all its children.
     static void DeactivateChildrenOfName(engine::GameObject* current, const std::string& name);
 
-    const char* typeName() const override { return "CharacterHolder"; }
+    ENGINE_COMPONENT_NAME(CharacterHolder)
     void Reflect(engine::Archive& archive) override;
 
   protected:

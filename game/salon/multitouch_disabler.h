@@ -6,7 +6,7 @@ namespace salon {
 
 class MultitouchDisabler : public engine::Component {
   public:
-    const char* typeName() const override { return "MultitouchDisabler"; }
+    ENGINE_COMPONENT_NAME(MultitouchDisabler)
 
   protected:
     void OnEnable() override;

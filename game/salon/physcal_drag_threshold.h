@@ -24,7 +24,7 @@ class PhyscalDragThreshold : public engine::Component {
     /// The event system's pixel threshold in centimetres (0 without one).
     float GetDragThresholdCM() const;
 
-    const char* typeName() const override { return "PhyscalDragThreshold"; }
+    ENGINE_COMPONENT_NAME(PhyscalDragThreshold)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -27,27 +27,27 @@ namespace salon {
 
 void RegisterSalonComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<HairInfo>("HairInfo");
-    ComponentRegistry::Register<Hair>("Hair");
-    ComponentRegistry::Register<CustomLineRenderer>("CustomLineRenderer");
-    ComponentRegistry::Register<SaveHair>("SaveHair");
-    ComponentRegistry::Register<CharacterHolder>("CharacterHolder");
-    ComponentRegistry::Register<TouchHandler>("TouchHandler");
-    ComponentRegistry::Register<SetupScene>("SetupScene");
-    ComponentRegistry::Register<RestoreSkinnedMeshes>("RestoreSkinnedMeshes");
-    ComponentRegistry::Register<MultitouchDisabler>("MultitouchDisabler");
-    ComponentRegistry::Register<PhyscalDragThreshold>("PhyscalDragThreshold");
-    ComponentRegistry::Register<DevelopmentToolKeys>("DevelopmentToolKeys");
-    ComponentRegistry::Register<Tool>("Tool");
-    ComponentRegistry::Register<InteractiveTool>("InteractiveTool");
-    ComponentRegistry::Register<ToolSounds>("ToolSounds");
-    ComponentRegistry::Register<ShowerHandle>("ShowerHandle");
-    ComponentRegistry::Register<HairCutoff>("HairCutoff");
-    ComponentRegistry::Register<HairCutoffBatch>("HairCutoffBatch");
-    ComponentRegistry::Register<ShampooParticle>("ShampooParticle");
-    ComponentRegistry::Register<FadeOutSound>("FadeOutSound");
-    ComponentRegistry::Register<CharacterSounds>("CharacterSounds");
-    ComponentRegistry::Register<ToolInHandPicture>("ToolInHandPicture");
+    ComponentRegistry::Register<HairInfo>();
+    ComponentRegistry::Register<Hair>();
+    ComponentRegistry::Register<CustomLineRenderer>();
+    ComponentRegistry::Register<SaveHair>();
+    ComponentRegistry::Register<CharacterHolder>();
+    ComponentRegistry::Register<TouchHandler>();
+    ComponentRegistry::Register<SetupScene>();
+    ComponentRegistry::Register<RestoreSkinnedMeshes>();
+    ComponentRegistry::Register<MultitouchDisabler>();
+    ComponentRegistry::Register<PhyscalDragThreshold>();
+    ComponentRegistry::Register<DevelopmentToolKeys>();
+    ComponentRegistry::Register<Tool>();
+    ComponentRegistry::Register<InteractiveTool>();
+    ComponentRegistry::Register<ToolSounds>();
+    ComponentRegistry::Register<ShowerHandle>();
+    ComponentRegistry::Register<HairCutoff>();
+    ComponentRegistry::Register<HairCutoffBatch>();
+    ComponentRegistry::Register<ShampooParticle>();
+    ComponentRegistry::Register<FadeOutSound>();
+    ComponentRegistry::Register<CharacterSounds>();
+    ComponentRegistry::Register<ToolInHandPicture>();
 }
 
 }  // namespace salon

@@ -39,7 +39,7 @@ class SaveHair : public engine::Component {
     static bool SaveHaircut();
     static std::filesystem::path SaveFilePath();
 
-    const char* typeName() const override { return "SaveHair"; }
+    ENGINE_COMPONENT_NAME(SaveHair)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -18,7 +18,7 @@ class SetupScene : public engine::Component {
     /// Keep the model's own strand shapes and colours instead of the preset.
     bool IgnoreHaircut = false;
 
-    const char* typeName() const override { return "SetupScene"; }
+    ENGINE_COMPONENT_NAME(SetupScene)
     void Reflect(engine::Archive& archive) override;
 
   protected:

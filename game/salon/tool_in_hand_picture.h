@@ -37,7 +37,7 @@ class ToolInHandPicture : public engine::Component {
     /// The tool it shows.
     ActiveTool shownTool = kNoTool;
 
-    const char* typeName() const override { return "ToolInHandPicture"; }
+    ENGINE_COMPONENT_NAME(ToolInHandPicture)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -40,7 +40,7 @@ class TouchHandler : public engine::Component {
     void OnTouchMoved(int fingerIndex, glm::vec2 fingerPos);
     void OnTouchUp(int fingerIndex, glm::vec2 fingerPos, float timeHeldDown);
 
-    const char* typeName() const override { return "TouchHandler"; }
+    ENGINE_COMPONENT_NAME(TouchHandler)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -41,7 +41,7 @@ class PaintBucket : public engine::Component {
     /// Runs first in SelectColor; a can that changes its colours per pick overrides it.
     virtual void WillSelectColor() {}
 
-    const char* typeName() const override { return "PaintBucket"; }
+    ENGINE_COMPONENT_NAME(PaintBucket)
     void Reflect(engine::Archive& archive) override;
 
   protected:

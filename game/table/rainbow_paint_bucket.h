@@ -10,7 +10,7 @@ class RainbowPaintBucket : public PaintBucket {
   public:
     void WillSelectColor() override;
 
-    const char* typeName() const override { return "RainbowPaintBucket"; }
+    ENGINE_COMPONENT_NAME(RainbowPaintBucket)
 };
 
 }  // namespace salon

@@ -12,12 +12,12 @@ namespace salon {
 
 void RegisterTableComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<ToolsTable>("ToolsTable");
-    ComponentRegistry::Register<ToolGroup>("ToolGroup");
-    ComponentRegistry::Register<ToolGroupTools>("ToolGroupTools");
-    ComponentRegistry::Register<ToolGroupPaintBuckets>("ToolGroupPaintBuckets");
-    ComponentRegistry::Register<PaintBucket>("PaintBucket");
-    ComponentRegistry::Register<RainbowPaintBucket>("RainbowPaintBucket");
+    ComponentRegistry::Register<ToolsTable>();
+    ComponentRegistry::Register<ToolGroup>();
+    ComponentRegistry::Register<ToolGroupTools>();
+    ComponentRegistry::Register<ToolGroupPaintBuckets>();
+    ComponentRegistry::Register<PaintBucket>();
+    ComponentRegistry::Register<RainbowPaintBucket>();
 }
 
 }  // namespace salon

@@ -31,7 +31,7 @@ class ToolGroup : public engine::Component {
     /// Placement, shown, items set up; run by the table when it lays out its pages.
     virtual void LayOutPage();
 
-    const char* typeName() const override { return "ToolGroup"; }
+    ENGINE_COMPONENT_NAME(ToolGroup)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -26,7 +26,7 @@ class ToolGroupPaintBuckets : public ToolGroup {
     /// Also makes the first can the picked one.
     void LayOutPage() override;
 
-    const char* typeName() const override { return "ToolGroupPaintBuckets"; }
+    ENGINE_COMPONENT_NAME(ToolGroupPaintBuckets)
     void Reflect(engine::Archive& archive) override;
 };
 

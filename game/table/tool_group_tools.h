@@ -31,7 +31,7 @@ class ToolGroupTools : public ToolGroup {
     engine::GameObject* currentToolHolder() override;
     void LayOutPage() override;
 
-    const char* typeName() const override { return "ToolGroupTools"; }
+    ENGINE_COMPONENT_NAME(ToolGroupTools)
     void Reflect(engine::Archive& archive) override;
 
   private:

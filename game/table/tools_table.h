@@ -102,7 +102,7 @@ class ToolsTable : public engine::Component, public TableTouchTarget {
     /// Where the camera holder rests on the current page.
     glm::vec3 currentPagePosition() const;
 
-    const char* typeName() const override { return "ToolsTable"; }
+    ENGINE_COMPONENT_NAME(ToolsTable)
     void Reflect(engine::Archive& archive) override;
 
   protected:

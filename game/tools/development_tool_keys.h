@@ -15,7 +15,7 @@ class DevelopmentToolKeys : public engine::Component {
     /// The overlay's text for the tool in hand, "6 scissors" (shown as "tool: 6 scissors").
     static std::string OverlayLine(ActiveTool tool);
 
-    const char* typeName() const override { return "DevelopmentToolKeys"; }
+    ENGINE_COMPONENT_NAME(DevelopmentToolKeys)
 
   protected:
     void OnEnable() override;

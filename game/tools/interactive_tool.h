@@ -26,7 +26,7 @@ class InteractiveTool : public engine::Component {
     /// The touch on the customer ended.
     void setInactive();
 
-    const char* typeName() const override { return "InteractiveTool"; }
+    ENGINE_COMPONENT_NAME(InteractiveTool)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -75,7 +75,7 @@ class ShowerHandle : public engine::Component {
     /// The hose curve through the three points at the nodes 0, 0.5 and 1.
     glm::vec2 LagrangeStep(float t) const;
 
-    const char* typeName() const override { return "ShowerHandle"; }
+    ENGINE_COMPONENT_NAME(ShowerHandle)
     void Reflect(engine::Archive& archive) override;
 
   protected:

@@ -40,7 +40,7 @@ class Tool : public engine::Component {
     /// Shows the tool as put back; nothing when it already is.
     void playInactiveAnimation();
 
-    const char* typeName() const override { return "Tool"; }
+    ENGINE_COMPONENT_NAME(Tool)
     void Reflect(engine::Archive& archive) override;
 
   protected:

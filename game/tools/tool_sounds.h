@@ -61,7 +61,7 @@ class ToolSounds : public engine::Component {
     /// Motor, shower and growth stop at once; dryer, spray, heat and shampoo fade out.
     void StopAllSounds();
 
-    const char* typeName() const override { return "ToolSounds"; }
+    ENGINE_COMPONENT_NAME(ToolSounds)
     void Reflect(engine::Archive& archive) override;
 
   protected:
