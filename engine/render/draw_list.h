@@ -46,6 +46,19 @@ class DrawList {
     glm::ivec4 ScreenRectOf(std::size_t i, const glm::mat4& viewProjection,
                             const glm::ivec4& viewport) const;
 
+    /// A skinned draw whose every triangle keeps to one bone, as one part per bone: a hash of
+    /// the bone's matrix and its vertices' attributes, and ScreenRectOf its vertices alone.
+    struct Parts {
+        std::vector<std::uint64_t> hashes;
+        std::vector<glm::ivec4> rects;
+    };
+    /// False (and `parts` empty) for any other draw.
+    bool PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm::ivec4& viewport,
+                 Parts& parts) const;
+    /// HashOf without what the parts hold: with equal shells, two frames of a draw differ
+    /// only in the parts whose hashes differ.
+    std::uint64_t ShellHashOf(std::size_t i) const;
+
   private:
     struct Entry {
         RenderItem item;

@@ -87,9 +87,20 @@ void FrameCache::AddDirty(const glm::ivec4& rect) {
     }
 }
 
-void FrameCache::Changes(const Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
+void FrameCache::Measure(const DrawList& draws, std::size_t i, const glm::mat4& viewProjection,
+                         const glm::ivec4& viewport, Record& r) {
+    if (!draws.PartsOf(i, viewProjection, viewport, r.parts)) {
+        r.rect = draws.ScreenRectOf(i, viewProjection, viewport);
+        return;
+    }
+    r.shell = draws.ShellHashOf(i);
+    r.rect = glm::ivec4(0);
+    for (const glm::ivec4& part : r.parts.rects) r.rect = Unite(r.rect, part);
+}
+
+void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
                          const glm::ivec4& viewport) {
-    const std::vector<Record>& old = frame.records;
+    std::vector<Record>& old = frame.records;
     matched_.assign(old.size(), false);
     records_.resize(draws.size());
     plan_.rects.clear();
@@ -106,10 +117,11 @@ void FrameCache::Changes(const Frame& frame, const DrawList& draws, const glm::m
         r.key = key;
         r.hash = draws.HashOf(i);
         if (j >= old.size()) {
-            r.rect = draws.ScreenRectOf(i, viewProjection, viewport);
+            Measure(draws, i, viewProjection, viewport, r);
             AddDirty(r.rect);
             continue;
         }
+        Record& was = old[j];
         matched_[j] = true;
         next = j + 1;
         const bool inOrder = !anyInOrder || j > last;
@@ -117,13 +129,26 @@ void FrameCache::Changes(const Frame& frame, const DrawList& draws, const glm::m
             anyInOrder = true;
             last = j;
         }
-        if (inOrder && old[j].hash == r.hash) {
-            r.rect = old[j].rect;
+        if (was.hash == r.hash) {
+            r.rect = was.rect;
+            r.shell = was.shell;
+            std::swap(r.parts, was.parts);
+            if (!inOrder) {
+                AddDirty(r.rect);
+            }
             continue;
         }
-        r.rect =
-            old[j].hash == r.hash ? old[j].rect : draws.ScreenRectOf(i, viewProjection, viewport);
-        AddDirty(old[j].rect);
+        Measure(draws, i, viewProjection, viewport, r);
+        const std::size_t parts = r.parts.hashes.size();
+        if (inOrder && parts > 0 && was.parts.hashes.size() == parts && was.shell == r.shell) {
+            for (std::size_t k = 0; k < parts; ++k)
+                if (was.parts.hashes[k] != r.parts.hashes[k]) {
+                    AddDirty(was.parts.rects[k]);
+                    AddDirty(r.parts.rects[k]);
+                }
+            continue;
+        }
+        AddDirty(was.rect);
         AddDirty(r.rect);
     }
     for (std::size_t j = 0; j < old.size(); ++j)

@@ -9,7 +9,9 @@
 // Inside, each pixel is drawn as it would be without the cache; outside, nothing that touches
 // a pixel has changed. A draw that changes, comes or goes adds the rectangle it had and the
 // one it has; so does a draw that moved before or after others in the order (the draws left
-// keep theirs, so outside the rectangles every pixel sees its draws in the same order).
+// keep theirs, so outside the rectangles every pixel sees its draws in the same order). A
+// skinned draw whose triangles each keep to one bone (the hair, a strand to a bone) adds only
+// the rectangles of the bones that moved or whose vertices changed.
 // Rectangles that overlap become one, and the closest are joined while there are more than a
 // few. Anything under the draws (view, size, clear colour, cached layers) or changes over
 // most of the screen draw it all again; a frame that changes nothing draws nothing.
@@ -64,8 +66,11 @@ class FrameCache {
   private:
     struct Record {
         DrawList::Key key;
-        std::uint64_t hash;
-        glm::ivec4 rect;
+        std::uint64_t hash = 0;
+        glm::ivec4 rect{0};
+        // A skinned draw's bones, when each triangle keeps to one (DrawList::PartsOf).
+        std::uint64_t shell = 0;
+        DrawList::Parts parts;
     };
     struct Frame {
         std::uint64_t camera = 0;  // instance id
@@ -81,8 +86,11 @@ class FrameCache {
     Frame& Find(std::uint64_t camera);
     /// This frame's records, and in plan_.rects the rectangles the changes since `frame`
     /// cover.
-    void Changes(const Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
+    void Changes(Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
                  const glm::ivec4& viewport);
+    /// Measures draw i into `r`: its rectangle, and its parts when it has them.
+    static void Measure(const DrawList& draws, std::size_t i, const glm::mat4& viewProjection,
+                        const glm::ivec4& viewport, Record& r);
     void AddDirty(const glm::ivec4& rect);
 
     RenderDevice& device_;

@@ -83,6 +83,38 @@ TEST_F(FrameCacheTest, AStillFrameIsCopiedAndAChangeRedrawsOnlyWhatItTouches) {
     EXPECT_EQ(cached, Uncached());
 }
 
+TEST_F(FrameCacheTest, ABoneThatMovesRedrawsItsOwnPartOfTheSkinnedMeshAlone) {
+    skinned->SetEnabled(false);
+    // Two squares, one on each bone, with a quad between them that neither covers.
+    GameObject* holder = GameObject::Create("TwoBones");
+    auto* twoBones = holder->AddComponent<SkinnedMeshRenderer>();
+    auto mesh = Square(0.2f);
+    std::vector<glm::vec3> v = mesh->vertices();
+    v.insert(v.end(), v.begin(), v.end());
+    std::vector<int> t = mesh->triangles();
+    for (int i = 0; i < 6; ++i) t.push_back(t[i] + 4);
+    mesh->SetVertices(v);
+    mesh->SetTriangles(t);
+    std::vector<BoneWeight> weights(8, BoneWeight{0, 1.0f});
+    for (int i = 4; i < 8; ++i) weights[i].boneIndex0 = 1;
+    mesh->SetBoneWeights(weights);
+    twoBones->sharedMesh = mesh;
+    Transform* leftBone = GameObject::Create("LeftBone")->transform();
+    Transform* rightBone = GameObject::Create("RightBone")->transform();
+    leftBone->SetLocalPosition({-0.7f, 0.85f, 0.5f});
+    rightBone->SetLocalPosition({0.7f, 0.85f, 0.5f});
+    twoBones->bones = {Ref<Transform>(leftBone), Ref<Transform>(rightBone)};
+    twoBones->SetSharedMaterial(Flat("Unlit/Opaque", {1, 1, 0, 1}));
+    AddQuad({0, 0.85f, 0}, 0.2f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Between");
+    Frame();
+    Frame();
+    leftBone->SetLocalPosition({-0.85f, 0.85f, 0.5f});
+    Frame();
+    EXPECT_EQ(draws(), 1u) << "the skinned mesh, not the quad between its bones";
+    const std::vector<Color32> cached = Screen();
+    EXPECT_EQ(cached, Uncached());
+}
+
 struct FrameChange {
     const char* name;
     std::function<void(FrameCacheTest&)> apply;
