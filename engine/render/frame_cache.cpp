@@ -98,44 +98,64 @@ void FrameCache::Measure(const DrawList& draws, std::size_t i, const glm::mat4& 
     for (const glm::ivec4& part : r.parts.rects) r.rect = Unite(r.rect, part);
 }
 
-void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
-                         const glm::ivec4& viewport) {
-    std::vector<Record>& old = frame.records;
+void FrameCache::Match(const std::vector<Record>& old, const DrawList& draws) {
+    matchOf_.assign(draws.size(), kNone);
     matched_.assign(old.size(), false);
-    records_.resize(draws.size());
-    plan_.rects.clear();
     std::size_t next = 0;  // the old draw the next new one most likely is
-    bool anyInOrder = false;
-    std::size_t last = 0;  // the latest old draw that kept its place
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const DrawList::Key key = draws.KeyOf(i);
         std::size_t j = next;
         if (j >= old.size() || matched_[j] || !(old[j].key == key))
             for (j = 0; j < old.size() && (matched_[j] || !(old[j].key == key)); ++j) {
             }
+        if (j >= old.size()) continue;
+        matchOf_[i] = j;
+        matched_[j] = true;
+        next = j + 1;
+    }
+    // The draws that keep their order: the heaviest run of increasing old places, weighed by
+    // area, so a small draw that moved past a large one is the one redrawn.
+    const std::size_t n = draws.size();
+    std::vector<float> best(n, 0.0f);
+    std::vector<std::size_t> before(n, kNone);
+    std::size_t end = kNone;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (matchOf_[i] == kNone) continue;
+        const float weight = 1.0f + Area(old[matchOf_[i]].rect);
+        best[i] = weight;
+        for (std::size_t k = 0; k < i; ++k)
+            if (matchOf_[k] != kNone && matchOf_[k] < matchOf_[i] && best[k] + weight > best[i]) {
+                best[i] = best[k] + weight;
+                before[i] = k;
+            }
+        if (end == kNone || best[i] > best[end]) end = i;
+    }
+    inOrder_.assign(n, false);
+    for (std::size_t i = end; i != kNone; i = before[i]) inOrder_[i] = true;
+}
+
+void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
+                         const glm::ivec4& viewport) {
+    std::vector<Record>& old = frame.records;
+    Match(old, draws);
+    records_.resize(draws.size());
+    plan_.rects.clear();
+    for (std::size_t i = 0; i < draws.size(); ++i) {
         Record& r = records_[i];
-        r.key = key;
+        r.key = draws.KeyOf(i);
         r.hash = draws.HashOf(i);
-        if (j >= old.size()) {
+        if (matchOf_[i] == kNone) {
             Measure(draws, i, viewProjection, viewport, r);
             AddDirty(r.rect);
             continue;
         }
-        Record& was = old[j];
-        matched_[j] = true;
-        next = j + 1;
-        const bool inOrder = !anyInOrder || j > last;
-        if (inOrder) {
-            anyInOrder = true;
-            last = j;
-        }
+        Record& was = old[matchOf_[i]];
+        const bool inOrder = inOrder_[i];
         if (was.hash == r.hash) {
             r.rect = was.rect;
             r.shell = was.shell;
             std::swap(r.parts, was.parts);
-            if (!inOrder) {
-                AddDirty(r.rect);
-            }
+            if (!inOrder) AddDirty(r.rect);
             continue;
         }
         Measure(draws, i, viewProjection, viewport, r);

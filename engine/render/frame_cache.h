@@ -92,6 +92,9 @@ class FrameCache {
     static void Measure(const DrawList& draws, std::size_t i, const glm::mat4& viewProjection,
                         const glm::ivec4& viewport, Record& r);
     void AddDirty(const glm::ivec4& rect);
+    /// Pairs this frame's draws with the last frame's (matchOf_) and picks those that keep
+    /// their order (inOrder_).
+    void Match(const std::vector<Record>& old, const DrawList& draws);
 
     RenderDevice& device_;
     bool openGLES_;
@@ -99,7 +102,9 @@ class FrameCache {
     Plan plan_;
     Frame* current_ = nullptr;
     std::vector<Record> records_;  // this frame's, swapped into the frame at Begin
-    std::vector<bool> matched_, into_;
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    std::vector<std::size_t> matchOf_;
+    std::vector<bool> matched_, inOrder_, into_;
 };
 
 }  // namespace engine
