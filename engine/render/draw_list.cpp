@@ -100,53 +100,83 @@ void AddAt(ContentHash& hash, const std::vector<T>& values, std::size_t at) {
 
 }  // namespace
 
-bool DrawList::PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm::ivec4& viewport,
+void DrawList::PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm::ivec4& viewport,
                        Parts& parts) const {
     parts.hashes.clear();
     parts.rects.clear();
     const RenderItem& item = entries_[i].item;
     const Mesh& mesh = *item.mesh;
-    const std::vector<BoneWeight>& weights = mesh.boneWeights();
     const std::vector<glm::vec3>& vertices = mesh.vertices();
-    if (!item.skin || item.skin->empty() || weights.size() != vertices.size()) return false;
-    const std::size_t bones = item.skin->size();
-    auto boneOf = [&](std::size_t v) {
-        return std::min(static_cast<std::size_t>(std::max(weights[v].boneIndex0, 0)), bones - 1);
-    };
     const std::vector<int>& triangles = mesh.triangles();
+    // Vertices joined by triangles are one part (union-find, roots the lowest index).
+    std::vector<int>& root = partScratch_;
+    root.assign(vertices.size(), -1);
+    auto find = [&](int v) {
+        while (root[v] != v) v = root[v] = root[root[v]];
+        return v;
+    };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const auto a = static_cast<std::size_t>(triangles[t]);
-        const auto b = static_cast<std::size_t>(triangles[t + 1]);
-        const auto c = static_cast<std::size_t>(triangles[t + 2]);
-        if (std::max({a, b, c}) >= vertices.size()) return false;
-        if (boneOf(a) != boneOf(b) || boneOf(a) != boneOf(c)) return false;
+        int corner[3];
+        for (int k = 0; k < 3; ++k) {
+            const int v = triangles[t + k];
+            if (v < 0 || static_cast<std::size_t>(v) >= vertices.size()) return;
+            if (root[v] < 0) root[v] = v;
+            corner[k] = v;
+        }
+        for (int k = 1; k < 3; ++k) {
+            const int a = find(corner[0]), b = find(corner[k]);
+            if (a != b) root[std::max(a, b)] = std::min(a, b);
+        }
     }
-    std::vector<ContentHash> hashes(bones);
-    std::vector<glm::vec2> lo(bones, glm::vec2(std::numeric_limits<float>::max()));
-    std::vector<glm::vec2> hi(bones, glm::vec2(-std::numeric_limits<float>::max()));
-    std::vector<bool> behind(bones, false);
-    for (std::size_t b = 0; b < bones; ++b) hashes[b].Add((*item.skin)[b]);
+    const bool skinned = item.skin && !item.skin->empty();
+    const std::vector<BoneWeight>& weights = mesh.boneWeights();
+    const glm::mat4 placed = viewProjection * item.objectToWorld;
+    std::vector<int>& partOf = partIndexScratch_;
+    partOf.assign(vertices.size(), -1);
+    std::vector<ContentHash> hashes;
+    std::vector<glm::vec2> lo, hi;
+    std::vector<bool> behind;
+    std::vector<std::size_t> lastBone;
     for (std::size_t v = 0; v < vertices.size(); ++v) {
-        const std::size_t b = boneOf(v);
-        ContentHash& h = hashes[b];
+        if (root[v] < 0) continue;  // on no triangle: never drawn
+        const int r = find(static_cast<int>(v));
+        if (partOf[r] < 0) {
+            partOf[r] = static_cast<int>(hashes.size());
+            hashes.emplace_back();
+            lo.emplace_back(std::numeric_limits<float>::max());
+            hi.emplace_back(-std::numeric_limits<float>::max());
+            behind.push_back(false);
+            lastBone.push_back(~std::size_t{0});
+        }
+        const auto p = static_cast<std::size_t>(partOf[r]);
+        ContentHash& h = hashes[p];
         h.Add(vertices[v]);
         AddAt(h, mesh.colors32(), v);
         AddAt(h, mesh.uv(), v);
         AddAt(h, mesh.normals(), v);
-        const glm::vec4 clip = viewProjection * ((*item.skin)[b] * glm::vec4(vertices[v], 1.0f));
+        glm::vec4 clip;
+        if (skinned) {
+            const std::size_t bone =
+                v < weights.size() ? static_cast<std::size_t>(std::max(weights[v].boneIndex0, 0))
+                                   : 0;
+            const std::size_t b = std::min(bone, item.skin->size() - 1);
+            if (b != lastBone[p]) h.Add((*item.skin)[b]), lastBone[p] = b;
+            clip = viewProjection * ((*item.skin)[b] * glm::vec4(vertices[v], 1.0f));
+        } else {
+            clip = placed * glm::vec4(vertices[v], 1.0f);
+        }
         if (!(clip.w > 1e-6f)) {
-            behind[b] = true;
+            behind[p] = true;
             continue;
         }
-        lo[b] = glm::min(lo[b], glm::vec2(clip) / clip.w);
-        hi[b] = glm::max(hi[b], glm::vec2(clip) / clip.w);
+        lo[p] = glm::min(lo[p], glm::vec2(clip) / clip.w);
+        hi[p] = glm::max(hi[p], glm::vec2(clip) / clip.w);
     }
-    for (std::size_t b = 0; b < bones; ++b) {
-        parts.hashes.push_back(hashes[b].value());
-        parts.rects.push_back(behind[b] ? glm::ivec4(0, 0, viewport.z, viewport.w)
-                                        : PixelsOf(lo[b], hi[b], viewport));
+    for (std::size_t p = 0; p < hashes.size(); ++p) {
+        parts.hashes.push_back(hashes[p].value());
+        parts.rects.push_back(behind[p] ? glm::ivec4(0, 0, viewport.z, viewport.w)
+                                        : PixelsOf(lo[p], hi[p], viewport));
     }
-    return true;
 }
 
 std::uint64_t DrawList::ShellHashOf(std::size_t i) const {
@@ -161,6 +191,7 @@ std::uint64_t DrawList::ShellHashOf(std::size_t i) const {
     hash.Add(mesh.uv().size());
     hash.Add(mesh.normals().size());
     hash.Add(e.item.skin ? e.item.skin->size() : 0);
+    hash.Add(e.item.objectToWorld);
     e.material->AddTo(hash);
     return hash.value();
 }

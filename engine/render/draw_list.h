@@ -46,17 +46,18 @@ class DrawList {
     glm::ivec4 ScreenRectOf(std::size_t i, const glm::mat4& viewProjection,
                             const glm::ivec4& viewport) const;
 
-    /// A skinned draw whose every triangle keeps to one bone, as one part per bone: a hash of
-    /// the bone's matrix and its vertices' attributes, and ScreenRectOf its vertices alone.
+    /// Draw i as its parts: vertices joined by triangles, in the order of their first vertex
+    /// (a strand of the hair, a particle's quad). Per part a hash of its vertices' attributes
+    /// and bone matrices, and the pixels they can touch (as ScreenRectOf). Empty when a
+    /// triangle refers to a missing vertex.
     struct Parts {
         std::vector<std::uint64_t> hashes;
         std::vector<glm::ivec4> rects;
     };
-    /// False (and `parts` empty) for any other draw.
-    bool PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm::ivec4& viewport,
+    void PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm::ivec4& viewport,
                  Parts& parts) const;
     /// HashOf without what the parts hold: with equal shells, two frames of a draw differ
-    /// only in the parts whose hashes differ.
+    /// only inside the parts whose hashes differ, if they have as many.
     std::uint64_t ShellHashOf(std::size_t i) const;
 
   private:
@@ -74,6 +75,7 @@ class DrawList {
     static void AddEntry(ContentHash& hash, const Entry& e);
 
     std::vector<Entry> entries_;
+    mutable std::vector<int> partScratch_, partIndexScratch_;
 };
 
 }  // namespace engine

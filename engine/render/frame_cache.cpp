@@ -88,12 +88,14 @@ void FrameCache::AddDirty(const glm::ivec4& rect) {
 }
 
 void FrameCache::Measure(const DrawList& draws, std::size_t i, const glm::mat4& viewProjection,
-                         const glm::ivec4& viewport, Record& r) {
-    if (!draws.PartsOf(i, viewProjection, viewport, r.parts)) {
+                         const glm::ivec4& viewport, bool withParts, Record& r) {
+    r.parts.hashes.clear();
+    r.parts.rects.clear();
+    if (withParts) draws.PartsOf(i, viewProjection, viewport, r.parts);
+    if (r.parts.rects.empty()) {
         r.rect = draws.ScreenRectOf(i, viewProjection, viewport);
         return;
     }
-    r.shell = draws.ShellHashOf(i);
     r.rect = glm::ivec4(0);
     for (const glm::ivec4& part : r.parts.rects) r.rect = Unite(r.rect, part);
 }
@@ -144,8 +146,9 @@ void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& v
         Record& r = records_[i];
         r.key = draws.KeyOf(i);
         r.hash = draws.HashOf(i);
+        r.shell = draws.ShellHashOf(i);
         if (matchOf_[i] == kNone) {
-            Measure(draws, i, viewProjection, viewport, r);
+            Measure(draws, i, viewProjection, viewport, false, r);
             AddDirty(r.rect);
             continue;
         }
@@ -153,12 +156,12 @@ void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& v
         const bool inOrder = inOrder_[i];
         if (was.hash == r.hash) {
             r.rect = was.rect;
-            r.shell = was.shell;
             std::swap(r.parts, was.parts);
             if (!inOrder) AddDirty(r.rect);
             continue;
         }
-        Measure(draws, i, viewProjection, viewport, r);
+        // Parts only pay where the shell stays: a draw that moves as a whole is one rectangle.
+        Measure(draws, i, viewProjection, viewport, was.shell == r.shell, r);
         const std::size_t parts = r.parts.hashes.size();
         if (inOrder && parts > 0 && was.parts.hashes.size() == parts && was.shell == r.shell) {
             for (std::size_t k = 0; k < parts; ++k)

@@ -9,9 +9,9 @@
 // Inside, each pixel is drawn as it would be without the cache; outside, nothing that touches
 // a pixel has changed. A draw that changes, comes or goes adds the rectangle it had and the
 // one it has; so does a draw that moved before or after others in the order (the draws left
-// keep theirs, so outside the rectangles every pixel sees its draws in the same order). A
-// skinned draw whose triangles each keep to one bone (the hair, a strand to a bone) adds only
-// the rectangles of the bones that moved or whose vertices changed.
+// keep theirs, so outside the rectangles every pixel sees its draws in the same order). A draw
+// that changes inside without moving as a whole (the hair, whose strands are parts of one
+// mesh; a particle system) adds only the rectangles of its parts that changed.
 // Rectangles that overlap become one, and the closest are joined while there are more than a
 // few. Anything under the draws (view, size, clear colour, cached layers) or changes over
 // most of the screen draw it all again; a frame that changes nothing draws nothing.
@@ -68,7 +68,7 @@ class FrameCache {
         DrawList::Key key;
         std::uint64_t hash = 0;
         glm::ivec4 rect{0};
-        // A skinned draw's bones, when each triangle keeps to one (DrawList::PartsOf).
+        // Measured in parts (DrawList::PartsOf) once its shell stayed from one frame to the next.
         std::uint64_t shell = 0;
         DrawList::Parts parts;
     };
@@ -88,9 +88,9 @@ class FrameCache {
     /// cover.
     void Changes(Frame& frame, const DrawList& draws, const glm::mat4& viewProjection,
                  const glm::ivec4& viewport);
-    /// Measures draw i into `r`: its rectangle, and its parts when it has them.
+    /// Measures draw i into `r`: its rectangle, and `withParts` its parts.
     static void Measure(const DrawList& draws, std::size_t i, const glm::mat4& viewProjection,
-                        const glm::ivec4& viewport, Record& r);
+                        const glm::ivec4& viewport, bool withParts, Record& r);
     void AddDirty(const glm::ivec4& rect);
     /// Pairs this frame's draws with the last frame's (matchOf_) and picks those that keep
     /// their order (inOrder_).

@@ -83,7 +83,7 @@ TEST_F(FrameCacheTest, AStillFrameIsCopiedAndAChangeRedrawsOnlyWhatItTouches) {
     EXPECT_EQ(cached, Uncached());
 }
 
-TEST_F(FrameCacheTest, ABoneThatMovesRedrawsItsOwnPartOfTheSkinnedMeshAlone) {
+TEST_F(FrameCacheTest, APartOfAMeshThatChangesIsRedrawnAloneNotTheWholeMesh) {
     skinned->SetEnabled(false);
     // Two squares, one on each bone, with a quad between them that neither covers.
     GameObject* holder = GameObject::Create("TwoBones");
@@ -107,6 +107,8 @@ TEST_F(FrameCacheTest, ABoneThatMovesRedrawsItsOwnPartOfTheSkinnedMeshAlone) {
     twoBones->SetSharedMaterial(Flat("Unlit/Opaque", {1, 1, 0, 1}));
     AddQuad({0, 0.85f, 0}, 0.2f, Flat("Unlit/Opaque", {0, 1, 0, 1}), "Between");
     Frame();
+    // The first change measures the parts, the next one redraws by them.
+    leftBone->SetLocalPosition({-0.8f, 0.85f, 0.5f});
     Frame();
     leftBone->SetLocalPosition({-0.85f, 0.85f, 0.5f});
     Frame();
