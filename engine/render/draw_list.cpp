@@ -109,7 +109,8 @@ void DrawList::PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm
     const std::vector<glm::vec3>& vertices = mesh.vertices();
     const std::vector<int>& triangles = mesh.triangles();
     // Vertices joined by triangles are one part (union-find, roots the lowest index).
-    std::vector<int>& root = partScratch_;
+    PartScratch& k = scratch_;
+    std::vector<int>& root = k.root;
     root.assign(vertices.size(), -1);
     auto find = [&](int v) {
         while (root[v] != v) v = root[v] = root[root[v]];
@@ -131,12 +132,17 @@ void DrawList::PartsOf(std::size_t i, const glm::mat4& viewProjection, const glm
     const bool skinned = item.skin && !item.skin->empty();
     const std::vector<BoneWeight>& weights = mesh.boneWeights();
     const glm::mat4 placed = viewProjection * item.objectToWorld;
-    std::vector<int>& partOf = partIndexScratch_;
+    std::vector<int>& partOf = k.partOf;
     partOf.assign(vertices.size(), -1);
-    std::vector<ContentHash> hashes;
-    std::vector<glm::vec2> lo, hi;
-    std::vector<bool> behind;
-    std::vector<std::size_t> lastBone;
+    std::vector<ContentHash>& hashes = k.hashes;
+    std::vector<glm::vec2>&lo = k.lo, &hi = k.hi;
+    std::vector<bool>& behind = k.behind;
+    std::vector<std::size_t>& lastBone = k.lastBone;
+    hashes.clear();
+    lo.clear();
+    hi.clear();
+    behind.clear();
+    lastBone.clear();
     for (std::size_t v = 0; v < vertices.size(); ++v) {
         if (root[v] < 0) continue;  // on no triangle: never drawn
         const int r = find(static_cast<int>(v));

@@ -8,12 +8,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/content_hash.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 class Camera;
-class ContentHash;
 class Material;
 class RenderDevice;
 
@@ -75,7 +75,15 @@ class DrawList {
     static void AddEntry(ContentHash& hash, const Entry& e);
 
     std::vector<Entry> entries_;
-    mutable std::vector<int> partScratch_, partIndexScratch_;
+    // PartsOf's working arrays, kept so that measuring allocates nothing frame after frame.
+    struct PartScratch {
+        std::vector<int> root, partOf;
+        std::vector<ContentHash> hashes;
+        std::vector<glm::vec2> lo, hi;
+        std::vector<bool> behind;
+        std::vector<std::size_t> lastBone;
+    };
+    mutable PartScratch scratch_;
 };
 
 }  // namespace engine

@@ -118,8 +118,10 @@ void FrameCache::Match(const std::vector<Record>& old, const DrawList& draws) {
     // The draws that keep their order: the heaviest run of increasing old places, weighed by
     // area, so a small draw that moved past a large one is the one redrawn.
     const std::size_t n = draws.size();
-    std::vector<float> best(n, 0.0f);
-    std::vector<std::size_t> before(n, kNone);
+    std::vector<float>& best = best_;
+    std::vector<std::size_t>& before = before_;
+    best.assign(n, 0.0f);
+    before.assign(n, kNone);
     std::size_t end = kNone;
     for (std::size_t i = 0; i < n; ++i) {
         if (matchOf_[i] == kNone) continue;

@@ -103,7 +103,8 @@ class FrameCache {
     Frame* current_ = nullptr;
     std::vector<Record> records_;  // this frame's, swapped into the frame at Begin
     static constexpr std::size_t kNone = ~std::size_t{0};
-    std::vector<std::size_t> matchOf_;
+    std::vector<std::size_t> matchOf_, before_;
+    std::vector<float> best_;
     std::vector<bool> matched_, inOrder_, into_;
 };
 

@@ -1,5 +1,6 @@
 // A steady frame (meshes changing, bones moving, a transparent sort, an overlay) allocates
-// nothing: the hair is redrawn every frame on phones where a stutter shows. Counted with a
+// nothing, drawn whole or by its changes (FrameCache): the hair is redrawn every frame on
+// phones where a stutter shows. Counted with a
 // replacement of the global operator new that counts only while a frame of this test runs.
 #include <gtest/gtest.h>
 
@@ -47,12 +48,23 @@ using namespace engine::testing_gl;
 
 namespace {
 
-using RenderAllocationTest = GlRenderTest;
+class RenderAllocationTest : public GlRenderTest {
+  protected:
+    void ExpectSteadyFramesAllocateNothing(bool redrawOnlyChanges);
+};
 
 TEST_F(RenderAllocationTest, ASteadyFrameAllocatesNothing) {
+    ExpectSteadyFramesAllocateNothing(false);
+}
+
+TEST_F(RenderAllocationTest, ASteadyFrameDrawnByItsChangesAllocatesNothing) {
+    ExpectSteadyFramesAllocateNothing(true);
+}
+
+void RenderAllocationTest::ExpectSteadyFramesAllocateNothing(bool redrawOnlyChanges) {
     if (!STRAND_COUNTS_ALLOCATIONS)
         GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
-    AddCamera();
+    AddCamera()->redrawOnlyChanges = redrawOnlyChanges;
     MeshRenderer* wall = AddQuad({0, 0, 0}, 2.0f, Flat("Unlit/Opaque", {1, 0, 0, 1}), "Wall");
     AddQuad({0, 0, 1}, 1.0f, Flat("Unlit/Transparent", {0, 0, 1, 0.5f}), "GlassA");
     AddQuad({0, 0, 2}, 1.0f, Flat("Unlit/Transparent", {0, 1, 0, 0.5f}), "GlassB");
