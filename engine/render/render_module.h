@@ -8,8 +8,9 @@
 //                           camera asked for with Camera::Render() (enabled or not; once per
 //                           request), lowest depth first, each into its target texture or the
 //                           back buffer, its cached layers first from their picture
-//                           (LayerCache); then OnPostRender, once a frame, of every enabled
-//                           component (a camera's own components among them).
+//                           (LayerCache), and with redrawOnlyChanges only what changed since
+//                           its last frame (FrameCache); then OnPostRender, once a frame, of
+//                           every enabled component (a camera's own components among them).
 //   AfterPhase(EndOfFrame)  the screen overlays queued during the frame (DrawScreenOverlay),
 //                           in call order, over everything; then unused GPU copies are freed.
 // Presenting (swapping the back buffer) is the platform's job, after Engine::Step.
