@@ -70,8 +70,12 @@ void TouchHandler::OnTouchBegan(int fingerIndex, glm::vec2 fingerPos) {
 
     engine::GameObject* hitObject = hit.collider->gameObject();
     if (hitObject->CompareTag("GUI") || hitObject->CompareTag("Accessory")) {
-        // Buttons and decorations handle these touches themselves.
+        // Buttons and decorations handle these touches themselves. A table left holding the
+        // finger would stay between pages, never gliding to one.
         if (receiver == kTouchReceiverCharacter) TouchUpCharacter();
+        if (receiver == kTouchReceiverTable)
+            if (TableTouchTarget* tools = table())
+                tools->onTouchUp(fingerIndex, fingerPos, kHandOverHeldTime);
         receiver = kTouchReceiverNone;
         return;
     }

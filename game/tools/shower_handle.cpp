@@ -17,6 +17,8 @@ namespace {
 constexpr float kGravity = 9.82f;
 constexpr float kMaxTurnPerCall = 40.1f;
 constexpr float kSnapDistance = 0.03f;
+// Per swing step, the head closes this share of its way back to its depth on the table.
+constexpr float kDepthReturn = 0.1f;
 constexpr const char* kJetFields[ShowerHandle::kJets] = {
     "particleSystem1", "particleSystem2", "particleSystem3", "particleSystem4", "particleSystem5"};
 
@@ -43,6 +45,7 @@ void ShowerHandle::Start() {
     points[1].y += 1.5f;
     velocity = glm::vec3(0.0f);
     springFixedPosition.x = head.x;
+    restingDepth = head.z;
     for (int i = 0; i < kJets; ++i)
         if (particleSystems[i]) emit[i] = particleSystems[i]->settings.emissionRate;
     updateTimeLeft = kSwingTime;
@@ -130,6 +133,10 @@ void ShowerHandle::UpdateWire() {
     isResting = glm::length(a) < 0.1f;
 
     pos += velocity / 60.0f;
+    // The spring swings the head across the view only; the water held it in front of the
+    // customer, and it drifts back to the depth of its place on the table, where a finger
+    // finds it again instead of the tool in front of it.
+    pos.z += (restingDepth - pos.z) * kDepthReturn;
     transform()->SetPosition(pos);
     points[0] = {pos.x, pos.y + kHoseAnchorHeight};
     points[1].x = 0.95f * points[1].x + 0.05f * fx + velocity.x / 120.0f;
@@ -174,6 +181,7 @@ void ShowerHandle::Reflect(engine::Archive& a) {
     a.Field("showerHandle", showerHandle);
     for (int i = 0; i < kJets; ++i) a.Field(kJetFields[i], particleSystems[i]);
     a.Field("springFixedPosition", springFixedPosition);
+    a.Field("restingDepth", restingDepth);
     a.Field("mass", mass);
     a.Field("k", k);
     a.Field("b", b);

@@ -2,8 +2,9 @@
 // The hand shower's head on its hose, on the scene object "ShowerHandle" (which also carries
 // the shower's Tool). While the water runs the shower behaviour drives the head with MoveTo
 // and the five jets pour; once it stops, the head swings back on a damped spring with gravity
-// and comes to rest below the hose's fixed end. The hose is a 20-point line through a
-// quadratic curve from the head to the fixed end. The swing's constants are per frame.
+// and comes to rest below the hose's fixed end, back at the depth it started at. The hose is
+// a 20-point line through a quadratic curve from the head to the fixed end. The swing's
+// constants are per frame.
 #include <array>
 #include <glm/glm.hpp>
 
@@ -44,6 +45,8 @@ class ShowerHandle : public engine::Component {
     bool isResting = false;
     /// Where the hose hangs from, world; x becomes the head's x at start.
     glm::vec3 springFixedPosition{0.0f, 5.0f, 0.0f};
+    /// The head's world z at start, where it lies on the table; the swing returns it there.
+    float restingDepth = 0.0f;
     /// World units per frame.
     glm::vec3 velocity{0.0f};
     float mass = 0.32f;

@@ -81,7 +81,10 @@ bool ToolCut::Cut(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair
     const int nearest =
         NearestRibbonPoint(*hair, finger, ignoreIntersection ? kTapReach : kCrossingReach);
     if (nearest < 0) return false;
-    const float newLength = static_cast<float>(nearest + 1) * hair->length / points.size();
+    // The share first: (n · length) / n may round above length, and a cut at the tip would
+    // lengthen the strand.
+    const float newLength =
+        hair->length * (static_cast<float>(nearest + 1) / static_cast<float>(points.size()));
 
     if (hair->curlFactor >= newLength) hair->curlFactor = newLength;
     hair->length = std::max(newLength, kMinimumLength);

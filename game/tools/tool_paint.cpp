@@ -10,6 +10,17 @@
 
 namespace salon {
 
+namespace {
+// Until a can is picked the active colours are the transparent black the game starts with (the
+// spray may come from its development key first); painting them would wipe the strands out.
+bool FilledByACan(const SharedGameState& state) {
+    for (const engine::Color& c : {state.activeColor, state.activeCenterColor1,
+                                   state.activeCenterColor2, state.activeTipColor})
+        if (c.a <= 0.0f) return false;
+    return true;
+}
+}  // namespace
+
 void ToolPaint::Initialize() {
     sprayParticleSystem = FindToolEffect("SprayColorParticle");
 }
@@ -26,6 +37,7 @@ void ToolPaint::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
 
 void ToolPaint::Paint(glm::vec3 mousePosition, Hair* hair, float dt) {
     if (!hair->customLineRenderer || hair->customLineRenderer->isInvisible) return;
+    if (!FilledByACan(SharedGameState::Instance())) return;
     const glm::vec3 finger = hair->space().ToLocal(mousePosition);
 
     float best = kReach;

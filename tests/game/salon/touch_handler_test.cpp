@@ -190,6 +190,16 @@ TEST_F(TouchRoutingTest, PressingAGuiButtonEndsTheCustomersTouchAndLeavesNoRecei
     EXPECT_EQ(comb->actions.size(), fed);
 }
 
+TEST_F(TouchRoutingTest, PressingAGuiButtonWhileTheTableHasTheFingerReleasesTheTable) {
+    Down(0, kTable);
+    Down(1, kButton);
+    EXPECT_EQ(table->calls, (std::vector<std::string>{"accept? 0", "up 1"}));
+    EXPECT_FLOAT_EQ(table->lastHeldTime, 1.0f);  // a long hold: the table settles on a page
+    EXPECT_EQ(router->receiver, kTouchReceiverNone);
+    Up(0, kTable);
+    EXPECT_EQ(table->calls.size(), 2u);
+}
+
 TEST_F(TouchRoutingTest, SceneryTheTableDoesNotClaimBelongsToTheCustomer) {
     table->accepts = false;
     Down(0, kShelf);

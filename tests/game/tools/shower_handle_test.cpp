@@ -88,6 +88,18 @@ TEST_F(ShowerHandleTest, ReleasedHeadSwingsBackAndSettlesBelowTheFixedEnd) {
     ExpectNear(HeadOf(handle), {0.3f, 2.0f, 0.0f}, 1e-6f, "frozen head");
 }
 
+TEST_F(ShowerHandleTest, HeadReleasedInFrontOfItsPlaceSwingsBackToTheDepthItStartedAt) {
+    // The water holds the head in front of the customer, away from the counter it hangs over.
+    ShowerHandle* handle = Rig({0.0f, 2.48f, 0.0f});
+    handle->isSnapped = true;
+    handle->MoveTo({0.4f, 3.0f, 0.5f});
+    handle->StopShower();
+    Steps(180);
+    const float hang = handle->R + 9.82f * handle->mass / handle->k;
+    ExpectNear(HeadOf(handle), {0.0f, 5.0f - hang, 0.0f}, 0.01f, "head back at rest");
+    EXPECT_TRUE(handle->isResting);
+}
+
 TEST_F(ShowerHandleTest, HeadGlidesAFifthOfTheWayUntilItSnapsThenFollowsExactly) {
     ShowerHandle* handle = Rig({0.0f, 0.0f, 0.2f});
     handle->transform()->SetPosition({0.0f, 0.0f, 0.2f});

@@ -90,6 +90,14 @@ TEST_F(CutTest, CrossedStrandKeepsTheRibbonUpToThePointNearestTheFinger) {
     EXPECT_NEAR(hair->p[3].y, 0.75f * 9.0f / kN, 1e-5f);
 }
 
+TEST_F(CutTest, ACutAtTheTipKeepsTheLengthToTheLastBit) {
+    // 18 · 0.91 / 18 rounds above 0.91 in single precision.
+    Hair* hair = MakeStrand(0.91f);
+    const glm::vec3 atTip = RibbonPoint(hair, kN - 1);
+    ASSERT_TRUE(scissors.Cut(atTip, atTip, hair, true));
+    EXPECT_EQ(hair->length, 0.91f);
+}
+
 TEST_F(CutTest, FirstFrameTapCutsWithinReachOfARibbonPointWithoutACrossing) {
     Hair* hair = MakeStrand(1.0f);
     const glm::vec3 tooFar = RibbonPoint(hair, 5) + glm::vec3(0.12f, 0.0f, 0.0f);

@@ -100,6 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"invisible strand", 1.0f, false, true, {0.0f, 0.75f}, {}}),
     salon::testing::CaseName());
 
+TEST_F(StrandTest, BeforeAnyCanIsPickedTheSprayLeavesTheStrandsAsTheyAre) {
+    // The game starts with transparent black in the spray; painted, the strand would vanish.
+    Hair* hair = MakeStrand(0.25f);
+    const std::array<Color32, 4> before = ColoursOf(*hair);
+    const auto ribbonBefore = hair->customLineRenderer->m_Points;
+    ToolPaint spray;
+    spray.Paint({0.0f, 0.1875f, 0.0f}, hair, 0.1f);
+    EXPECT_EQ(ColoursOf(*hair), before);
+    for (std::size_t j = 0; j < ribbonBefore.size(); ++j)
+        EXPECT_EQ(hair->customLineRenderer->m_Points[j].color, ribbonBefore[j].color) << j;
+}
+
 TEST_F(StrandTest, PaintIndexGivesEachPointItsColourWithItsOwnOffset) {
     PickRainbowColours();
     Hair* hair = MakeStrand(1.0f);
