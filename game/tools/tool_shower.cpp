@@ -33,19 +33,23 @@ ShowerHandle* ToolShower::Handle() {
 
 void ToolShower::SetActive(bool active) {
     if (active || _releasing) return;
+    SharedGameState& state = SharedGameState::Instance();
+    // Picked again while in hand (the table raises the tool change again): it stays in hand.
+    if (!_inUse && state.activeTool() == kShower) return;
+    _inUse = false;
     _releasing = true;
     if (ShowerHandle* handle = Handle()) {
         handle->SetInactive();
         handle->StopShower();
     }
     if (c->toolSounds) c->toolSounds->StopAllSounds();
-    // The child picks the shower again for the next touch.
-    SharedGameState& state = SharedGameState::Instance();
+    // Once used, the shower goes back on its hose: the child picks it again for the next touch.
     if (state.activeTool() == kShower) state.setActiveTool(kNoTool);
     _releasing = false;
 }
 
 void ToolShower::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
+    _inUse = true;
     for (Hair* hair : c->hairs) Shower(mousePosition, dt, hair);
     if (ShowerHandle* handle = Handle()) {
         handle->MoveTo({mousePosition.x, mousePosition.y, kHeadDepth});

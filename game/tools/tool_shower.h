@@ -2,8 +2,8 @@
 // The hand shower: while the child holds it over the customer, every strand point in a band
 // under the finger gets wetter and is pushed down, its foam is rinsed away, the shower head
 // follows the finger with its water running, and the water sound runs (with the patter on the
-// head while the water falls on it). Lifting the finger puts the shower back: it has to be
-// picked again for the next touch.
+// head while the water falls on it). Lifting the finger after use puts the shower back: it has
+// to be picked again for the next touch. Picking it again while in hand keeps it in hand.
 #include "engine/core/object.h"
 #include "game/tools/tool_implementation.h"
 
@@ -38,6 +38,8 @@ class ToolShower : public ToolImplementation {
     ShowerHandle* Handle();
 
     bool _reportedMissingHandle = false;
+    /// The water ran in this touch: lifting the finger puts the shower back.
+    bool _inUse = false;
     /// Putting the tool back raises a tool change, and the holder answers it by calling
     /// SetActive(false) again: that call finds the release already under way.
     bool _releasing = false;

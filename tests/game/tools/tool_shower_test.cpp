@@ -212,6 +212,24 @@ TEST_F(ShowerStrokeTest, LiftingTheFingerPutsTheShowerBackUntilItIsPickedAgain) 
     EXPECT_FALSE(handle->isActive);
 }
 
+TEST_F(ShowerStrokeTest, PickingTheShowerAgainWhileInHandKeepsItInHandForTheNextTouch) {
+    ShowerHandle* handle = salon::testing::MakeShowerRig({3.0f, 1.0f, 0.2f});
+    Start();
+    SharedGameState::Instance().setActiveTool(kShower);  // the table raises the change again
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kShower);
+    holder->touchUp();  // a tap on the customer, too short for the water to run
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kShower);
+
+    input->InjectFingerDown(0, ScreenOf({0.05f, 2.5f, 0.0f}));
+    Step();
+    holder->HandleInput(0);
+    holder->HandleInput(0);
+    EXPECT_GT(Wetness(0), 0.0f);
+    EXPECT_TRUE(handle->isActive);
+    holder->touchUp();
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool) << "used, it goes back";
+}
+
 TEST_F(ShowerStrokeTest, WithoutAShowerHeadTheWaterStillWetsAndTheLogSaysWhatIsMissing) {
     engine::LogCapture log;
     Start();
