@@ -17,6 +17,8 @@ namespace {
 constexpr float kGravity = 9.82f;
 constexpr float kMaxTurnPerCall = 40.1f;
 constexpr float kSnapDistance = 0.03f;
+// A resting head this near its hanging point is back at its place.
+constexpr float kRestDistance = 0.005f;
 // Per swing step, the head closes this share of its way back to its depth on the table.
 constexpr float kDepthReturn = 0.1f;
 constexpr const char* kJetFields[ShowerHandle::kJets] = {
@@ -113,7 +115,18 @@ void ShowerHandle::Update() {
     if (isActive || !shouldUpdate) return;
     updateTimeLeft -= engine::Time::Current().deltaTime();
     UpdateWire();
-    if (updateTimeLeft <= 0.0f) shouldUpdate = false;
+    // The swing's steps are per frame, so at a low frame rate five seconds may end it
+    // mid-swing: it goes on until the head hangs at its place.
+    if (updateTimeLeft <= 0.0f && HangsAtRest()) shouldUpdate = false;
+}
+
+glm::vec3 ShowerHandle::RestPoint() const {
+    return springFixedPosition - glm::vec3(0.0f, R + kGravity * mass / k, 0.0f);
+}
+
+bool ShowerHandle::HangsAtRest() const {
+    const glm::vec3 head = transform()->position();
+    return isResting && glm::distance(glm::vec2(head), glm::vec2(RestPoint())) < kRestDistance;
 }
 
 void ShowerHandle::UpdateWire() {

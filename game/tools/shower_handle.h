@@ -23,7 +23,8 @@ class ShowerHandle : public engine::Component {
   public:
     static constexpr int kJets = 5;
     static constexpr int kHosePoints = 20;
-    /// Seconds the head swings after the last MoveTo before head and hose freeze.
+    /// Seconds the head swings after the last MoveTo before head and hose freeze (once it
+    /// rests).
     static constexpr float kSwingTime = 5.0f;
     /// The hose leaves the head this far above the head's origin.
     static constexpr float kHoseAnchorHeight = 0.16f;
@@ -88,6 +89,9 @@ class ShowerHandle : public engine::Component {
 
   private:
     void ShowSelection(bool picked);
+    /// Where the spring and gravity balance: straight below the fixed end (z aside).
+    glm::vec3 RestPoint() const;
+    bool HangsAtRest() const;
     void DrawHose();
 };
 

@@ -100,6 +100,19 @@ TEST_F(ShowerHandleTest, HeadReleasedInFrontOfItsPlaceSwingsBackToTheDepthItStar
     EXPECT_TRUE(handle->isResting);
 }
 
+TEST_F(ShowerHandleTest, AtAFewFramesASecondTheHeadSwingsOnPastFiveSecondsUntilItRests) {
+    // The swing's steps are per frame: at 10 frames a second, 5 s are too few of them.
+    ShowerHandle* handle = Rig({0.0f, 2.48f, 0.0f});
+    handle->isSnapped = true;
+    handle->MoveTo({-2.0f, 4.0f, 0.0f});
+    handle->StopShower();
+    for (int frame = 0; frame < 300; ++frame) eng->Step(0.1f);
+    const float hang = handle->R + 9.82f * handle->mass / handle->k;
+    ExpectNear(HeadOf(handle), {0.0f, 5.0f - hang, 0.0f}, 0.01f, "head back at rest");
+    EXPECT_TRUE(handle->isResting);
+    EXPECT_FALSE(handle->shouldUpdate);
+}
+
 TEST_F(ShowerHandleTest, HeadGlidesAFifthOfTheWayUntilItSnapsThenFollowsExactly) {
     ShowerHandle* handle = Rig({0.0f, 0.0f, 0.2f});
     handle->transform()->SetPosition({0.0f, 0.0f, 0.2f});
