@@ -1,11 +1,14 @@
 // The shower held over the real customer's head: the strands under it get wet (darker, and
 // they hang lower), the water sound and the patter on the head run while it pours, and once
-// the finger lifts the shower is put back, the sounds stop and the wet tips drip.
+// the finger lifts the shower is put back, the sounds stop and the wet tips drip. Picked
+// from the counter, it swings back there after use and is picked from there again.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/state_dump.h"
+#include "engine/physics/collider.h"
+#include "game/tools/shower_handle.h"
 #include "game/tools/tool_sounds.h"
 #include "salon_session.h"
 
@@ -85,4 +88,39 @@ TEST_F(SalonSession, TheShowerHeldOverTheHeadSoaksTheHairWhichHangsLowerAndDrips
     }
     EXPECT_GT(mostDrips, 0);
     EXPECT_EQ(holder->hairUpdates, 0);
+}
+
+TEST_F(SalonSession, TheShowerPickedTwiceWorksThenSwingsBackToItsPlaceAndIsPickedAgain) {
+    engine::GameObject* head = engine::GameObject::Find("ShowerHandle");
+    ASSERT_NE(head, nullptr);
+    const glm::vec3 place = head->transform()->position();
+    const glm::vec2 onTable = Screen(head->GetComponent<engine::Collider>()->bounds().center);
+    const glm::vec3 crown{0.25f, 2.55f, 0.0f};
+    // Touched on the counter, dragged to the crown and held there.
+    const auto showerFromTable = [&] {
+        input->InjectFingerDown(0, onTable);
+        Step();
+        for (int i = 1; i <= 40; ++i) {
+            input->InjectFingerMove(0, glm::mix(onTable, Screen(crown), std::min(1.0f, i / 20.0f)));
+            Step();
+        }
+        EXPECT_TRUE(head->GetComponent<ShowerHandle>()->isActive) << "the water runs";
+        input->InjectFingerUp(0, Screen(crown));
+        Step();
+    };
+
+    for (int pick = 0; pick < 2; ++pick) {  // a second tap on the picked shower keeps it
+        input->InjectFingerDown(0, onTable);
+        Step();
+        input->InjectFingerUp(0, onTable);
+        Step();
+        ASSERT_EQ(SharedGameState::Instance().activeTool(), kShower);
+    }
+    showerFromTable();
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+    Step(300);
+    EXPECT_LT(glm::distance(head->transform()->position(), place), 0.01f) << "back on the counter";
+
+    showerFromTable();  // picked from its place again, it pours again
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
 }
