@@ -1,5 +1,6 @@
 #include "game/tools/shower_handle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -45,6 +46,7 @@ void ShowerHandle::Start() {
     points.fill(glm::vec2(head));
     points[2].y = springFixedPosition.y;
     points[1].y += 1.5f;
+    hoseMiddleHeight = points[1].y;
     velocity = glm::vec3(0.0f);
     springFixedPosition.x = head.x;
     restingDepth = head.z;
@@ -101,7 +103,7 @@ void ShowerHandle::MoveTo(glm::vec3 position) {
         if (glm::distance(position, glided) < kSnapDistance) isSnapped = true;
     }
     const glm::vec3 at = head->position();
-    points[0] = {at.x, at.y + kHoseAnchorHeight};
+    HangHoseFrom(at);
     // The hose lags behind the head.
     points[1].x = 0.1f * at.x + 0.9f * points[1].x;
     points[2].x = 0.07f * at.x + 0.93f * points[2].x;
@@ -151,10 +153,17 @@ void ShowerHandle::UpdateWire() {
     // finds it again instead of the tool in front of it.
     pos.z += (restingDepth - pos.z) * kDepthReturn;
     transform()->SetPosition(pos);
-    points[0] = {pos.x, pos.y + kHoseAnchorHeight};
+    HangHoseFrom(pos);
     points[1].x = 0.95f * points[1].x + 0.05f * fx + velocity.x / 120.0f;
     points[2].x = 0.98f * points[2].x + 0.02f * fx;
     UpdateAngle();
+}
+
+void ShowerHandle::HangHoseFrom(glm::vec3 head) {
+    points[0] = {head.x, head.y + kHoseAnchorHeight};
+    // The head tilts toward the middle of the hose, so that keeps above it wherever the
+    // finger takes the head: held high, the head would otherwise turn upside down.
+    points[1].y = std::max(hoseMiddleHeight, head.y + kHoseMiddleRise);
 }
 
 void ShowerHandle::UpdateAngle() {

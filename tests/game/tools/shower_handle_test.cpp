@@ -159,6 +159,21 @@ TEST_F(ShowerHandleTest, HeadTiltsAlongTheHoseByAtMost40DegreesACall) {
     EXPECT_NEAR(TiltOf(handle), -49.9f, 1e-3f);
 }
 
+TEST_F(ShowerHandleTest, HeldStillAnywhereTheHeadHangsUprightBelowItsHose) {
+    // The hose's middle hangs at y = 2.5 at start; the finger takes the head above it too.
+    ShowerHandle* handle = Rig({0.0f, 1.0f, 0.2f});
+    handle->isSnapped = true;
+    for (const glm::vec3 finger : {glm::vec3(0.0f, 3.0f, 0.2f), glm::vec3(1.5f, 4.5f, 0.2f),
+                                   glm::vec3(-1.5f, 0.3f, 0.2f), glm::vec3(0.5f, 2.4f, 0.2f)}) {
+        SCOPED_TRACE(::testing::Message() << "finger at " << finger.x << ", " << finger.y);
+        for (int frame = 0; frame < 60; ++frame) handle->MoveTo(finger);  // the hose catches up
+        ExpectNear(HeadOf(handle), finger, 1e-6f, "head under the finger");
+        EXPECT_GT(handle->points[1].y, handle->points[0].y + 0.5f) << "the hose rises from it";
+        EXPECT_LT(std::abs(TiltOf(handle)), 5.0f) << "upright";
+        EXPECT_LT(std::abs(handle->showerHandle->transform()->localPosition().x), 0.01f);
+    }
+}
+
 TEST_F(ShowerHandleTest, HoseIsDrawnThroughTheQuadraticCurveWhileItIsUpdated) {
     ShowerHandle* handle = Rig({0.0f, 0.0f, 0.3f});
     handle->isActive = true;  // no swing steps: the points stay as set
