@@ -70,7 +70,7 @@ void ToolShower::Shower(glm::vec3 mousePosition, float dt, Hair* hair) {
     bool hit = false;
     for (int j = 1; j < 4; ++j) {
         const glm::vec3 w = strand.ToWorld({hair->p[j], 0.0f});
-        if (std::abs(mousePosition.x - w.x) >= kReach) continue;
+        if (!UnderTheWater(w, mousePosition)) continue;
         hit = true;
         // A shaved stub is rinsed and recoloured, never wetted or moved.
         if (hair->isShaved) continue;
@@ -85,6 +85,11 @@ void ToolShower::Shower(glm::vec3 mousePosition, float dt, Hair* hair) {
     hair->UpdateColors();  // also keeps the wetness within 0..0.4
     hair->limitLength();
     hair->UpdatePositions();
+}
+
+bool ToolShower::UnderTheWater(glm::vec3 point, glm::vec3 mousePosition) {
+    // The water falls from the head: what is above it stays dry.
+    return std::abs(mousePosition.x - point.x) < kReach && point.y <= mousePosition.y;
 }
 
 bool ToolShower::didHitHead(glm::vec3 mousePosition) const {
