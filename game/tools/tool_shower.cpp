@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/tools/shower_handle.h"
@@ -18,6 +19,23 @@ constexpr float kHeadRayLength = 100.0f;
 constexpr int kFallFrames = 10;
 // Rinsed strands ask for their foam to go.
 constexpr float kRinsedShampoo = -0.1f;
+// The head keeps its middle this far inside the window, a share of its height: about half the
+// head's own size.
+constexpr float kHeadInsideWindow = 0.06f;
+
+/// `head` moved just far enough to be seen whole: held in front of the customer, it shows
+/// beside the finger, off the window at its edges.
+glm::vec3 KeptInView(glm::vec3 head) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return head;
+    const glm::vec3 seen = camera->WorldToScreenPoint(head);
+    const glm::vec2 size(static_cast<float>(camera->pixelWidth()),
+                         static_cast<float>(camera->pixelHeight()));
+    const glm::vec2 inside = glm::clamp(glm::vec2(seen), glm::vec2(kHeadInsideWindow * size.y),
+                                        size - kHeadInsideWindow * size.y);
+    if (inside == glm::vec2(seen)) return head;
+    return camera->ScreenToWorldPoint({inside, seen.z});
+}
 }  // namespace
 
 ShowerHandle* ToolShower::Handle() {
@@ -52,7 +70,7 @@ void ToolShower::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition
     _inUse = true;
     for (Hair* hair : c->hairs) Shower(mousePosition, dt, hair);
     if (ShowerHandle* handle = Handle()) {
-        handle->MoveTo({mousePosition.x, mousePosition.y, kHeadDepth});
+        handle->MoveTo(KeptInView({mousePosition.x, mousePosition.y, kHeadDepth}));
         handle->Shower();
     }
     if (ToolSounds* sounds = c->toolSounds.get()) {

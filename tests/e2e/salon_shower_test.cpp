@@ -5,6 +5,8 @@
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/state_dump.h"
 #include "engine/physics/collider.h"
@@ -123,4 +125,36 @@ TEST_F(SalonSession, TheShowerPickedTwiceWorksThenSwingsBackToItsPlaceAndIsPicke
 
     showerFromTable();  // picked from its place again, it pours again
     EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+}
+
+TEST_F(SalonSession, TheShowerHeadStaysInSightBesideTheFingerAndUprightAllOverTheWindow) {
+    engine::GameObject* head = engine::GameObject::Find("ShowerHandle");
+    ASSERT_NE(head, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    const glm::vec2 window(camera->pixelWidth(), camera->pixelHeight());
+    const glm::vec2 crown = Screen({0.25f, 2.55f, 0.0f});
+    for (const glm::vec2 spot :
+         {glm::vec2(20.0f, window.y - 20.0f), window - 20.0f,
+          glm::vec2(window.x * 0.5f, window.y - 30.0f), glm::vec2(20.0f, window.y * 0.5f),
+          glm::vec2(window.x - 20.0f, window.y * 0.5f)}) {
+        SCOPED_TRACE(::testing::Message() << "finger at " << spot.x << ", " << spot.y);
+        input->InjectKeyDown(SDLK_5);
+        Step();
+        input->InjectKeyUp(SDLK_5);
+        Step();
+        input->InjectFingerDown(0, crown);
+        Step();
+        for (int i = 1; i <= 80; ++i) {  // out from the crown, then held there
+            input->InjectFingerMove(0, glm::mix(crown, spot, std::min(1.0f, i / 20.0f)));
+            Step();
+        }
+        const glm::vec2 seen(camera->WorldToScreenPoint(head->transform()->position()));
+        EXPECT_TRUE(seen.x > 0.0f && seen.y > 0.0f && seen.x < window.x && seen.y < window.y)
+            << "in the window at " << seen.x << ", " << seen.y;
+        EXPECT_LT(glm::distance(seen, spot), 0.1f * window.y) << "beside the finger";
+        const glm::vec3 up = head->transform()->rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        EXPECT_GT(up.y, 0.7f) << "upright";
+        input->InjectFingerUp(0, spot);
+        Step();
+    }
 }
