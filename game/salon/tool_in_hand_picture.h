@@ -1,10 +1,10 @@
 #pragma once
 // A light picture of the tool in hand beside the finger while the finger works on the
-// customer: a small, see-through copy of the tool's model from the table, close to the camera
-// and off to the side of the fingertip away from the face ("FaceCollider"), never over it,
-// so the strands under the finger and the customer's eyes stay in sight. Not for the shower, whose
-// head follows the finger itself, nor for a tool the table does not hold. Touch rays pass through
-// it.
+// customer: a small, see-through copy of the tool's model from the table, close to the camera,
+// off the fingertip on the side away from the face ("FaceCollider") and never over it, so the
+// strands under the finger and the customer's eyes stay in sight. Not for the shower, whose
+// head follows the finger itself, nor for a tool the table does not hold. Touch rays pass
+// through it.
 #include <glm/glm.hpp>
 #include <memory>
 

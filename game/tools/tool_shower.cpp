@@ -23,8 +23,8 @@ constexpr float kRinsedShampoo = -0.1f;
 // head's own size.
 constexpr float kHeadInsideWindow = 0.06f;
 
-/// `head` moved just far enough to be seen whole: held in front of the customer, it shows
-/// beside the finger, off the window at its edges.
+/// `head` pulled in from the window's edges: held in front of the customer, it shows further
+/// out than the finger, and near the edges it would leave the window.
 glm::vec3 KeptInView(glm::vec3 head) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return head;
