@@ -23,7 +23,7 @@ namespace {
 constexpr float kFallSeconds = 0.8f;
 constexpr float kFallTurnSeconds = 1.0f;
 constexpr float kFallDrop = 2.8f;
-constexpr float kFallFrontDepth = 0.45f;  // a falling item passes in front of the customer
+constexpr float kFallFrontDepth = 0.45f;  // an item over the table falls behind its front
 constexpr float kHatDepthEasing = 10.0f;  // of the way per second to the item's depth
 }  // namespace
 

@@ -122,7 +122,8 @@ MeshData ChefHat() {
     m.Append(InkedEllipse({0.0f, 0.1f, kLayer}, {0.1f, 0.09f}, white));
     m.Append(InkedRect({0, -0.06f, 2 * kLayer}, {0.26f, 0.1f}, 0.02f, white));
     for (float x : {-0.07f, 0.0f, 0.07f})
-        m.Append(InkedRect({x, -0.06f, 3 * kLayer}, {0.006f, 0.07f}, 0.003f, Rgb(215, 220, 235)));
+        m.Append(RoundedRect({x, -0.06f, 3 * kLayer}, {0.008f, 0.07f}, 0.004f,
+                             Solid(Rgb(220, 225, 240))));
     return m;
 }
 
@@ -235,8 +236,9 @@ MeshData Bow(const glm::vec3& colour, float width, bool dots) {
     m.Append(Inked({w * 0.5f, 0, 0}, {{-w * 0.5f, 0}, {w * 0.5f, -h}, {w * 0.5f, h}}, colour));
     if (dots)
         for (float side : {-1.0f, 1.0f})
-            m.Append(FlatEllipse({side * w * 0.6f, 0.0f, kLayer}, glm::vec2(h * 0.18f),
-                                 Solid(Rgb(255, 255, 255))));
+            for (const glm::vec2 at : {glm::vec2(0.45f, 0.35f), glm::vec2(0.75f, -0.3f)})
+                m.Append(FlatEllipse({side * w * at.x, h * at.y, kLayer}, glm::vec2(h * 0.2f),
+                                     Solid(Rgb(255, 255, 255))));
     m.Append(InkedEllipse({0, 0, 2 * kLayer}, {w * 0.22f, h * 0.55f}, colour * 0.8f));
     return m;
 }
@@ -358,8 +360,8 @@ const std::vector<Item>& Items() {
         {"HeartGlasses", Kind::kGlasses, {0.42f, 0.2f}, HeartGlasses},
         {"Sunglasses", Kind::kGlasses, {0.4f, 0.12f}, Sunglasses},
         {"RoundGlasses", Kind::kGlasses, {0.38f, 0.18f}, RoundGlasses},
-        {"Mustache", Kind::kClip, {0.28f, 0.08f}, Mustache, 0.26f},
-        {"ClownNose", Kind::kClip, {0.1f, 0.1f}, ClownNose, 0.1f},
+        {"Mustache", Kind::kClip, {0.28f, 0.08f}, Mustache, 0.3f},
+        {"ClownNose", Kind::kClip, {0.1f, 0.1f}, ClownNose, 0.16f},
         {"PinkBow",
          Kind::kClip,
          {0.2f, 0.14f},
@@ -374,10 +376,7 @@ const std::vector<Item>& Items() {
         {"RainbowClip", Kind::kClip, {0.2f, 0.12f}, RainbowClip},
         {"Strawberry", Kind::kClip, {0.13f, 0.15f}, Strawberry},
         {"Duckie", Kind::kClip, {0.2f, 0.14f}, Duckie},
-        {"BowTie",
-         Kind::kClip,
-         {0.22f, 0.12f},
-         [] { return Bow(Rgb(80, 120, 230), 0.22f, false); }},
+        {"BowTie", Kind::kClip, {0.22f, 0.12f}, [] { return Bow(Rgb(255, 160, 40), 0.22f, true); }},
         {"RedTie", Kind::kClip, {0.12f, 0.3f}, RedTie, 0.32f},
         {"PearlNecklace", Kind::kClip, {0.36f, 0.2f}, PearlNecklace, 0.4f},
     };
