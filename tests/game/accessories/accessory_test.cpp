@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, FallOffTest,
                                            CutOffCase{"cut at the item", 3, 3, false},
                                            CutOffCase{"cut beyond the item", 6, 12, false},
                                            CutOffCase{"shaved at the root", 9, 0, true},
-                      CutOffCase{"shaved under the second point", 2, 0, true}),
+                                           CutOffCase{"shaved under the second point", 2, 0, true}),
                          salon::testing::CaseName());
 
 namespace {
