@@ -1,6 +1,7 @@
 #include "game/salon/salon_components.h"
 
 #include "engine/core/component_registry.h"
+#include "game/accessories/accessory_components.h"
 #include "game/audio/fade_out_sound.h"
 #include "game/characters/character_sounds.h"
 #include "game/hair/custom_line_renderer.h"
@@ -48,6 +49,7 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<FadeOutSound>();
     ComponentRegistry::Register<CharacterSounds>();
     ComponentRegistry::Register<ToolInHandPicture>();
+    RegisterAccessoryComponents();
 }
 
 }  // namespace salon

@@ -74,6 +74,7 @@ void ToolRazor::Trim(Hair& hair) {
 
 void ToolRazor::Remove(Hair& hair) {
     hair.PlayHairCutoffFromIndex(0);
+    hair.tryRemoveAccessoriesAboveIndex(0);
     hair.isShaved = true;
     hair.length = kTrimmableLength;
     hair.customLineRenderer->isInvisible = true;

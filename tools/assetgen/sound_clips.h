@@ -82,6 +82,9 @@ inline constexpr SoundClip kSoundClips[] = {
     {"Sounds/accessories/deco_drop_1", kOneShot, 1.0f, "decoration put on: a thup and sparkle"},
     {"Sounds/accessories/deco_drop_2", kOneShot, 1.0f, "decoration put on, higher"},
     {"Sounds/accessories/deco_drop_3", kOneShot, 1.0f, "decoration put on, highest"},
+    {"Sounds/accessories/deco_snap", kOneShot, 0.8f,
+     "decoration clipped onto a strand: click-click"},
+    {"Sounds/accessories/deco_fall", kOneShot, 0.8f, "decoration falls away: a sliding whistle"},
     {"Sounds/OutdoorSounds/car_loop", kLoop, 0.42f, "a car passing the window: engine hum"},
     // Music.
     {"Sounds/qv4_jingle", kOneShot, 1.0f, "start screen tune on bells and marimba"},
