@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "game/characters/character_animation.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/tools/shower_handle.h"
@@ -38,6 +39,7 @@ void ToolShower::SetActive(bool active) {
         handle->SetInactive();
         handle->StopShower();
     }
+    PlayIdleAnimation();
     if (c->toolSounds) c->toolSounds->StopAllSounds();
     // The child picks the shower again for the next touch.
     SharedGameState& state = SharedGameState::Instance();
@@ -58,6 +60,7 @@ void ToolShower::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition
             sounds->StopWaterHitsHeadSound();
         sounds->PlayShower();
     }
+    if (c->characterAnimation) c->characterAnimation->PlayShowerAnimation();
     c->hairUpdates = 10;  // strands go on settling for ten frames after the finger lifts
 }
 
