@@ -39,6 +39,8 @@ void HeadPeek::Dunk() {
 }
 
 void HeadPeek::Move(float height, const char* name, void (HeadPeek::*next)()) {
+    // Where nothing tweens (a scene loaded only to be looked at), the object stays still.
+    if (!engine::Tween::Current()) return;
     auto& random = engine::Random::Current();
     const float delay = random.Range(kShortestPause, kLongestPause);
     const float time = random.Range(kShortestMove, kLongestMove);
