@@ -91,6 +91,12 @@ class Clip {
         }
     }
 
+    /// Smiling eyes: the lower lids rise (kLidRestScale * 0.8 at rest .. about 0.4) while the
+    /// upper lids stay open.
+    void Cheeks(const Keys& lift) {
+        for (const char* s : {"l_", "r_"})
+            Curve(std::string("head/face/") + s + "under_eye", "localScale.y", lift);
+    }
     /// The grin's size (1 at rest); `squeeze` < 1 presses it flatter and a little wider.
     void Grin(const Keys& size, float squeeze = 1.0f) {
         Keys across = size, up = size;
@@ -129,6 +135,7 @@ class Clip {
 };
 
 constexpr float kOpen = kLidRestScale;
+constexpr float kLower = kLidRestScale * 0.8f;
 
 std::vector<Clip> MakeClips(const CustomerLook& look) {
     std::vector<Clip> clips;
@@ -173,7 +180,7 @@ std::vector<Clip> MakeClips(const CustomerLook& look) {
                   {{0.0f, 0.0f}, {0.3f, 0.03f}, {0.7f, 0.0f}, {1.1f, 0.02f}, {1.6f, 0.0f}});
     reaction.Brows({{0.0f, 0.0f}, {0.3f, 0.035f}, {1.3f, 0.035f}, {1.6f, 0.0f}});
     reaction.Grin({{0.0f, 1.0f}, {0.3f, 1.3f}, {1.3f, 1.3f}, {1.6f, 1.0f}});
-    reaction.Lids({{0.0f, kOpen}, {0.3f, 0.45f}, {1.2f, 0.45f}, {1.6f, kOpen}});
+    reaction.Cheeks({{0.0f, kLower}, {0.3f, 0.38f}, {1.2f, 0.38f}, {1.6f, kLower}});
 
     Clip& blowdry = add("blowdry", 0.5f, true);  // squinting into the warm wind
     blowdry.Tilt({{0.0f, 0.0f}, {0.125f, 1.5f}, {0.375f, -1.5f}, {0.5f, 0.0f}});
@@ -187,7 +194,7 @@ std::vector<Clip> MakeClips(const CustomerLook& look) {
     Clip& razor = add("razor", 1.0f, true);
     razor.Brows({{0.0f, 0.03f}, {1.0f, 0.03f}});
     razor.Tilt({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-    razor.Lids({{0.0f, 0.3f}, {1.0f, 0.3f}});  // a ticklish, happy squint
+    razor.Cheeks({{0.0f, 0.36f}, {0.5f, 0.4f}, {1.0f, 0.36f}});  // ticklish, smiling eyes
     razor.Grin({{0.0f, 1.2f}, {0.5f, 1.3f}, {1.0f, 1.2f}});
 
     Clip& showerStart = add("shower_start", 0.5f, false);
