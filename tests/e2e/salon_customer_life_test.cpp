@@ -102,3 +102,32 @@ TEST_F(ToolStrokeSession, TheRazorBringsItsReactionAndPuttingItDownAnIdle) {
                 player->IsPlaying("idle3"));
     EXPECT_FALSE(player->IsPlaying("razor"));
 }
+
+struct TapCase {
+    const char* what;
+    glm::vec3 at;
+    bool reacts;
+};
+
+class EmptyHandTap : public SalonSession, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(EmptyHandTap, TappingTheHeadWithNothingInHandPlaysTheReaction) {
+    Step(60);
+    input->InjectKeyDown(SDLK_0);
+    Step();
+    input->InjectKeyUp(SDLK_0);
+    Step();
+    ASSERT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+    const glm::vec2 at = Screen(GetParam().at);
+    input->InjectFingerDown(0, at);
+    Step(2);
+    input->InjectFingerUp(0, at);
+    Step();
+    auto* player = holder->characterAnimation->GetComponent<engine::Animation>();
+    EXPECT_EQ(player->IsPlaying("reaction1"), GetParam().reacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyHandTap,
+                         ::testing::Values(TapCase{"on_the_face", {0.0f, 1.9f, 0.0f}, true},
+                                           TapCase{"beside_the_head", {1.6f, 2.0f, 0.0f}, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
