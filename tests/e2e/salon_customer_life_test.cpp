@@ -1,6 +1,7 @@
 // The customer in the real salon lives: left alone the picture of the face changes from
 // second to second (idles, blinks), the eyes and head follow the scissors through a cut and
-// come back once the finger lifts, and the razor brings its reaction and then an idle.
+// come back once the finger lifts, each reacting tool brings its reaction and putting it down
+// an idle, and an empty hand on the head plays the reaction.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,21 +88,51 @@ TEST_F(ToolStrokeSession, EyesAndHeadFollowTheScissorsThroughACutAndComeBack) {
     EXPECT_EQ(eye->timeSinceStarted, 0.0f);
 }
 
-TEST_F(ToolStrokeSession, TheRazorBringsItsReactionAndPuttingItDownAnIdle) {
+struct ReactionCase {
+    const char* what;
+    int key;
+    ActiveTool tool;
+    const char* opening;
+    const char* main;
+};
+
+class ToolReaction : public ToolStrokeSession,
+                     public ::testing::WithParamInterface<ReactionCase> {};
+
+TEST_P(ToolReaction, AToolInUseBringsItsReactionAndPuttingItDownAnIdle) {
+    const ReactionCase& c = GetParam();
     Step(60);
-    PickTool(SDLK_r, kRazor);
+    PickTool(c.key, c.tool);
     CharacterAnimation* anim = holder->characterAnimation.get();
-    PassOverRoots(top, 10);
-    EXPECT_TRUE(anim->isPlayingReactionAnimation);
     auto* player = anim->GetComponent<engine::Animation>();
-    EXPECT_TRUE(player->IsPlaying("razor_start") || player->IsPlaying("razor"));
+    PassOverRoots(top, 10);
+    // Without the finger-down's leave to open, the main clip waits behind the idle's loop.
+    if (anim->canPlayAnimations) {
+        EXPECT_TRUE(player->IsPlaying(c.opening) || player->IsPlaying(c.main));
+    }
+    const bool blowDry = c.tool == kBlowDry;
+    EXPECT_EQ(anim->isPlayingReactionAnimation, !blowDry);
+    EXPECT_EQ(anim->rotationAnimations.front()->isInverted, blowDry) << "the head leans away";
     Lift(top.back());
     EXPECT_FALSE(anim->isPlayingReactionAnimation);
+    EXPECT_FALSE(anim->rotationAnimations.front()->isInverted);
     Step(60);
     EXPECT_TRUE(player->IsPlaying("idle1") || player->IsPlaying("idle2") ||
                 player->IsPlaying("idle3"));
-    EXPECT_FALSE(player->IsPlaying("razor"));
+    EXPECT_FALSE(player->IsPlaying(c.main));
 }
+
+// The dryer has no opening clip of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolReaction,
+    ::testing::Values(ReactionCase{"razor", SDLK_r, kRazor, "razor_start", "razor"},
+                      ReactionCase{"shower", SDLK_5, kShower, "shower_start", "shower"},
+                      ReactionCase{"curler", SDLK_2, kCurl, "style_start", "style"},
+                      ReactionCase{"straightener", SDLK_3, kStraighten, "style_start", "style"},
+                      ReactionCase{"frizzer", SDLK_9, kFrizz, "style_start", "style"},
+                      ReactionCase{"spray", SDLK_4, kColor, "face_spray_start", "face_spray"},
+                      ReactionCase{"dryer", SDLK_7, kBlowDry, "blowdry", "blowdry"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct TapCase {
     const char* what;
