@@ -175,7 +175,7 @@ TEST_F(CharacterAnimationTest, TheSpontaneousReactionComesAfterTenSecondsAndRetu
 
 struct ReactionCase {
     const char* what;
-    void (CharacterAnimation::*operation)();
+    void (*operation)(CharacterAnimation&);
     bool canPlayAnimations;
     const char* playingAtOnce;  // null: the idle goes on
     const char* voice;          // null: silent
@@ -190,7 +190,7 @@ TEST_P(ToolReactionTest, OpensOnceWithItsVoiceThenPlaysItsMainClipUntilAnIdle) {
     Enter();
     anim->canPlayAnimations = c.canPlayAnimations;
     const int first = Frame();
-    (anim->*c.operation)();
+    c.operation(*anim);
     Frames(1);
     EXPECT_TRUE(anim->isPlayingReactionAnimation);
     EXPECT_TRUE(Playing(c.playingAtOnce ? c.playingAtOnce : "idle1"));
@@ -199,7 +199,7 @@ TEST_P(ToolReactionTest, OpensOnceWithItsVoiceThenPlaysItsMainClipUntilAnIdle) {
     }
     // The tool calls every frame it acts, for longer than a blink's interval.
     for (int i = 0; i < 150; ++i) {
-        (anim->*c.operation)();
+        c.operation(*anim);
         Frames(1);
         EXPECT_FALSE(Playing("blink"));
         if (i == 80) {
@@ -218,22 +218,29 @@ TEST_P(ToolReactionTest, OpensOnceWithItsVoiceThenPlaysItsMainClipUntilAnIdle) {
 }
 
 using A = CharacterAnimation;
+template <void (A::*operation)()>
+void Call(A& animation) {
+    (animation.*operation)();
+}
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolReactionTest,
-    ::testing::Values(
-        ReactionCase{"razor opening", &A::PlayRazorAnimation, true, "razor_start", "razor_start",
-                     "razor"},
-        ReactionCase{"razor queued", &A::PlayRazorAnimation, false, nullptr, nullptr, "razor"},
-        ReactionCase{"shower opening", &A::PlayShowerAnimation, true, "shower_start",
-                     "shower_start", "shower"},
-        ReactionCase{"shower queued", &A::PlayShowerAnimation, false, nullptr, nullptr, "shower"},
-        ReactionCase{"style opening", &A::PlayStyleAnimation, true, "style_start", "style_start",
-                     "style"},
-        ReactionCase{"style queued", &A::PlayStyleAnimation, false, nullptr, nullptr, "style"},
-        ReactionCase{"face spray opening", &A::PlayFaceSprayAnimation, true, "face_spray_start",
-                     "face_spray_start", "face_spray"},
-        ReactionCase{"face spray cut straight to the squint", &A::PlayFaceSprayAnimation, false,
-                     "face_spray", nullptr, "face_spray"}),
+    ::testing::Values(ReactionCase{"razor opening", Call<&A::PlayRazorAnimation>, true,
+                                   "razor_start", "razor_start", "razor"},
+                      ReactionCase{"razor queued", Call<&A::PlayRazorAnimation>, false, nullptr,
+                                   nullptr, "razor"},
+                      ReactionCase{"shower opening", Call<&A::PlayShowerAnimation>, true,
+                                   "shower_start", "shower_start", "shower"},
+                      ReactionCase{"shower queued", Call<&A::PlayShowerAnimation>, false, nullptr,
+                                   nullptr, "shower"},
+                      ReactionCase{"style opening", Call<&A::PlayStyleAnimation>, true,
+                                   "style_start", "style_start", "style"},
+                      ReactionCase{"style queued", Call<&A::PlayStyleAnimation>, false, nullptr,
+                                   nullptr, "style"},
+                      ReactionCase{"face spray opening", Call<&A::PlayFaceSprayAnimation>, true,
+                                   "face_spray_start", "face_spray_start", "face_spray"},
+                      ReactionCase{"face spray cut straight to the squint",
+                                   Call<&A::PlayFaceSprayAnimation>, false, "face_spray", nullptr,
+                                   "face_spray"}),
     salon::testing::CaseName());
 
 TEST_F(CharacterAnimationTest, TheBlowDryerTurnsFaceHeadAndBrowsAwayUntilAnIdle) {
