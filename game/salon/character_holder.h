@@ -92,6 +92,8 @@ class CharacterHolder : public engine::Component, public ToolContext, public Acc
     /// Strand for a draw s in [0, 1]: a draw of exactly 1 stays inside the list; null when
     /// that strand is gone.
     Hair* StrandAt(float s) const;
+    /// An empty hand on the customer's head tickles them.
+    void TouchWithoutTool(glm::vec2 screenPosition);
     void MergeStrands();
     void AddMergedRenderer();
     /// A gone strand's bone is gone too, and its slice would hang on the holder's object:

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/characters/character_animation.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
 #include "game/tools/shower_handle.h"
@@ -60,6 +61,7 @@ void ToolShower::SetActive(bool active) {
         handle->SetInactive();
         handle->StopShower();
     }
+    PlayIdleAnimation();
     if (c->toolSounds) c->toolSounds->StopAllSounds();
     // Once used, the shower goes back on its hose: the child picks it again for the next touch.
     if (state.activeTool() == kShower) state.setActiveTool(kNoTool);
@@ -80,6 +82,7 @@ void ToolShower::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition
             sounds->StopWaterHitsHeadSound();
         sounds->PlayShower();
     }
+    if (c->characterAnimation) c->characterAnimation->PlayShowerAnimation();
     c->hairUpdates = 10;  // strands go on settling for ten frames after the finger lifts
 }
 

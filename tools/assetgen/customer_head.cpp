@@ -87,28 +87,35 @@ MeshData EyeballMesh(const glm::vec3& iris) {
     return m;
 }
 
-// Lids take the lit skin colour of the head around their eye (`side` +1 for l_, -1 for r_),
-// so the open lid is seen only where it lies over the eye, never as a seam on the face.
-Paint LidPaint(const CustomerLook& look, float side) {
+// Lids wear the lit skin of the head where they lie once shut (`side` +1 for l_, -1 for r_,
+// `origin` the lid's place beside the eye), so a closed eye shows no patch on the face.
+Paint LidPaint(const CustomerLook& look, float side, float origin) {
     const HeadShape& head = look.head;
-    const glm::vec2 at(side * FaceRig::kEyeX / head.radii.x, FaceRig::kEyeY / head.radii.y);
-    const float z = std::sqrt(std::max(0.0f, 1.0f - glm::dot(at, at)));
-    const engine::Color32 skin =
-        HeadPaint(look)(glm::vec3(at, z) * head.radii, glm::vec3(at, z) / head.radii);
-    return [skin](const glm::vec3&, const glm::vec3&) { return skin; };
+    const Paint skin = HeadPaint(look);
+    return [=](const glm::vec3& p, const glm::vec3&) {
+        const glm::vec2 at((side * FaceRig::kEyeX + p.x) / head.radii.x,
+                           (FaceRig::kEyeY + origin + p.y) / head.radii.y);
+        const float z = std::sqrt(std::max(0.0f, 1.0f - glm::dot(at, at)));
+        return skin(glm::vec3(at, z) * head.radii, glm::vec3(at, z) / head.radii);
+    };
 }
 
-// The upper lid hangs from the top of the eye and carries the lash line on its lower edge.
+// Wide enough to hide the eye's outline when shut.
+constexpr float kLidHalfWidth = 0.1f;
+
+// The upper lid hangs from the top of the eye; shut, its lower edge is a calm lash curve,
+// thin because it grows with the lid.
 MeshData UpperLidMesh(const CustomerLook& look, float side) {
-    MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, LidPaint(look, side), 180, 360);
-    // The lash line spans the width of the eye, so the resting sliver shows no ends beside it.
-    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 240, 300,
+    MeshData m = FlatEllipse({0, 0, 0}, {kLidHalfWidth, 0.178f},
+                             LidPaint(look, side, FaceRig::kLidFromCentre), 180, 360, 40);
+    m.Append(ArcBand({0, 0, 0.001f}, {0.085f, 0.17f}, 0.02f, 218, 322,
                      Unshaded(Darker(look.skin, 0.25f)), true));
     return m;
 }
 
 MeshData LowerLidMesh(const CustomerLook& look, float side) {
-    return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, LidPaint(look, side), 0, 180);
+    return FlatEllipse({0, 0, 0}, {kLidHalfWidth, 0.09f},
+                       LidPaint(look, side, -FaceRig::kLidFromCentre), 0, 180, 40);
 }
 
 // A bold, friendly raised arch in a shade of the hair, with a soft darker rim so it reads
@@ -120,13 +127,17 @@ MeshData EyebrowMesh(const glm::vec3& colour) {
     return m;
 }
 
-MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouthDepth) {
-    const float mouthY = -0.22f;
-    MeshData m = Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
-                           Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
-    const glm::vec3 mouth(0, mouthY, mouthDepth);
-    m.Append(
-        FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(glm::vec3(0.42f, 0.12f, 0.16f)), 180, 360));
+MeshData NoseMesh(const CustomerLook& look, float noseDepth) {
+    return Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
+                     Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
+}
+
+const glm::vec3 kMouthInside(0.42f, 0.12f, 0.16f);
+
+// The open grin every customer wears at rest, around the "mouth" object's origin.
+MeshData GrinMesh(const CustomerLook& look) {
+    const glm::vec3 mouth(0.0f);
+    MeshData m = FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(kMouthInside), 180, 360);
     m.Append(FlatEllipse(mouth + glm::vec3(0, -0.05f, 0.001f), {0.05f, 0.024f},
                          Solid(Rgb(236, 112, 128)), 0, 180));
     m.Append(RoundedRect(mouth + glm::vec3(0, -0.012f, 0.001f), {0.15f, 0.022f}, 0.008f,
@@ -135,6 +146,17 @@ MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouth
                      Solid(look.lips), true));
     m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.006f}, 0.012f, 0, 180,
                      Solid(look.lips), true));
+    return m;
+}
+
+// The round "ooh" of surprise, hidden at rest (scale 0) and grown by the reaction clips.
+MeshData RoundMouthMesh(const CustomerLook& look) {
+    const glm::vec3 mouth(0.0f, -0.03f, 0.0f);
+    MeshData m = FlatEllipse(mouth, {0.058f, 0.07f}, Unshaded(kMouthInside));
+    m.Append(FlatEllipse(mouth + glm::vec3(0, -0.036f, 0.001f), {0.036f, 0.02f},
+                         Solid(Rgb(236, 112, 128)), 0, 180));
+    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.058f, 0.07f}, 0.016f, 0, 360,
+                     Solid(look.lips)));
     return m;
 }
 
@@ -180,9 +202,14 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
     SceneNode face("face", {0.0f, 0.0f, head.radii.z});
     const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
     const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
-    const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
-    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)),
-              kOpaqueMaterial);
+    const float mouthDepth = ClearDepth(head, {0.0f, FaceRig::kMouthY}, 0.11f);
+    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseMesh(look, noseDepth)), kOpaqueMaterial);
+    const glm::vec3 mouth(0.0f, FaceRig::kMouthY, mouthDepth);
+    face.Add(FacePart("mouth", mouth, WriteMeshAsset(out, folder + "Grin", GrinMesh(look))));
+    SceneNode& round =
+        face.Add(FacePart("mouth_round", mouth + glm::vec3(0, 0, 0.003f),
+                          WriteMeshAsset(out, folder + "RoundMouth", RoundMouthMesh(look))));
+    round.scale = glm::vec3(0.0f, 0.0f, 1.0f);
     AddEye(face, look, folder, "l_", 1.0f, eyeDepth, out);
     AddEye(face, look, folder, "r_", -1.0f, eyeDepth, out);
     headNode.Add(std::move(face));
