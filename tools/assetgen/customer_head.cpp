@@ -14,6 +14,18 @@ float Smoothstep(float a, float b, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+float Degrees(float radians) {
+    return radians * 180.0f / 3.14159265f;
+}
+
+// A soft highlight on a bald crown, high on the customer's right.
+glm::vec3 BaldShine(const HeadShape& head, const glm::vec3& p, const glm::vec3& n, glm::vec3 c) {
+    const glm::vec2 d =
+        glm::vec2(p.x, p.y) - glm::vec2(-0.35f * head.radii.x, 0.72f * head.radii.y);
+    const float shine = std::exp(-glm::dot(d, d) / 0.004f) * std::max(0.0f, n.z + 0.3f);
+    return glm::mix(c, glm::vec3(1.0f), 0.45f * shine);
+}
+
 // Skin, with the hair colour painted over the scalp so no bald patch shows between strands,
 // and a blush on both cheeks.
 Paint HeadPaint(const CustomerLook& look) {
@@ -33,7 +45,13 @@ Paint HeadPaint(const CustomerLook& look) {
             c = glm::mix(c, look.cheeks,
                          0.55f * std::exp(-glm::dot(d, d) / 0.005f) * std::max(0.0f, n.z));
         }
-        c = glm::mix(c, scalp, Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y));
+        float hair = Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y);
+        if (look.baldCrown > 0.0f) {
+            const float fromTop = Degrees(std::atan2(std::abs(x), p.y / head.radii.y));
+            hair *= Smoothstep(look.baldCrown - 6.0f, look.baldCrown + 6.0f, fromTop);
+            c = BaldShine(head, p, n, c);
+        }
+        c = glm::mix(c, scalp, hair);
         return Lit(c, n);
     };
 }
@@ -52,12 +70,27 @@ glm::vec3 Darker(const glm::vec3& c, float f) {
     return c * f;
 }
 
+// A round ear high on the head, in front of the hair there so it pokes out of a mane.
+MeshData AnimalEar(const CustomerLook& look, float side, const glm::vec3& outline) {
+    const HeadShape& head = look.head;
+    const glm::vec3 ear(side * 0.68f * head.radii.x, 0.8f * head.radii.y, head.radii.z + 0.1f);
+    MeshData m = FlatEllipse(ear, glm::vec2(0.105f + 0.018f), Unshaded(outline));
+    m.Append(FlatEllipse(ear + glm::vec3(0, 0, 0.002f), glm::vec2(0.105f), Solid(look.skin)));
+    m.Append(FlatEllipse(ear + glm::vec3(0, -0.01f, 0.004f), glm::vec2(0.06f),
+                         Solid(look.animal.innerEar)));
+    return m;
+}
+
 MeshData SkullMesh(const CustomerLook& look) {
     const HeadShape& head = look.head;
     const glm::vec3 outline = Darker(look.skin, 0.38f);
     MeshData m =
         FlatEllipse({0, 0, -0.03f}, glm::vec2(head.radii) + 0.018f, Unshaded(outline), 0, 360, 64);
     for (float side : {-1.0f, 1.0f}) {
+        if (look.animal.enabled) {
+            m.Append(AnimalEar(look, side, outline));
+            continue;
+        }
         const glm::vec3 ear(side * head.radii.x * 0.97f, -0.03f, -0.03f);
         m.Append(FlatEllipse(ear + glm::vec3(0, 0, -0.04f), {0.09f, 0.135f}, Unshaded(outline)));
         m.Append(Ellipsoid(ear, {0.075f, 0.12f, 0.05f}, 10, 16, Solid(look.skin)));
@@ -122,8 +155,12 @@ MeshData EyebrowMesh(const glm::vec3& colour) {
 
 MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouthDepth) {
     const float mouthY = -0.22f;
-    MeshData m = Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
-                           Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
+    // An animal's nose is big and dark; a person's a little rosier than the skin.
+    MeshData m = look.animal.enabled
+                     ? Ellipsoid({0, -0.08f, noseDepth}, {0.068f, 0.048f, 0.04f}, 10, 16,
+                                 Solid(look.animal.nose))
+                     : Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
+                                 Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
     const glm::vec3 mouth(0, mouthY, mouthDepth);
     m.Append(
         FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(glm::vec3(0.42f, 0.12f, 0.16f)), 180, 360));
@@ -135,6 +172,23 @@ MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouth
                      Solid(look.lips), true));
     m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.006f}, 0.012f, 0, 180,
                      Solid(look.lips), true));
+    return m;
+}
+
+// Two pale puffs either side under the nose with whisker dots, a rim round them.
+MeshData MuzzleMesh(const CustomerLook& look, float depth) {
+    MeshData m;
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 puff(side * 0.068f, -0.15f, depth);
+        m.Append(FlatEllipse(puff + glm::vec3(0, 0, -0.002f), {0.112f, 0.088f},
+                             Unshaded(look.skin * 0.6f)));
+        m.Append(
+            FlatEllipse(puff + glm::vec3(0, 0, 0.001f), {0.1f, 0.076f}, Solid(look.animal.muzzle)));
+        for (int i = 0; i < 3; ++i)
+            m.Append(FlatEllipse(
+                {side * (0.055f + 0.03f * i), -0.13f - 0.016f * (i % 2), depth + 0.003f},
+                glm::vec2(0.01f), Unshaded(look.animal.nose)));
+    }
     return m;
 }
 
@@ -179,10 +233,18 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
 
     SceneNode face("face", {0.0f, 0.0f, head.radii.z});
     const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
-    const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
-    const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
-    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)),
-              kOpaqueMaterial);
+    float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
+    float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
+    MeshData features;
+    if (look.animal.enabled) {
+        // The muzzle lies on the face; nose and mouth sit on the muzzle.
+        const float muzzleDepth = ClearDepth(head, {0.0f, -0.15f}, 0.17f);
+        features = MuzzleMesh(look, muzzleDepth);
+        noseDepth = std::max(noseDepth, muzzleDepth + 0.03f);
+        mouthDepth = std::max(mouthDepth, muzzleDepth + 0.006f);
+    }
+    features.Append(NoseAndMouthMesh(look, noseDepth, mouthDepth));
+    face.Mesh(WriteMeshAsset(out, folder + "Face", features), kOpaqueMaterial);
     AddEye(face, look, folder, "l_", 1.0f, eyeDepth, out);
     AddEye(face, look, folder, "r_", -1.0f, eyeDepth, out);
     headNode.Add(std::move(face));
