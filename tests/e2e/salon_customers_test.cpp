@@ -9,9 +9,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/platform/command_line.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/character_sounds.h"
 #include "game/core/customer_choice.h"
+#include "game/core/game_object_utils.h"
 #include "game/hair/binary_stream.h"
+#include "game/hair/hair_cutoff_batch.h"
 #include "game/hair/hair_save_data.h"
 #include "salon_session.h"
 
@@ -70,6 +73,22 @@ TEST_P(SalonCustomerTest, StylesEveryStrandByTheCustomersOwnPreset) {
         ++records;
     }
     EXPECT_EQ(records, static_cast<int>(strands.size()));
+}
+
+// Cut locks are drawn no deeper than the hair in front of the face: in front of the body and
+// the chair, whatever the customer's build.
+TEST_P(SalonCustomerTest, CutPiecesFallInFrontOfTheBodyAndChair) {
+    const HairCutoffBatch* cutoffs = HairCutoffBatch::InScene();
+    for (engine::GameObject* behind :
+         {GameObjectUtils::findChildNamed("body", holder->character.get()),
+          engine::GameObject::Find("SalonChair")}) {
+        ASSERT_NE(behind, nullptr);
+        const auto* renderer = behind->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr) << behind->name();
+        EXPECT_GT(cutoffs->frontDepth, renderer->bounds().max().z) << behind->name();
+    }
+    EXPECT_GT(cutoffs->headRadii.x, 0.0f);
+    EXPECT_GT(cutoffs->headRadii.y, 0.0f);
 }
 
 // The set the character animation loads for the seated customer.
