@@ -48,7 +48,9 @@ Paint HeadPaint(const CustomerLook& look) {
         float hair = Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y);
         if (look.baldCrown > 0.0f) {
             const float fromTop = Degrees(std::atan2(std::abs(x), p.y / head.radii.y));
-            hair *= Smoothstep(look.baldCrown - 6.0f, look.baldCrown + 6.0f, fromTop);
+            // Only under the tufts at the sides: grey on the temples reads as a bruise.
+            hair *= Smoothstep(look.baldCrown - 6.0f, look.baldCrown + 6.0f, fromTop) *
+                    Smoothstep(0.84f, 0.92f, std::abs(x));
             c = BaldShine(head, p, n, c);
         }
         c = glm::mix(c, scalp, hair);
