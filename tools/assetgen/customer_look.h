@@ -63,7 +63,7 @@ struct CustomerLook : Palette {
     HairColours hair;
     float backHairReach = 106.0f;  // degrees round from the top of the head
     /// Degrees round from the top of the head left bare (0: a full head of hair). A bald
-    /// crown has no crown or fringe strands; the hair grows round the sides and back instead.
+    /// crown keeps a few wisps and no fringe; the hair grows round the sides and back instead.
     float baldCrown = 0.0f;
     AnimalFace animal;
     bool hasBeard = false;  // beard and mustache come together
