@@ -1,12 +1,15 @@
 #include "game/salon/character_holder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -189,9 +192,22 @@ void CharacterHolder::Start() {
     headCollider = engine::GameObject::Find("HeadCollider");
     if (character) characterAnimation = character->AddComponent<CharacterAnimation>();
     // Made now, not at the first cut: a component added mid-frame draws from the next frame.
-    HairCutoffBatch::InScene();
+    HairCutoffBatch* cutoffs = HairCutoffBatch::InScene();
+    cutoffs->frontDepth = FrontHairDepth();
+    if (const auto* head =
+            headCollider ? headCollider->GetComponent<engine::Collider>() : nullptr) {
+        cutoffs->headCentre = glm::vec2(head->bounds().center);
+        cutoffs->headRadii = glm::vec2(head->bounds().extents);
+    }
     if (engine::GameObject* sounds = engine::GameObject::Find("Sounds"))
         toolSounds = sounds->GetComponent<ToolSounds>();
+}
+
+float CharacterHolder::FrontHairDepth() const {
+    float depth = std::numeric_limits<float>::infinity();
+    for (Hair* hair : hairs)
+        if (!hair->isBackHair) depth = std::min(depth, hair->transform()->position().z);
+    return std::isinf(depth) ? -depth : depth;  // no hair in front: no depth to keep to
 }
 
 Hair* CharacterHolder::StrandAt(float s) const {

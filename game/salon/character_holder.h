@@ -95,6 +95,8 @@ class CharacterHolder : public engine::Component, public ToolContext, public Acc
     /// An empty hand on the customer's head tickles them.
     void TouchWithoutTool(glm::vec2 screenPosition);
     void MergeStrands();
+    /// World z of the deepest strand in front of the head: cut pieces are drawn no deeper.
+    float FrontHairDepth() const;
     void AddMergedRenderer();
     /// A gone strand's bone is gone too, and its slice would hang on the holder's object:
     /// the slice collapses to a point so nothing is drawn there.

@@ -14,6 +14,18 @@ float Smoothstep(float a, float b, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+float Degrees(float radians) {
+    return radians * 180.0f / 3.14159265f;
+}
+
+// A soft highlight on a bald crown, high on the customer's right.
+glm::vec3 BaldShine(const HeadShape& head, const glm::vec3& p, const glm::vec3& n, glm::vec3 c) {
+    const glm::vec2 d =
+        glm::vec2(p.x, p.y) - glm::vec2(-0.35f * head.radii.x, 0.72f * head.radii.y);
+    const float shine = std::exp(-glm::dot(d, d) / 0.004f) * std::max(0.0f, n.z + 0.3f);
+    return glm::mix(c, glm::vec3(1.0f), 0.45f * shine);
+}
+
 // Skin, with the hair colour painted over the scalp so no bald patch shows between strands,
 // and a blush on both cheeks.
 Paint HeadPaint(const CustomerLook& look) {
@@ -33,7 +45,15 @@ Paint HeadPaint(const CustomerLook& look) {
             c = glm::mix(c, look.cheeks,
                          0.55f * std::exp(-glm::dot(d, d) / 0.005f) * std::max(0.0f, n.z));
         }
-        c = glm::mix(c, scalp, Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y));
+        float hair = Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y);
+        if (look.baldCrown > 0.0f) {
+            const float fromTop = Degrees(std::atan2(std::abs(x), p.y / head.radii.y));
+            // Only under the tufts at the sides: grey on the temples reads as a bruise.
+            hair *= Smoothstep(look.baldCrown - 6.0f, look.baldCrown + 6.0f, fromTop) *
+                    Smoothstep(0.84f, 0.92f, std::abs(x));
+            c = BaldShine(head, p, n, c);
+        }
+        c = glm::mix(c, scalp, hair);
         return Lit(c, n);
     };
 }
@@ -52,12 +72,27 @@ glm::vec3 Darker(const glm::vec3& c, float f) {
     return c * f;
 }
 
+// A round ear high on the head, in front of the hair there so it pokes out of a mane.
+MeshData AnimalEar(const CustomerLook& look, float side, const glm::vec3& outline) {
+    const HeadShape& head = look.head;
+    const glm::vec3 ear(side * 0.68f * head.radii.x, 0.8f * head.radii.y, head.radii.z + 0.1f);
+    MeshData m = FlatEllipse(ear, glm::vec2(0.105f + 0.018f), Unshaded(outline));
+    m.Append(FlatEllipse(ear + glm::vec3(0, 0, 0.002f), glm::vec2(0.105f), Solid(look.skin)));
+    m.Append(FlatEllipse(ear + glm::vec3(0, -0.01f, 0.004f), glm::vec2(0.06f),
+                         Solid(look.animal.innerEar)));
+    return m;
+}
+
 MeshData SkullMesh(const CustomerLook& look) {
     const HeadShape& head = look.head;
     const glm::vec3 outline = Darker(look.skin, 0.38f);
     MeshData m =
         FlatEllipse({0, 0, -0.03f}, glm::vec2(head.radii) + 0.018f, Unshaded(outline), 0, 360, 64);
     for (float side : {-1.0f, 1.0f}) {
+        if (look.animal.enabled) {
+            m.Append(AnimalEar(look, side, outline));
+            continue;
+        }
         const glm::vec3 ear(side * head.radii.x * 0.97f, -0.03f, -0.03f);
         m.Append(FlatEllipse(ear + glm::vec3(0, 0, -0.04f), {0.09f, 0.135f}, Unshaded(outline)));
         m.Append(Ellipsoid(ear, {0.075f, 0.12f, 0.05f}, 10, 16, Solid(look.skin)));
@@ -128,8 +163,11 @@ MeshData EyebrowMesh(const glm::vec3& colour) {
 }
 
 MeshData NoseMesh(const CustomerLook& look, float noseDepth) {
-    return Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
-                     Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
+    // An animal's nose is big and dark; a person's a little rosier than the skin.
+    return look.animal.enabled ? Ellipsoid({0, -0.08f, noseDepth}, {0.068f, 0.048f, 0.04f}, 10,
+                                           16, Solid(look.animal.nose))
+                               : Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10,
+                                           16, Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
 }
 
 const glm::vec3 kMouthInside(0.42f, 0.12f, 0.16f);
@@ -157,6 +195,23 @@ MeshData RoundMouthMesh(const CustomerLook& look) {
                          Solid(Rgb(236, 112, 128)), 0, 180));
     m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.058f, 0.07f}, 0.016f, 0, 360,
                      Solid(look.lips)));
+    return m;
+}
+
+// Two pale puffs either side under the nose with whisker dots, a rim round them.
+MeshData MuzzleMesh(const CustomerLook& look, float depth) {
+    MeshData m;
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 puff(side * 0.068f, -0.15f, depth);
+        m.Append(FlatEllipse(puff + glm::vec3(0, 0, -0.002f), {0.112f, 0.088f},
+                             Unshaded(look.skin * 0.6f)));
+        m.Append(
+            FlatEllipse(puff + glm::vec3(0, 0, 0.001f), {0.1f, 0.076f}, Solid(look.animal.muzzle)));
+        for (int i = 0; i < 3; ++i)
+            m.Append(FlatEllipse(
+                {side * (0.055f + 0.03f * i), -0.13f - 0.016f * (i % 2), depth + 0.003f},
+                glm::vec2(0.01f), Unshaded(look.animal.nose)));
+    }
     return m;
 }
 
@@ -201,9 +256,18 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
 
     SceneNode face("face", {0.0f, 0.0f, head.radii.z});
     const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
-    const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
-    const float mouthDepth = ClearDepth(head, {0.0f, FaceRig::kMouthY}, 0.11f);
-    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseMesh(look, noseDepth)), kOpaqueMaterial);
+    float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
+    float mouthDepth = ClearDepth(head, {0.0f, FaceRig::kMouthY}, 0.11f);
+    MeshData features;
+    if (look.animal.enabled) {
+        // The muzzle lies on the face; nose and mouth sit on the muzzle.
+        const float muzzleDepth = ClearDepth(head, {0.0f, -0.15f}, 0.17f);
+        features = MuzzleMesh(look, muzzleDepth);
+        noseDepth = std::max(noseDepth, muzzleDepth + 0.03f);
+        mouthDepth = std::max(mouthDepth, muzzleDepth + 0.006f);
+    }
+    features.Append(NoseMesh(look, noseDepth));
+    face.Mesh(WriteMeshAsset(out, folder + "Face", features), kOpaqueMaterial);
     const glm::vec3 mouth(0.0f, FaceRig::kMouthY, mouthDepth);
     face.Add(FacePart("mouth", mouth, WriteMeshAsset(out, folder + "Grin", GrinMesh(look))));
     SceneNode& round =
