@@ -53,8 +53,9 @@ void Texture2D::Apply() {
 
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& file) {
     png_file::Image image;
-    if (!png_file::Read(file, image)) {
-        Log::Warning("Texture2D: cannot read image " + file.string());
+    std::string error;
+    if (!png_file::Read(file, image, &error)) {
+        Log::Warning("Texture2D: cannot read image " + file.string() + ": " + error);
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(image.width, image.height);
