@@ -58,13 +58,25 @@ bool Read(const std::filesystem::path& file, Image& out, std::string* error) {
 }
 
 bool Write(const std::filesystem::path& file, int width, int height,
-           const std::vector<Color32>& pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height)
+           const std::vector<Color32>& pixels, std::string* error) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) {
+        if (error) *error = "no pixels, or not as many as the size says";
         return false;
+    }
     // A negative stride walks the bottom-up rows from the top.
     const auto* last = reinterpret_cast<const unsigned char*>(
         &pixels[static_cast<std::size_t>(height - 1) * width]);
-    return stbi_write_png(file.string().c_str(), width, height, 4, last, -width * 4) != 0;
+    std::string encoded;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &encoded, width, height, 4, last, -width * 4)) {
+        if (error) *error = "the PNG encoder failed";
+        return false;
+    }
+    // The one writer for every file we save: never through a link, never a torn file.
+    return WriteFileAtomically(file, encoded, error);
 }
 
 }  // namespace engine::png_file

@@ -86,5 +86,21 @@ TEST(PngFile, ReadsAOnePixelImage) {
     EXPECT_EQ(image.pixels[0].a, 0x40);
 }
 
+TEST(PngFile, WritingOntoALinkLeavesTheLinkAndWhatItPointsAt) {
+    TempFolder folder;
+    const auto victim = folder.path() / "notes.txt";
+    std::ofstream(victim) << "keep";
+    const auto shot = folder.path() / "shot.png";
+    std::filesystem::create_symlink(victim, shot);
+    std::string error;
+    EXPECT_FALSE(png_file::Write(shot, 1, 1, {Color32(1, 2, 3, 255)}, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(shot));
+    std::ifstream in(victim);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "keep");
+}
+
 }  // namespace
 }  // namespace engine::test
