@@ -211,7 +211,9 @@ float CharacterHolder::FrontHairDepth() const {
 }
 
 Hair* CharacterHolder::StrandAt(float s) const {
-    int index = std::min(static_cast<int>(s * static_cast<float>(hairCount)), hairCount - 1);
+    // The strands built, whatever hairCount says.
+    const auto count = static_cast<int>(hairs.size());
+    const int index = std::min(static_cast<int>(s * static_cast<float>(count)), count - 1);
     return hairs[std::max(index, 0)];
 }
 
@@ -299,6 +301,9 @@ void CharacterHolder::OnDestroy() {
 void CharacterHolder::Reflect(engine::Archive& a) {
     a.Field("ignoreAll", ignoreAll);
     a.Field("character", character);
+    // Run-time state: shown in dumps, never taken from a file (a count of strands the file
+    // claims would be strands that were never built).
+    if (a.isReading()) return;
     a.Field("hairCount", hairCount);
     a.Field("hairUpdates", hairUpdates);
 }
