@@ -164,10 +164,10 @@ MeshData EyebrowMesh(const glm::vec3& colour) {
 
 MeshData NoseMesh(const CustomerLook& look, float noseDepth) {
     // An animal's nose is big and dark; a person's a little rosier than the skin.
-    return look.animal.enabled ? Ellipsoid({0, -0.08f, noseDepth}, {0.068f, 0.048f, 0.04f}, 10,
-                                           16, Solid(look.animal.nose))
-                               : Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10,
-                                           16, Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
+    return look.animal.enabled ? Ellipsoid({0, -0.08f, noseDepth}, {0.068f, 0.048f, 0.04f}, 10, 16,
+                                           Solid(look.animal.nose))
+                               : Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
+                                           Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
 }
 
 const glm::vec3 kMouthInside(0.42f, 0.12f, 0.16f);
