@@ -5,7 +5,8 @@
 // carried onto the customer, flicks and slow drags of the pages either way, until every tool
 // of the table has been on the hair and the pages were pushed past either end. After each
 // round of it the hair is still sound, every object is placed somewhere, the table rests on
-// a page, the falling pieces and effects are gone and the dump still writes.
+// a page, no tool sounds or sprays on, the falling pieces and effects are gone and the dump
+// still writes.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -565,6 +566,8 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
         EXPECT_EQ(holder->mergedMesh->colors32(), *holder->colors);
         EXPECT_EQ(e2e::FirstObjectPlacedNowhere(), "");
+        EXPECT_EQ(e2e::FirstLoopSounding(), "");
+        EXPECT_EQ(e2e::FirstParticlesInTheAir(), "");
         ExpectTableAtRest();
         EXPECT_EQ(CountNamed("HairCutoff"), 0);
         e2e::ExpectHairEffectsOwned(*holder);
@@ -645,6 +648,6 @@ INSTANTIATE_TEST_SUITE_P(Child, SalonMonkey, ::testing::Values(
     Scenario{"OutOfTheWindow",    37,  3,    600,   2,      0.4f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f, 0.7f, false},
     Scenario{"PausesAndOddFrames",41,  3,   1400,   2,      0.1f, 0.02f, 0.03f, 0.02f, 0.05f, 0.0f, 0.7f, true},
     Scenario{"ReloadsMidDrag",    53,  3,    800,   2,      0.1f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, 0.3f, false},
-    Scenario{"Drawn",             69,  3,    300,   2,      0.2f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, 0.3f, false, true}),
+    Scenario{"Drawn",             69,  3,    300,   2,      0.2f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, 0.15f, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

@@ -1,8 +1,8 @@
 #pragma once
 // Checks that hold for the loaded salon whatever a child did to it, once the child has let go
 // and the effects have had time to end: every object placed somewhere finite, every strand
-// opaque and within its wetness, the foam and drips each on a strand that has them, and the
-// same objects loaded as before.
+// opaque and within its wetness, no tool's loop sounding and no tool's particles in the air,
+// the foam and drips each on a strand that has them, and the same objects loaded as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +10,11 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "game/hair/hair.h"
 #include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
@@ -24,22 +26,26 @@ inline bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-/// The name of the first object, scene by scene and depth-first, whose placement holds a
-/// number that is not finite; empty when there is none.
-inline std::string FirstObjectPlacedNowhere() {
+/// The name of the first object, scene by scene and depth-first, with a T that `is` holds
+/// for; empty when there is none.
+template <typename T, typename Predicate>
+std::string FirstObjectWith(Predicate is) {
     std::string found;
     engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {
         for (engine::GameObject* root : scene.rootObjects())
-            for (const engine::Transform* t :
-                 root->GetComponentsInChildren<engine::Transform>(true)) {
-                const glm::quat& r = t->localRotation();
-                const bool finite = Finite(t->localPosition()) && Finite(t->localScale()) &&
-                                    Finite({r.x, r.y, r.z}) && std::isfinite(r.w) &&
-                                    Finite(t->position());
-                if (!finite && found.empty()) found = t->gameObject()->name();
-            }
+            for (const T* component : root->GetComponentsInChildren<T>(true))
+                if (found.empty() && is(*component)) found = component->gameObject()->name();
     });
     return found;
+}
+
+/// The first object whose placement holds a number that is not finite.
+inline std::string FirstObjectPlacedNowhere() {
+    return FirstObjectWith<engine::Transform>([](const engine::Transform& t) {
+        const glm::quat& r = t.localRotation();
+        return !(Finite(t.localPosition()) && Finite(t.localScale()) && Finite({r.x, r.y, r.z}) &&
+                 std::isfinite(r.w) && Finite(t.position()));
+    });
 }
 
 /// Wetness never leaves the clamp Hair::UpdateColors keeps it in.
@@ -68,6 +74,25 @@ inline constexpr const char* kHairEffects[] = {"BubbleHolder", "ShampooBubblePar
 inline bool IsHairEffect(const std::string& name) {
     return std::find(std::begin(kHairEffects), std::end(kHairEffects), name) !=
            std::end(kHairEffects);
+}
+
+inline bool IsInHairEffect(const engine::Transform* t) {
+    for (; t; t = t->parent())
+        if (IsHairEffect(t->gameObject()->name())) return true;
+    return false;
+}
+
+/// The first looping sound still playing.
+inline std::string FirstLoopSounding() {
+    return FirstObjectWith<engine::AudioSource>(
+        [](const engine::AudioSource& source) { return source.loop && source.isPlaying(); });
+}
+
+/// The first particle system, other than the hair's own effects, with particles in the air.
+inline std::string FirstParticlesInTheAir() {
+    return FirstObjectWith<engine::ParticleSystem>([](const engine::ParticleSystem& system) {
+        return system.particleCount() > 0 && !IsInHairEffect(system.transform());
+    });
 }
 
 /// How many loaded objects have each name, children included.
