@@ -110,6 +110,9 @@ constexpr int kQuietFrames = 165;
 constexpr float kWishChance = 0.9f;
 // Of the other strokes on the table, those along it, some way.
 constexpr float kSwipeChance = 0.25f;
+// How far, in world units, the view has to go beyond an end page for the table to have been
+// pushed past it.
+constexpr float kPastTheEnd = 0.1f;
 // Frames a tool has to work the hair for the child to have tried it.
 constexpr int kFramesOfUse = 10;
 
@@ -250,9 +253,6 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     /// (quicker than the table's flick time) or slow drag, from the counter or from an item;
     /// slow drags may go far out of the window.
     void StartSwipe(int finger, int way, bool aimed) {
-        const int lastPage = static_cast<int>(table_->toolGroups.size()) - 1;
-        if ((table_->currentPage == 0 && way < 0) || (table_->currentPage == lastPage && way > 0))
-            pushedPast_.insert(way);
         FingerState& f = fingers_[finger];
         f.stroke = Stroke::Swipe;
         const std::vector<TableItem> seen = Seen();
@@ -382,7 +382,15 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
             std::max(largestSmoothFrame_, engine::Time::Current().smoothDeltaTime());
         if (CustomerWorksWithTheFinger()) ++framesOnHair_[{inHand, SprayFromRainbow()}];
         if (TableAtRest()) pagesShown_.insert(table_->currentPage);
+        NotePushPastTheEnds();
         NoteGrowth();
+    }
+    /// Page 0 lies at the largest x: the view beyond it shows the table pushed past it.
+    void NotePushPastTheEnds() {
+        if (!table_ || !table_->cameraHolder || table_->positions.empty()) return;
+        const float x = table_->cameraHolder->transform()->position().x;
+        if (x > table_->positions.front() + kPastTheEnd) pushedPast_.insert(-1);
+        if (x < table_->positions.back() - kPastTheEnd) pushedPast_.insert(1);
     }
     /// The colour spray is in hand, filled from the rainbow can.
     bool SprayFromRainbow() const {
@@ -599,7 +607,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     std::set<bool> touchedCans_;
     /// The pages the table came to rest on.
     std::set<int> pagesShown_;
-    /// -1 once a swipe went past the first page, 1 past the last.
+    /// -1 once the table was pushed past the first page, 1 past the last.
     std::set<int> pushedPast_;
     int frames_ = 0;
     bool sawCombing_ = false;

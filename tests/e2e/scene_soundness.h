@@ -15,6 +15,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
+#include "game/accessories/accessory.h"
+#include "game/accessories/accessory_holder.h"
 #include "game/hair/hair.h"
 #include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
@@ -106,15 +108,21 @@ inline std::map<std::string, int> NamesLoaded() {
     return loaded;
 }
 
+/// Decorations come and go by the child's hand: taken from their box, thrown away.
+inline bool IsDecoration(const engine::GameObject& go) {
+    return go.GetComponent<Accessory>() || go.GetComponent<AccessoryHolder>();
+}
+
 inline void CountBelow(const engine::GameObject& go, std::map<std::string, int>& census) {
+    if (IsDecoration(go)) return;
     ++census[go.name()];
     if (IsHairEffect(go.name())) return;
     for (const engine::Transform* child : go.transform()->children())
         CountBelow(*child->gameObject(), census);
 }
 
-/// NamesLoaded, leaving out the hair's own effects (ExpectHairEffectsOwned counts those) and
-/// the sound manager's holder, which the first sound after a load makes.
+/// NamesLoaded, leaving out the decorations, the hair's own effects (ExpectHairEffectsOwned
+/// counts those) and the sound manager's holder, which the first sound after a load makes.
 inline std::map<std::string, int> ObjectCensus() {
     std::map<std::string, int> census;
     engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {
