@@ -60,6 +60,12 @@ void DrawList::Submit(RenderDevice& device, const std::vector<bool>* only) const
     }
 }
 
+bool DrawList::AllTestDepth() const {
+    for (const Entry& e : entries_)
+        if (e.material->shader && !e.material->shader->zTest) return false;
+    return true;
+}
+
 void DrawList::AddEntry(ContentHash& hash, const Entry& e) {
     hash.Add(e.item.mesh->anyVersion());
     hash.Add(e.item.objectToWorld);

@@ -26,6 +26,8 @@ class DrawList {
     /// just the draws it marks.
     void Submit(RenderDevice& device, const std::vector<bool>* only = nullptr) const;
     std::size_t size() const { return entries_.size(); }
+    /// Every draw tests depth (no draw of a shader with zTest off).
+    bool AllTestDepth() const;
     /// Adds to `hash` everything the picture of these draws depends on, in drawing order:
     /// meshes with their versions, placements, bones and materials.
     void AddTo(ContentHash& hash) const;
