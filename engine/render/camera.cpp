@@ -146,6 +146,7 @@ void Camera::Reflect(Archive& a) {
     a.Field("cullingMask", cullingMask);
     a.Field("cachedLayers", cachedLayers);
     a.Field("redrawOnlyChanges", redrawOnlyChanges);
+    a.Field("joinSmallDraws", joinSmallDraws);
     a.Field("rect", rect);
 }
 

@@ -51,6 +51,11 @@ class Camera final : public Component {
     /// of the frame stands still while a few things move. Only for a camera that clears to a
     /// solid colour. Default off.
     bool redrawOnlyChanges = false;
+    /// Runs of small draws next to each other in the drawing order that look alike (one
+    /// material, or equal materials) go to the GPU as one draw call, their meshes joined in
+    /// world space (DrawBatches): a face of many small parts, a row of particle effects. Pays
+    /// where draw calls cost (a software rasterizer, a phone's driver). Default off.
+    bool joinSmallDraws = false;
     /// Normalized part of the target drawn into: x, y (lower left), width, height.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Drawn into this texture instead of the screen when set; its size is the target size.
