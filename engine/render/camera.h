@@ -61,7 +61,8 @@ class Camera final : public Component {
     /// Drawn into this texture instead of the screen when set; its size is the target size.
     std::shared_ptr<RenderTexture> targetTexture;
 
-    /// The first enabled camera on an active object tagged "MainCamera", or null.
+    /// The first enabled camera on an active object tagged "MainCamera", or null. Looks
+    /// through the cameras that were enabled, not the scene, unless several qualify.
     static Camera* main();
     /// Enabled cameras on active objects, lowest depth first (equal depths in hierarchy order).
     static std::vector<Camera*> allCameras();
@@ -108,6 +109,7 @@ class Camera final : public Component {
 
   protected:
     bool wantsUpdates() const override { return false; }
+    void OnEnable() override;
 
   private:
     /// Camera-space point under a viewport point at `distance` in front of the camera.
