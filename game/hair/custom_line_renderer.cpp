@@ -220,6 +220,26 @@ bool CustomLineRenderer::FlatQuad(const glm::vec3* quad) const {
     return std::abs(across) <= kFlatAcross && std::abs(along) <= kFlatAlong;
 }
 
+void CustomLineRenderer::WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,
+                                         std::vector<glm::vec2>& outUV) const {
+    outVertices.assign(vertices->begin() + first, vertices->begin() + first + count);
+    outUV.assign(uv->begin() + first, uv->begin() + first + count);
+    if (_trim.empty()) return;
+    for (int k = 0; k < count; ++k) {
+        const int j = first + k - indexOffset;
+        const int i = j / 2;
+        if (j < 0 || i >= vertexCount) continue;
+        const LockSpan s = TrimOf(i);
+        const glm::vec3* pair = vertices->data() + indexOffset + 2 * i;
+        const glm::vec3& left = pair[flipped ? 0 : 1];
+        const glm::vec3& right = pair[flipped ? 1 : 0];
+        const glm::vec3 across = (right - left) / (s.hi - s.lo);
+        const bool onRight = (j % 2 == 0) != flipped;
+        outVertices[k] = onRight ? left + across * (1.0f - s.lo) : left - across * s.lo;
+        outUV[k].x += (onRight ? 1.0f - s.hi : -s.lo) / 32.0f;
+    }
+}
+
 std::uint32_t CustomLineRenderer::TakeChangedArrays() {
     const std::uint32_t changed = _changedArrays;
     _changedArrays = 0;

@@ -66,6 +66,12 @@ class CustomLineRenderer : public engine::Component {
     void SetShavedFrame(int frame);
     void UpdateMesh();
 
+    /// Vertices and texture coordinates first .. first + count − 1 of the shared arrays (all
+    /// of this strand's) as they are at the ribbon's whole width, as a cut piece takes them: it
+    /// stretches its texture along, which the trim would no longer fit.
+    void WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,
+                         std::vector<glm::vec2>& outUV) const;
+
     /// The arrays written since the last call (engine::Mesh::Attribute bits: positions,
     /// colours, texture coordinates), and forgets them: whoever hands the shared arrays to the
     /// mesh asks, so only what changed is handed over.

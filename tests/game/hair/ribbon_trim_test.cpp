@@ -1,7 +1,7 @@
 // A ribbon on a curl/frizz frame is only as wide as the frame's lock: its vertices stay on the
 // whole-width ribbon's cross-sections with the texture coordinates they have there, so the
-// lock is drawn where it was; quads too far from a parallelogram, and stubble, keep the whole
-// width.
+// lock is drawn where it was; quads too far from a parallelogram, stubble and cut pieces keep
+// the whole width.
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
@@ -86,6 +86,17 @@ TEST_F(RibbonTrimTest, AStraightRibbonIsTrimmedToItsLockAndStubbleGetsTheWholeWi
             // A flipped ribbon has the cell's left side on its other vertex.
             const float x = flipped ? -WholeWidthX(*ribbon, f) : WholeWidthX(*ribbon, f);
             EXPECT_NEAR(v[i].x, x, 1e-5f) << "vertex " << i << (flipped ? " flipped" : "");
+        }
+        // A cut piece takes the whole width back: it stretches its texture along.
+        std::vector<glm::vec3> whole;
+        std::vector<glm::vec2> wholeUV;
+        ribbon->WholeWidthSlice(4, 2 * ribbon->vertexCount - 4, whole, wholeUV);
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            EXPECT_NEAR(std::abs(whole[k].x), ribbon->width, 1e-5f) << k;
+            const float f = wholeUV[k].x * 32.0f;
+            EXPECT_TRUE(std::abs(f) < 1e-5f || std::abs(f - 1.0f) < 1e-5f) << k;
+            EXPECT_NEAR(whole[k].x, flipped ? -WholeWidthX(*ribbon, f) : WholeWidthX(*ribbon, f),
+                        1e-5f);
         }
         ribbon->SetShavedFrame(2);
         for (int i = 0; i < ribbon->vertexCount; ++i) {
