@@ -300,7 +300,11 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         FingerState& f = fingers_[finger];
         f.stroke = Stroke::Decorate;
         f.position = item.screen + glm::vec2(Between(-2.0f, 2.0f), Between(-2.0f, 2.0f));
-        f.target = !ontoTheCustomer ? Anywhere() : Chance() < 0.5f ? OnAStrand() : OnHead();
+        const float where = Chance();
+        f.target = !ontoTheCustomer ? Anywhere()
+                   : where < 0.4f   ? OnAStrand()
+                   : where < 0.6f   ? OnTheHatsArea()
+                                    : OnHead();
         // Longer than the box's tap, which throws the decoration away, and its lift.
         f.framesLeft = 15 + Pick(30);
         f.pincher = -1;
@@ -324,6 +328,13 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         const glm::vec3 point =
             hair->customLineRenderer->m_Points[static_cast<std::size_t>(6 + Pick(9))].position;
         return Screen(hair->transform()->TransformPoint(point) + glm::vec3(0.0f, -0.2f, 0.1f));
+    }
+    /// Over the top of the head, where a hat goes.
+    glm::vec2 OnTheHatsArea() {
+        const engine::GameObject* hats = engine::GameObject::Find("HatsCollider");
+        const auto* collider = hats ? hats->GetComponent<engine::Collider>() : nullptr;
+        if (!collider) return OnHead();
+        return Screen(collider->bounds().center) + glm::vec2(Between(-20, 20), Between(-20, 20));
     }
     /// Down beside the dragging finger, above it, away from the table.
     void StartPinch(int finger, int dragger) {
