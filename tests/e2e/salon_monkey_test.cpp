@@ -2,11 +2,14 @@
 // drags out of the window and to absurd coordinates, several fingers lifted in any order,
 // lifts without a press, tool keys and Escape mid-drag, pauses, frame times of 0 and 0.25 s,
 // and reloads of the salon mid-drag; on the tools table, taps on tools and paint cans, tools
-// carried onto the customer, flicks and slow drags of the pages either way, until every tool
-// of the table has been on the hair and the pages were pushed past either end. After each
-// round of it the hair is still sound, every object is placed somewhere, the table rests on
-// a page, no tool sounds or sprays on, the falling pieces and effects are gone and the dump
-// still writes.
+// carried onto the customer, flicks and slow drags of the pages either way, decorations
+// dragged from their box and off the table onto the customer or anywhere, pinched and twisted
+// by a second finger on the way, until every tool of the table has been on the hair, a
+// decoration was dropped on the customer and one twisted, and the pages were pushed past
+// either end. After each round of it the hair is still sound, every object is placed
+// somewhere, the table rests on a page, no tool sounds or sprays on, the falling pieces,
+// effects and decorations are gone, the placed decorations sit where they were put and the
+// dump still writes.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +29,10 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_module.h"
+#include "game/accessories/accessories.h"
+#include "game/accessories/accessory.h"
+#include "game/accessories/accessory_gestures.h"
+#include "game/hair/custom_line_renderer.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/touch_handler.h"
 #include "game/table/rainbow_paint_bucket.h"
@@ -58,7 +65,7 @@ struct Scenario {
     float oddFrameChance;  // a frame of 0 or 0.25 s
     float reloadChance;    // the salon loaded again
     float tableChance;     // per stroke: the finger lands on the tools table
-    // The child gets to every tool, page and end of the table, which takes some 2,500 frames
+    // The child gets to every tool, page and end of the table, which takes some 4,000 frames
     // of its play. The scenarios that also leave the window, reload or draw are kept shorter
     // for the time they take in a sanitizer build, and play with what the child reaches.
     bool triesEverything;
@@ -69,27 +76,39 @@ void PrintTo(const Scenario& s, std::ostream* os) {
     *os << s.name;
 }
 
-// On the table: a tap on an item, an item carried onto the customer, a stroke along the table.
-enum class Stroke { Press, Scribble, Drag, Wild, TableTap, Carry, Swipe };
+// On the table: a tap on an item, an item carried onto the customer, a stroke along the table,
+// a decoration dragged off the decorations page; a second finger that pinches and twists the
+// decoration another finger drags.
+enum class Stroke { Press, Scribble, Drag, Wild, TableTap, Carry, Swipe, Decorate, Pinch };
 
 struct FingerState {
     bool down = false;
     Stroke stroke = Stroke::Press;
     glm::vec2 position{0.0f};
     glm::vec2 velocity{0.0f};
-    glm::vec2 target{0.0f};  // where a carried tool is taken
-    int framesLeft = 0;      // of a tap, a carry or a swipe
+    glm::vec2 target{0.0f};  // where a carried tool or decoration is taken
+    int framesLeft = 0;      // of a tap, a carry, a swipe or a decoration's drag
     bool triesThePickNext = false;
+    int pincher = -1;         // of a decoration's drag, the finger to pinch with; -1 for none
+    int framesToPinch = 0;    // until that finger comes down
+    int dragger = -1;         // of a pinch, the finger dragging the decoration
+    float pinchAngle = 0.0f;  // of a pinch, about the dragging finger, and how it turns a frame
+    float pinchTurn = 0.0f;
+    float pinchRadius = 0.0f;
+    float pinchGrowth = 0.0f;
 };
 
+enum class DecorationWish { None, FromTheBox, Twisted };
+
 /// What the child wants to do on the table: put a tool on the hair (the spray from a plain
-/// can or from the rainbow can), see a page, or push the pages past an end (-1 the first
-/// page, 1 the last).
+/// can or from the rainbow can), see a page, push the pages past an end (-1 the first page,
+/// 1 the last), or drop decorations from the box on the customer, or twist one.
 struct Wish {
     ActiveTool tool = kNoTool;
     bool rainbow = false;
     int page = -1;
     int pastTheEnd = 0;
+    DecorationWish decoration = DecorationWish::None;
 
     bool IsFor(const TableItem& item) const { return tool == item.tool && rainbow == item.rainbow; }
 };
@@ -115,6 +134,15 @@ constexpr float kSwipeChance = 0.25f;
 constexpr float kPastTheEnd = 0.1f;
 // Frames a tool has to work the hair for the child to have tried it.
 constexpr int kFramesOfUse = 10;
+// Of the strokes on the decorations page not after a wish, those on a decoration.
+constexpr float kDecorateChance = 0.5f;
+// Decorations from the box the child wants on the customer, so that some of them meet the
+// scissors.
+constexpr int kDropsFromTheBox = 3;
+// Of the drags of a decoration, those another finger pinches when one is free.
+constexpr float kPinchChance = 0.6f;
+// Degrees the dragged decoration has to turn in a frame under two fingers to be twisted.
+constexpr float kTwistDegrees = 1.0f;
 
 }  // namespace
 
@@ -134,7 +162,10 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         ForgetGrowth();
         // Every tool and kind of can of the table, every page and either end, in an order of
         // the child's own.
-        wishes_ = {Wish{.pastTheEnd = -1}, Wish{.pastTheEnd = 1}};
+        wishes_ = {Wish{.pastTheEnd = -1}, Wish{.pastTheEnd = 1},
+                   Wish{.decoration = DecorationWish::FromTheBox}};
+        // A twist takes a second finger.
+        if (GetParam().maxFingers > 1) wishes_.push_back({.decoration = DecorationWish::Twisted});
         for (int page = 0; page < static_cast<int>(table_->toolGroups.size()); ++page)
             wishes_.push_back({.page = page});
         for (const TableItem& item : e2e::TableItems(*table_))
@@ -197,6 +228,10 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         if (const std::optional<Wish> wish = NextWish(); wish && Chance() < kWishChance)
             return GoAfter(finger, *wish);
         if (Chance() < kSwipeChance) return StartSwipe(finger, AnyWay(), false);
+        if (const std::vector<TableItem> decorations = DecorationsSeen();
+            !decorations.empty() && Chance() < kDecorateChance)
+            return Decorate(finger, decorations[Pick(static_cast<int>(decorations.size()))],
+                            Chance() < 0.7f);
         const std::vector<TableItem> seen = Seen();
         if (seen.empty()) return StartHeadStroke(finger);  // the page is still sliding in
         const TableItem& item = seen[Pick(static_cast<int>(seen.size()))];
@@ -209,6 +244,15 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     void GoAfter(int finger, const Wish& wish) {
         if (wish.pastTheEnd != 0) return StartSwipe(finger, wish.pastTheEnd, true);
         int page = wish.page;
+        if (wish.decoration != DecorationWish::None) {
+            const std::vector<TableItem> decorations =
+                DecorationsSeen(true, wish.decoration != DecorationWish::FromTheBox);
+            if (!decorations.empty())
+                return Decorate(finger, decorations[Pick(static_cast<int>(decorations.size()))],
+                                true, wish.decoration == DecorationWish::Twisted);
+            if (const ToolGroupAccessories* decorationsPage = e2e::DecorationsPage(*table_))
+                page = decorationsPage->groupIndex;
+        }
         if (wish.tool != kNoTool) {
             const std::vector<TableItem> seen = Seen(&wish);
             if (!seen.empty()) {
@@ -239,6 +283,74 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         f.triesThePickNext = true;
         PressOn(finger, item);
         if (f.framesLeft == 0) Lift(finger);
+    }
+    /// The decorations on screen, those in the box and those on the table as asked.
+    std::vector<TableItem> DecorationsSeen(bool inTheBox = true, bool onTheTable = true) const {
+        std::vector<TableItem> seen;
+        if (inTheBox) seen = e2e::BoxDecorations(*table_);
+        if (onTheTable)
+            for (const TableItem& item : e2e::ShelfDecorations(*table_)) seen.push_back(item);
+        std::erase_if(seen, [](const TableItem& item) { return !item.onScreen; });
+        return seen;
+    }
+    /// Down on the decoration `item`, then over to the customer or anywhere, where the finger
+    /// holds a moment and lets go; on the way, another finger free pinches and twists it, on
+    /// a chance or when `twists`.
+    void Decorate(int finger, const TableItem& item, bool ontoTheCustomer, bool twists = false) {
+        FingerState& f = fingers_[finger];
+        f.stroke = Stroke::Decorate;
+        f.position = item.screen + glm::vec2(Between(-2.0f, 2.0f), Between(-2.0f, 2.0f));
+        const float where = Chance();
+        f.target = !ontoTheCustomer ? Anywhere()
+                   : where < 0.4f   ? OnAStrand()
+                   : where < 0.6f   ? OnTheHatsArea()
+                                    : OnHead();
+        // Longer than the box's tap, which throws the decoration away, and its lift.
+        f.framesLeft = 15 + Pick(30);
+        f.pincher = -1;
+        if (twists || Chance() < kPinchChance) {
+            for (int other = 0; other < GetParam().maxFingers; ++other)
+                if (other != finger && !fingers_[other].down) f.pincher = other;
+            f.framesToPinch = 10 + Pick(5);
+        }
+        Press(finger);
+    }
+    /// Under a point along a front strand, where a decoration from the box let go snaps to
+    /// it: the decoration rides 0.2 above the finger, in front of the hair.
+    glm::vec2 OnAStrand() {
+        std::vector<const Hair*> front;
+        for (const Hair* hair : holder->hairs)
+            if (!hair->isBackHair && !hair->isBeard && hair->customLineRenderer &&
+                hair->customLineRenderer->m_Points.size() > 14)
+                front.push_back(hair);
+        if (front.empty()) return OnHead();
+        const Hair* hair = front[Pick(static_cast<int>(front.size()))];
+        const glm::vec3 point =
+            hair->customLineRenderer->m_Points[static_cast<std::size_t>(6 + Pick(9))].position;
+        return Screen(hair->transform()->TransformPoint(point) + glm::vec3(0.0f, -0.2f, 0.1f));
+    }
+    /// Over the top of the head, where a hat goes.
+    glm::vec2 OnTheHatsArea() {
+        const engine::GameObject* hats = engine::GameObject::Find("HatsCollider");
+        const auto* collider = hats ? hats->GetComponent<engine::Collider>() : nullptr;
+        if (!collider) return OnHead();
+        return Screen(collider->bounds().center) + glm::vec2(Between(-20, 20), Between(-20, 20));
+    }
+    /// Down beside the dragging finger, above it, away from the table.
+    void StartPinch(int finger, int dragger) {
+        FingerState& f = fingers_[finger];
+        f.stroke = Stroke::Pinch;
+        f.dragger = dragger;
+        f.pinchAngle = Between(0.3f, 2.8f);
+        f.pinchTurn = static_cast<float>(AnyWay()) * Between(0.03f, 0.12f);
+        f.pinchRadius = Between(40.0f, 120.0f);
+        f.pinchGrowth = Between(-1.5f, 1.5f);
+        f.position = PinchPoint(f);
+        Press(finger);
+    }
+    glm::vec2 PinchPoint(const FingerState& f) const {
+        return fingers_[f.dragger].position +
+               f.pinchRadius * glm::vec2(std::cos(f.pinchAngle), std::sin(f.pinchAngle));
     }
     /// Down on `item`, then in a few frames over to the customer.
     void Carry(int finger, const TableItem& item) {
@@ -301,6 +413,18 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
                     return Lift(finger);
                 }
                 break;
+            case Stroke::Decorate:
+                // Over to the target, where it holds until the time is up.
+                if (--f.framesLeft <= 0) return LiftDecoration(finger);
+                f.position += (f.target - f.position) / std::max(1.0f, f.framesLeft - 5.0f);
+                if (f.pincher >= 0 && --f.framesToPinch == 0 && !fingers_[f.pincher].down)
+                    StartPinch(f.pincher, finger);
+                break;
+            case Stroke::Pinch:
+                f.pinchAngle += f.pinchTurn;
+                f.pinchRadius = std::max(10.0f, f.pinchRadius + f.pinchGrowth);
+                f.position = PinchPoint(f);
+                break;
         }
         input->InjectFingerMove(finger, f.position);
     }
@@ -318,6 +442,17 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         f.down = false;
         input->InjectFingerUp(finger, f.position);
     }
+    /// The pinching finger lets go first or after, as a child's hand does.
+    void LiftDecoration(int finger) {
+        const int pincher = std::exchange(fingers_[finger].pincher, -1);
+        const bool pinching = pincher >= 0 && fingers_[pincher].down &&
+                              fingers_[pincher].stroke == Stroke::Pinch &&
+                              fingers_[pincher].dragger == finger;
+        const bool pincherFirst = Chance() < 0.5f;
+        if (pinching && pincherFirst) Lift(pincher);
+        Lift(finger);
+        if (pinching && !pincherFirst) Lift(pincher);
+    }
     float LiftChance(Stroke stroke) const {
         switch (stroke) {
             case Stroke::Press:
@@ -326,6 +461,8 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
                 return 0.05f;
             case Stroke::TableTap:
             case Stroke::Swipe:
+            case Stroke::Decorate:
+            case Stroke::Pinch:
                 return 0.0f;  // they end themselves
             default:
                 return 0.03f;
@@ -384,6 +521,28 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         if (TableAtRest()) pagesShown_.insert(table_->currentPage);
         NotePushPastTheEnds();
         NoteGrowth();
+        NoteDecorations();
+    }
+    /// A decoration from the box lies on the customer once the box lists it placed; one was
+    /// twisted once it turned in a frame with two fingers on it.
+    void NoteDecorations() {
+        if (!table_) return;
+        const Accessories* box = e2e::DecorationBox(*table_);
+        const ToolGroupAccessories* page = e2e::DecorationsPage(*table_);
+        if (box)
+            for (const auto& item : box->spawnedAccessories)
+                if (item && item != box->activeAccessory) droppedFromBox_.insert(item.get());
+        std::optional<float> angle;
+        const auto pinched = [&](const engine::Ref<engine::GameObject>& dragged, int secondFinger) {
+            if (dragged && secondFinger >= 0) angle = ZAngle(dragged->transform()->rotation());
+        };
+        if (box) pinched(box->activeAccessory, box->secondFinger);
+        if (page) pinched(page->activeAccessory, page->secondFinger);
+        if (angle && lastPinchedAngle_) {
+            const float turn = std::abs(*angle - *lastPinchedAngle_);
+            twisted_ |= std::min(turn, 360.0f - turn) > kTwistDegrees;
+        }
+        lastPinchedAngle_ = angle;
     }
     /// Page 0 lies at the largest x: the view beyond it shows the table pushed past it.
     void NotePushPastTheEnds() {
@@ -420,6 +579,9 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     /// The spray is tried with each kind of can once the child picked one of that kind.
     bool Fulfilled(const Wish& wish) const {
         if (wish.pastTheEnd != 0) return pushedPast_.count(wish.pastTheEnd) > 0;
+        if (wish.decoration == DecorationWish::FromTheBox)
+            return static_cast<int>(droppedFromBox_.size()) >= kDropsFromTheBox;
+        if (wish.decoration == DecorationWish::Twisted) return twisted_;
         if (wish.page >= 0) return pagesShown_.count(wish.page) > 0;
         if (wish.tool == kCut) return snipped_;
         if (wish.tool == kColor && touchedCans_.count(wish.rainbow) == 0) return false;
@@ -545,6 +707,50 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         }
     }
 
+    /// Every decoration waits in its slot, lies where it was placed, or is a copy off the
+    /// table let go over no target: whatever fell, thrown away or off a strand that was cut,
+    /// is gone. The box holds no more placed than its cap.
+    void ExpectDecorationsSettled() const {
+        const Accessories* box = e2e::DecorationBox(*table_);
+        const ToolGroupAccessories* page = e2e::DecorationsPage(*table_);
+        ASSERT_TRUE(box && page);
+        EXPECT_FALSE(box->activeAccessory);
+        EXPECT_FALSE(page->activeAccessory);
+        EXPECT_LE(static_cast<int>(box->spawnedAccessories.size()),
+                  Accessories::kMaxPlacedAccessories);
+        const auto waiting = [&](const engine::GameObject* item) {
+            return std::any_of(
+                box->accessoryGroups.begin(), box->accessoryGroups.end(),
+                [&](const AccessoryGroup& g) { return g.currentGameObject == item; });
+        };
+        for (const Accessory* accessory : AllDecorations()) {
+            const engine::GameObject* item = accessory->gameObject();
+            const std::string& name = item->name();
+            if (const Hair* strand = accessory->hairObjectToFollow.get()) {
+                EXPECT_TRUE(accessory->didSnap) << name;
+                EXPECT_TRUE(std::any_of(strand->accessories.begin(), strand->accessories.end(),
+                                        [&](const auto& ref) { return ref == accessory; }))
+                    << name << " follows a strand that has let go of it";
+            }
+            const bool placed = accessory->didSnap || accessory->isInstalled;
+            if (accessory->parentGroup) {
+                EXPECT_TRUE(waiting(item) || (placed && Contains(box->spawnedAccessories, item)))
+                    << name << " from the box is neither in a slot nor placed";
+            } else if (Contains(page->spawnedAccessories, item)) {
+                EXPECT_TRUE(placed) << name << " is listed placed but sits nowhere";
+            }
+        }
+    }
+    static std::vector<const Accessory*> AllDecorations() {
+        std::vector<const Accessory*> all;
+        engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {
+            for (engine::GameObject* root : scene.rootObjects())
+                for (const Accessory* a : root->GetComponentsInChildren<Accessory>(true))
+                    all.push_back(a);
+        });
+        return all;
+    }
+
     bool TableAtRest() const {
         return table_ && !table_->isDragging && table_->cameraHolder &&
                glm::distance(table_->cameraHolder->transform()->position(),
@@ -577,6 +783,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         EXPECT_EQ(e2e::FirstLoopSounding(), "");
         EXPECT_EQ(e2e::FirstParticlesInTheAir(), "");
         ExpectTableAtRest();
+        ExpectDecorationsSettled();
         EXPECT_EQ(CountNamed("HairCutoff"), 0);
         e2e::ExpectHairEffectsOwned(*holder);
         if (!steadyCensus_) steadyCensus_ = e2e::ObjectCensus();
@@ -609,6 +816,11 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     std::set<int> pagesShown_;
     /// -1 once the table was pushed past the first page, 1 past the last.
     std::set<int> pushedPast_;
+    /// The decorations seen placed on the customer, by where they came from.
+    std::set<const engine::GameObject*> droppedFromBox_;
+    bool twisted_ = false;
+    /// The angle of the decoration two fingers held a frame ago.
+    std::optional<float> lastPinchedAngle_;
     int frames_ = 0;
     bool sawCombing_ = false;
     bool sawCuts_ = false;
@@ -643,15 +855,16 @@ TEST_P(SalonMonkey, TheSalonSurvivesAndSettles) {
     // A change to the game shifts the child's play; should it now fall short of a wish,
     // give the scenario more frames.
     for (const Wish& wish : wishes_)
-        EXPECT_TRUE(Fulfilled(wish)) << "the child never got to: tool " << wish.tool
-                                     << (wish.rainbow ? " (rainbow can)" : "") << ", page "
-                                     << wish.page << ", past the end " << wish.pastTheEnd;
+        EXPECT_TRUE(Fulfilled(wish))
+            << "the child never got to: tool " << wish.tool
+            << (wish.rainbow ? " (rainbow can)" : "") << ", page " << wish.page << ", past the end "
+            << wish.pastTheEnd << ", decoration wish " << static_cast<int>(wish.decoration);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Child, SalonMonkey, ::testing::Values(
     //        name               seed rounds frames fingers wild  ghost keys  pause odd   reload table every drawn
-    Scenario{"OneFinger",         11,  3,   1200,   1,      0.0f, 0.0f, 0.02f, 0.0f, 0.0f, 0.0f,  0.7f, true},
+    Scenario{"OneFinger",         11,  3,   1600,   1,      0.0f, 0.0f, 0.02f, 0.0f, 0.0f, 0.0f,  0.7f, true},
     Scenario{"ManyFingers",       23,  3,   1200,   3,      0.0f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f, 0.7f, true},
     Scenario{"OutOfTheWindow",    37,  3,    600,   2,      0.4f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f, 0.7f, false},
     Scenario{"PausesAndOddFrames",41,  3,   1400,   2,      0.1f, 0.02f, 0.03f, 0.02f, 0.05f, 0.0f, 0.7f, true},
