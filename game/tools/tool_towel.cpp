@@ -14,9 +14,16 @@ void ToolTowel::Initialize() {
 
 void ToolTowel::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
-    for (Hair* hair : c->hairs) caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    c->hairs.ForEachMaybeActedOn(mousePosition, MayRub, [&](Hair* hair) {
+        caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    });
     StrandGrab::PlayStrokeSound(soundNames, mousePosition, previousMousePosition, dt, caughtAny);
     c->hairUpdates = 10;
+}
+
+bool ToolTowel::MayRub(const Hair& hair, glm::vec2 finger) {
+    if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
+    return !StrandGrab::NoPointNear(hair, finger, kCatchReach, 0, 0.0f);
 }
 
 bool ToolTowel::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt,
