@@ -4,6 +4,7 @@
 #include "demo_scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
+#include "game/core/customer_choice.h"
 #include "game/salon/salon_components.h"
 #include "game/table/table_components.h"
 
@@ -21,7 +22,13 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(engine::CommandLine::HelpText().c_str(), stdout);
+        std::printf("customers: %s\n", salon::CustomerNames().c_str());
         return engine::Application::kExitOk;
+    }
+    if (!options->customer.empty() && !salon::ChooseCustomer(options->customer)) {
+        std::fprintf(stderr, "strandsalon: no customer '%s' (one of %s)\n",
+                     options->customer.c_str(), salon::CustomerNames().c_str());
+        return engine::Application::kExitUsage;
     }
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;

@@ -2,9 +2,11 @@
 # Remakes the README's screenshots: headless, seeded runs of the salon playing the replays in
 # docs/. Once untouched, once after the scissors strokes of docs/cut_fringe.jsonl, once with the
 # scissors just picked from the tools table (docs/pick_scissors.jsonl), once for a customer
-# styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), and once for
+# styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), once
+# decorated from the decorations box (docs/decorate_customer.jsonl), and once for
 # each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
-# down in the last frame).
+# down in the last frame). Last, every customer seated with --customer, put side by side with
+# ImageMagick's montage (Debian's imagemagick).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/${PRESET:-release}/app/strandsalon"
@@ -14,7 +16,21 @@ docs="$root/docs"
 "${run[@]}" --frames 240 --script "$docs/cut_fringe.jsonl" --screenshot "$docs/salon_after_cut.png"
 "${run[@]}" --frames 100 --script "$docs/pick_scissors.jsonl" --screenshot "$docs/salon_tools_table.png"
 "${run[@]}" --frames 1000 --script "$docs/style_customer.jsonl" --screenshot "$docs/salon_styled.png"
+"${run[@]}" --frames 660 --script "$docs/decorate_customer.jsonl" \
+  --screenshot "$docs/salon_decorated.png"
 "${run[@]}" --frames 346 --script "$docs/table_cut_and_wash.jsonl" \
   --screenshot "$docs/table_cut_and_wash.png"
 "${run[@]}" --frames 380 --script "$docs/table_styling.jsonl" --screenshot "$docs/table_styling.png"
 "${run[@]}" --frames 343 --script "$docs/table_paint.jsonl" --screenshot "$docs/table_paint.png"
+
+customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
+shots="$(mktemp -d)"
+trap 'rm -rf "$shots"' EXIT
+portraits=()
+for customer in "${customers[@]}"; do
+  portrait="$shots/$customer.png"
+  "${run[@]}" --customer "$customer" --size 1280x720 --frames 45 --screenshot "$portrait"
+  convert "$portrait" -crop 560x480+360+20 +repage "$portrait"
+  portraits+=("$portrait")
+done
+montage "${portraits[@]}" -tile 4x2 -geometry 420x360+4+4 -depth 8 "$docs/customers.png"

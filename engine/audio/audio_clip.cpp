@@ -58,9 +58,17 @@ std::string LowerEnding(const std::filesystem::path& file) {
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name,
                                                   std::span<const float> interleaved, int channels,
                                                   int frequency) {
-    if ((channels != 1 && channels != 2) || frequency <= 0) {
+    if ((channels != 1 && channels != 2) || frequency < PcmSound::kMinFrequency ||
+        frequency > PcmSound::kMaxFrequency) {
         Log::Warning("audio clip " + name + ": unsupported format (" + std::to_string(channels) +
-                     " channels at " + std::to_string(frequency) + " Hz)");
+                     " channels at " + std::to_string(frequency) + " Hz; 1 or 2 channels at " +
+                     std::to_string(PcmSound::kMinFrequency) + ".." +
+                     std::to_string(PcmSound::kMaxFrequency) + " Hz)");
+        return nullptr;
+    }
+    if (interleaved.size() / channels / frequency > PcmSound::kMaxSeconds) {
+        Log::Warning("audio clip " + name + ": longer than " +
+                     std::to_string(PcmSound::kMaxSeconds) + " s");
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(

@@ -15,8 +15,8 @@ class AudioClip {
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
 
-    /// From interleaved samples in -1..1 of 1 or 2 channels at any rate (resampled linearly).
-    /// Null plus a warning for another channel count or a rate of zero.
+    /// From interleaved samples in -1..1 of 1 or 2 channels (resampled linearly). Null plus a
+    /// warning for another channel count, or a rate or length outside PcmSound's limits.
     static std::shared_ptr<AudioClip> FromSamples(std::string name,
                                                   std::span<const float> interleaved, int channels,
                                                   int frequency);

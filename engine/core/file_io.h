@@ -20,9 +20,12 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
                                            std::string* error = nullptr);
 
 /// Replaces `file` with `content` so that a crash leaves either the old or the new file,
-/// never a torn one: a temporary file in the same folder is written, flushed to disk and
-/// renamed over the target. On failure the temporary file is removed and `error` (when
-/// given) says what went wrong.
+/// never a torn one: a temporary file FILE.tmp-<pid> in the same folder is created (never
+/// through a link, never over an existing file), written, flushed to disk and renamed over
+/// the target, then the folder is synced. Only a regular file or nothing is replaced: a
+/// link, pipe, device or folder at `file` is an error. Temporaries of this name left by
+/// processes that are gone are removed first. On failure the temporary file is removed and
+/// `error` (when given) says what went wrong.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string* error = nullptr);
 

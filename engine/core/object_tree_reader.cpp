@@ -24,14 +24,30 @@ const json& EmptyObject() {
     return empty;
 }
 
+// Whether `value` nests at most `levels` deep; dumping recurses once per level.
+bool Shallow(const json& value, int levels) {
+    if (!value.is_structured()) return true;
+    if (levels == 0) return false;
+    return std::all_of(value.begin(), value.end(),
+                       [levels](const json& inner) { return Shallow(inner, levels - 1); });
+}
+
 std::string Brief(const json& value) {
+    if (!Shallow(value, 8)) return value.is_array() ? "[...]" : "{...}";
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace
 
-ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string source, int prefabDepth)
-    : scene_(scene), source_(std::move(source)), prefabDepth_(prefabDepth) {}
+ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string source)
+    : scene_(scene), source_(std::move(source)), budget_(ownBudget_) {}
+
+ObjectTreeReader::ObjectTreeReader(ObjectTreeReader& outer, std::string source)
+    : scene_(outer.scene_),
+      source_(std::move(source)),
+      prefabDepth_(outer.prefabDepth_ + 1),
+      depth_(outer.depth_),
+      budget_(outer.budget_) {}
 
 std::string ObjectTreeReader::Named(std::string_view name) const {
     std::string out;
@@ -54,6 +70,11 @@ GameObject* ObjectTreeReader::Build(const json& node, Transform* parent) {
         Log::Warning("not an object node in " + source_ + ": " + Brief(node));
         return nullptr;
     }
+    if (depth_ >= kMaxDepth) {
+        Log::Warning(Where(node) + " is nested more than " + std::to_string(kMaxDepth) +
+                     " levels deep; it and everything below it are left out");
+        return nullptr;
+    }
     const bool instance = node.contains("prefab");
     GameObject* go = instance ? BuildPrefabInstance(node, parent) : CreateObject(parent);
     if (!go) return nullptr;
@@ -70,7 +91,9 @@ void ObjectTreeReader::Fill(GameObject& go, const json& node) {
         if (!children->is_array()) {
             Log::Warning("\"children\" of " + Where(go) + " is not a list");
         } else {
+            ++depth_;
             for (const json& child : *children) Build(child, go.transform());
+            --depth_;
         }
     }
 }
@@ -120,16 +143,30 @@ GameObject* ObjectTreeReader::BuildPrefabInstance(const json& node, Transform* p
                      " nested too deep (does it contain itself?) at " + Where(node));
         return nullptr;
     }
+    if (!TakePrefabInstance(node)) return nullptr;
     std::shared_ptr<Prefab> prefab = Resources::Load<Prefab>(path.get<std::string>());
     if (!prefab) {
         Log::Warning("missing prefab " + path.get<std::string>() + " for " + Where(node));
         return nullptr;
     }
     // The prefab's ids are its own; its fields are filled now, its Awake waits for ours.
-    ObjectTreeReader inner(scene_, prefab->source, prefabDepth_ + 1);
+    ObjectTreeReader inner(*this, prefab->source);
     GameObject* root = inner.Build(prefab->root, parent);
     inner.Finish();
     return root;
+}
+
+bool ObjectTreeReader::TakePrefabInstance(const json& node) {
+    if (budget_.prefabInstances < kMaxPrefabInstances) {
+        ++budget_.prefabInstances;
+        return true;
+    }
+    // Said once: a prefab that multiplies itself would repeat it thousands of times.
+    if (!budget_.warned)
+        Log::Warning("more than " + std::to_string(kMaxPrefabInstances) + " prefab instances at " +
+                     Where(node) + "; the rest are left out");
+    budget_.warned = true;
+    return false;
 }
 
 void ObjectTreeReader::RegisterId(GameObject& go, const json& node) {

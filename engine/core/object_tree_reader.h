@@ -22,6 +22,9 @@
 // (plus "index": n for the n-th of that type). Ids are local to one file: a nested prefab has
 // its own. Whatever is wrong (unknown component type, a field of the wrong form, an unknown
 // id, a missing prefab) is a warning naming the file and the object, and the rest loads.
+// So is a tree past the limits below: nodes nested deeper than kMaxDepth (prefab instances
+// count at the depth they are placed) and prefab instances past kMaxPrefabInstances in one
+// read are left out, so a hostile file can neither run the stack out nor multiply itself.
 //
 // Use: Build every top node, then Finish, then Awaken() each built root, so that Awake and
 // OnEnable see filled fields and resolved references.
@@ -43,9 +46,16 @@ class Transform;
 
 class ObjectTreeReader {
   public:
-    /// `source` names the file in warnings. `prefabDepth` counts the prefabs this file is
-    /// nested in (a prefab that contains itself stops at a fixed depth).
-    ObjectTreeReader(Scene& scene, std::string source, int prefabDepth = 0);
+    /// Levels of objects below a root of the read, nested prefabs included; real scenes
+    /// nest a dozen.
+    static constexpr int kMaxDepth = 256;
+    /// Prefab instances one read builds, those inside other instances included.
+    static constexpr int kMaxPrefabInstances = 4096;
+
+    /// `source` names the file in warnings.
+    ObjectTreeReader(Scene& scene, std::string source);
+    ObjectTreeReader(const ObjectTreeReader&) = delete;
+    ObjectTreeReader& operator=(const ObjectTreeReader&) = delete;
 
     /// Builds `node` and everything below it under `parent` (null: a root of the scene; a
     /// parent in another scene takes the object there). Components are attached without Awake.
@@ -63,13 +73,22 @@ class ObjectTreeReader {
     }
 
   private:
+    /// What a read and the reads of its nested prefabs have spent, together.
+    struct Budget {
+        int prefabInstances = 0;
+        bool warned = false;
+    };
     struct PendingComponent {
         Ref<Component> component;
         const nlohmann::json* fields;
         std::string context;
     };
 
+    /// The reader of a prefab placed by `outer` at its current depth.
+    ObjectTreeReader(ObjectTreeReader& outer, std::string source);
+
     GameObject* CreateObject(Transform* parent);
+    bool TakePrefabInstance(const nlohmann::json& node);
     GameObject* BuildPrefabInstance(const nlohmann::json& node, Transform* parent);
     /// The node's own keys on an object that already exists: overrides, id, components and
     /// children.
@@ -90,7 +109,10 @@ class ObjectTreeReader {
 
     Scene& scene_;
     std::string source_;
-    int prefabDepth_;
+    int prefabDepth_ = 0;
+    int depth_ = 0;
+    Budget ownBudget_;
+    Budget& budget_;
     std::unordered_map<std::int64_t, Ref<GameObject>> ids_;
     std::unordered_map<std::uint64_t, Ref<Object>> outside_;
     std::vector<PendingComponent> pending_;

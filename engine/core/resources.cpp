@@ -1,8 +1,11 @@
 #include "engine/core/resources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -73,17 +76,52 @@ std::string NormalizeEnding(std::string_view ending) {
     return e;
 }
 
+struct FolderId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> IdOf(const std::filesystem::path& folder) {
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0) return std::nullopt;
+    return FolderId{info.st_dev, info.st_ino};
+}
+
+// Linked folders are followed, but not into a folder the walk is already inside: a link to
+// an outer folder would grow the index until memory ran out.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& root) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    std::vector<FolderId> inside;  // the folders above the current entry, root first
+    if (auto id = IdOf(root)) inside.push_back(*id);
+    auto options = std::filesystem::directory_options::follow_directory_symlink |
+                   std::filesystem::directory_options::skip_permission_denied;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, options, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            files.push_back(it->path());
+            continue;
+        }
+        if (!it->is_directory(ec)) continue;
+        inside.resize(std::min(inside.size(), static_cast<std::size_t>(it.depth()) + 1));
+        const std::optional<FolderId> id = IdOf(it->path());
+        if (!id || std::find(inside.begin(), inside.end(), *id) != inside.end()) {
+            Log::Warning("asset folder " + it->path().string() +
+                         " links back to a folder above it; not followed");
+            it.disable_recursion_pending();
+            continue;
+        }
+        inside.push_back(*id);
+    }
+    if (ec) Log::Warning("cannot list all assets under " + root.string() + ": " + ec.message());
+    return files;
+}
+
 void BuildIndex(State& s) {
     s.index.clear();
     if (s.root.empty()) return;
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    auto options = std::filesystem::directory_options::follow_directory_symlink |
-                   std::filesystem::directory_options::skip_permission_denied;
-    for (auto it = std::filesystem::recursive_directory_iterator(s.root, options, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
-    if (ec) Log::Warning("cannot list all assets under " + s.root.string() + ": " + ec.message());
+    std::vector<std::filesystem::path> files = ListFiles(s.root);
     // Sorted, so that which file wins between names that differ only in case is repeatable.
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

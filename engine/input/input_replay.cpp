@@ -3,6 +3,8 @@
 #include <SDL2/SDL_keyboard.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -31,11 +33,13 @@ bool IsKeyEvent(Kind kind) {
 
 bool ReadNumber(const nlohmann::json& j, const char* field, float& out, std::string& why) {
     auto it = j.find(field);
-    if (it == j.end() || !it->is_number()) {
-        why = std::string("\"") + field + "\" must be a number of pixels";
+    // A number past float range would become an infinity, which no finger can be at.
+    const double value = it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+    if (it == j.end() || !it->is_number() || !(std::abs(value) <= FLT_MAX)) {
+        why = std::string("\"") + field + "\" must be a finite number of pixels";
         return false;
     }
-    out = it->get<float>();
+    out = static_cast<float>(value);
     return true;
 }
 
@@ -81,13 +85,14 @@ bool InputReplay::ParseLine(std::string_view line, ReplayEvent& event, std::stri
 
     auto finger = j.find("finger");
     if (finger != j.end()) {
-        if (!finger->is_number_integer() || finger->get<int>() < 0 ||
-            finger->get<int>() >= Input::kMaxFingers) {
+        // Compared at full width: cut to an int first, 4294967296 would pass as finger 0.
+        const std::int64_t number = finger->is_number_integer() ? finger->get<std::int64_t>() : -1;
+        if (number < 0 || number >= Input::kMaxFingers) {
             why = "\"finger\" must be a whole number from 0 to " +
                   std::to_string(Input::kMaxFingers - 1);
             return false;
         }
-        event.finger = finger->get<int>();
+        event.finger = static_cast<int>(number);
     }
     return ReadNumber(j, "x", event.position.x, why) && ReadNumber(j, "y", event.position.y, why);
 }

@@ -19,6 +19,7 @@
 #include "engine/platform/gui.h"
 #include "engine/platform/gui_gl_renderer.h"
 #include "engine/platform/platform_events.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render_device.h"
@@ -54,6 +55,8 @@ class SdlSession {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
+        // Stop signals are StopSignals' (they stop the loop without waiting for events).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Counted: whoever else has SDL's video running (a test's GL context) keeps it.
         ok_ = SDL_InitSubSystem(kSubsystems) == 0;
         if (!ok_) {
@@ -136,6 +139,8 @@ std::filesystem::path Application::DefaultAssetsRoot() {
 }
 
 int Application::Run() {
+    // First, so that a signal while the run starts up is a request too.
+    StopSignals stopSignals;
     InputReplay replay;
     if (!options_.script.empty() && !replay.LoadFile(options_.script)) {
         Log::Error(replay.error());
@@ -216,11 +221,13 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
     std::uint64_t frame = 0;
     bool screenshotSaved = true;
     auto running = [&] {
-        return !events.quitRequested() && !engine.quitRequested() &&
+        return !StopSignals::received() && !events.quitRequested() && !engine.quitRequested() &&
                (options_.frames == 0 || frame < options_.frames);
     };
-    while (running()) {
-        if (events.minimized() && !options_.headless) {
+    // The first frame always runs: a run stopped while it started still has a frame to show
+    // and to dump.
+    for (bool last = false; !last;) {
+        if (events.minimized() && !options_.headless && running()) {
             // Nothing steps while minimized, so nothing should sound either.
             holdSound(true);
             SDL_WaitEventTimeout(nullptr, 100);
@@ -231,13 +238,18 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         holdSound(false);
         engine.Step(clock.Next());
         ++frame;
+        // Decided once: a stop that comes later in this frame gets the next one as its last.
+        last = !running();
         // The back buffer is only defined until it is presented.
-        if (!running() && !options_.screenshot.empty())
+        if (last && !options_.screenshot.empty())
             screenshotSaved = Screenshot::SaveScreen(options_.screenshot);
         gl.SwapBuffers();
         if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
+    if (const int signal = StopSignals::received())
+        Log::Info(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                  " after frame " + std::to_string(frame));
     return screenshotSaved;
 }
 

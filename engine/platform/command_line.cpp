@@ -41,8 +41,8 @@ bool ParseSeconds(std::string_view text, float& out) {
            std::isfinite(out) && out > 0.0f && out <= 1.0f;
 }
 
-// Scene names become resource paths ("Scenes/" + name): no folders, no dots.
-bool IsSceneName(std::string_view name) {
+// Scene and customer names become resource paths ("Scenes/" + name): no folders, no dots.
+bool IsPlainName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
     });
@@ -137,7 +137,13 @@ const Option kOptions[] = {
      "start in this scene (default: the game's first scene)",
      [](CommandLine& cl, std::string_view v) {
          cl.scene = v;
-         return IsSceneName(v);
+         return IsPlainName(v);
+     }},
+    {"--customer", "NAME", "a customer name of letters, digits, _ and -",
+     "seat this customer in the salon chair (see the list below)",
+     [](CommandLine& cl, std::string_view v) {
+         cl.customer = v;
+         return IsPlainName(v);
      }},
     {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
      [](CommandLine& cl, std::string_view v) {

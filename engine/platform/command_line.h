@@ -35,6 +35,9 @@ struct CommandLine {
     std::string dumpState;
     /// Scene to start in (letters, digits, _ and -); empty = the application's default.
     std::string scene;
+    /// Customer to seat in the salon (letters, digits, _ and -); the game checks the name.
+    /// Empty = the game's default.
+    std::string customer;
     /// Assets root; empty = Application::DefaultAssetsRoot().
     std::string assets;
     /// Seed of the random generator; none = a new one each run (logged).

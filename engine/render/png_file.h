@@ -1,6 +1,7 @@
 #pragma once
 // PNG in and out through stb, with rows bottom-up in memory (pixel (0, 0) at the lower left).
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -13,10 +14,16 @@ struct Image {
     std::vector<Color32> pixels;  // bottom row first
 };
 
-/// False (nothing logged) when the file cannot be read as an image.
-bool Read(const std::filesystem::path& file, Image& out);
-/// Writes bottom-up `pixels` as a PNG (top row first in the file).
+/// The largest image Read takes: 64 MB of pixels. A small compressed file can claim far more.
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 4096LL * 4096;
+
+/// False (nothing logged; `error`, when given, says why) unless the file is a PNG of at least
+/// one pixel and at most kMaxSide a side and kMaxPixels in all.
+bool Read(const std::filesystem::path& file, Image& out, std::string* error = nullptr);
+/// Writes bottom-up `pixels` as a PNG (top row first in the file) through
+/// WriteFileAtomically (file_io.h); false with `error`, when given, saying why.
 bool Write(const std::filesystem::path& file, int width, int height,
-           const std::vector<Color32>& pixels);
+           const std::vector<Color32>& pixels, std::string* error = nullptr);
 
 }  // namespace engine::png_file

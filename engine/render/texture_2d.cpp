@@ -53,8 +53,9 @@ void Texture2D::Apply() {
 
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& file) {
     png_file::Image image;
-    if (!png_file::Read(file, image)) {
-        Log::Warning("Texture2D: cannot read image " + file.string());
+    std::string error;
+    if (!png_file::Read(file, image, &error)) {
+        Log::Warning("Texture2D: cannot read image " + file.string() + ": " + error);
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(image.width, image.height);
@@ -64,8 +65,9 @@ std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& file)
 }
 
 bool Texture2D::SavePNG(const std::filesystem::path& file) const {
-    if (png_file::Write(file, width_, height_, pixels_)) return true;
-    Log::Warning("Texture2D '" + name + "': cannot write " + file.string());
+    std::string error;
+    if (png_file::Write(file, width_, height_, pixels_, &error)) return true;
+    Log::Warning("Texture2D '" + name + "': cannot write " + file.string() + ": " + error);
     return false;
 }
 

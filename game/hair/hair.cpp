@@ -106,17 +106,21 @@ void Hair::ensureMinimumLength() {
     const float segment = 0.25f * length;
     for (int i = 0; i < 3; ++i) {
         glm::vec2 d = p[i + 1] - p[i];
-        float distance = glm::length(d);
+        const float distance = glm::length(d);
+        if (distance >= segment) continue;
         // A collapsed segment has no direction of its own: it continues the strand's way
         // (the previous segment's, or straight along +y from the root).
         if (distance <= 0.0f) {
-            glm::vec2 along = i > 0 ? p[i] - p[i - 1] : glm::vec2(0.0f, 1.0f);
-            float alongLength = glm::length(along);
+            const glm::vec2 along = i > 0 ? p[i] - p[i - 1] : glm::vec2(0.0f, 1.0f);
+            const float alongLength = glm::length(along);
             d = alongLength > 0.0f ? along / alongLength : glm::vec2(0.0f, 1.0f);
-            p[i + 1] = p[i] + d * segment;
-            continue;
+        } else {
+            d /= distance;
         }
-        if (distance < segment) p[i + 1] = p[i] + d * segment / distance;
+        // The rest of the strand moves out with the stretched joint, so no later segment
+        // grows past its share on the way.
+        const glm::vec2 shift = p[i] + d * segment - p[i + 1];
+        for (int j = i + 1; j < 4; ++j) p[j] += shift;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/strand_accessory.h"
 #include "game/hair/strand_space.h"
 
 namespace salon {
@@ -55,6 +56,8 @@ class Hair : public engine::Component {
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
+    /// Decorations following this strand, in the order they snapped.
+    std::vector<engine::Ref<StrandAccessory>> accessories;
 
     virtual void InstallInTarget(engine::GameObject* target, float _length, float width,
                                  engine::Color32 hairBaseColor, engine::Color32 hairTipColor,
@@ -95,6 +98,9 @@ class Hair : public engine::Component {
     void playParticleSystemAtPosition(const glm::vec3& position);
     /// Pops the foam once shampooFactor is negative (rinsed, dried or shaved).
     void RemoveShampoo();
+    /// Lets fall the decorations that followed a point beyond `index`: that part was cut or
+    /// shaved off.
+    void tryRemoveAccessoriesAboveIndex(int index);
 
     ENGINE_COMPONENT_NAME(Hair)
     void Reflect(engine::Archive& archive) override;

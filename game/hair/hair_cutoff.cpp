@@ -1,6 +1,8 @@
 #include "game/hair/hair_cutoff.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -24,6 +26,7 @@ void HairCutoff::StartAnimating() {
     transform()->SetPosition(strand->position());
     transform()->SetRotation(strand->rotation());
     BuildMesh();
+    _middleOffset = transform()->TransformDirection(_middle);
     if (!batch) batch = HairCutoffBatch::InScene();
     batch->Add(this);
 
@@ -31,6 +34,7 @@ void HairCutoff::StartAnimating() {
     const float r1 = random.value();
     const float r2 = random.value();
     const float r3 = random.value();
+    _mirrored = batch && batch->TakeMirrorTurn();
     const glm::vec3 from = transform()->position();
     const float dx = 0.1f * r2 - 0.05f;
     engine::Tween::MoveAlongPath(
@@ -51,6 +55,16 @@ std::vector<T> Slice(const std::shared_ptr<std::vector<T>>& array, int first, in
     if (count <= 0) return {};
     return std::vector<T>(array->begin() + first, array->begin() + first + count);
 }
+// Texture rows run from the root (low v) to the tip of a lock; a piece shorter than `span`
+// is stretched back from its tip to cover it.
+std::vector<glm::vec2> SnippetUV(std::vector<glm::vec2> uv, float span) {
+    if (uv.empty()) return uv;
+    const float tip = uv.back().y;
+    const float reach = tip - uv.front().y;
+    if (reach >= span) return uv;
+    for (glm::vec2& c : uv) c.y = reach > 0.0f ? tip - (tip - c.y) * span / reach : c.y;
+    return uv;
+}
 }  // namespace
 
 void HairCutoff::BuildMesh() {
@@ -66,8 +80,17 @@ void HairCutoff::BuildMesh() {
         {count, available(ribbon.vertices), available(ribbon.colors), available(ribbon.uv)});
 
     const std::vector<glm::vec3> vertices = Slice(ribbon.vertices, first, count);
+    glm::vec3 low(0.0f), high(0.0f);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        low = i == 0 ? vertices[i] : glm::min(low, vertices[i]);
+        high = i == 0 ? vertices[i] : glm::max(high, vertices[i]);
+    }
+    _middle = 0.5f * (low + high);
+    _halfSize = 0.5f * (high - low);
     const std::vector<engine::Color32> colors = Slice(ribbon.colors, first, count);
     const std::vector<glm::vec2> uv = Slice(ribbon.uv, first, count);
+    _drawnUV = SnippetUV(uv, kShortestDrawnShare * ribbon.textureDy *
+                                 static_cast<float>(std::max(0, ribbon.vertexCount - 1)));
     std::vector<int> triangles;
     triangles.reserve(std::max(0, count - 2) * 3);
     for (int i = 0; i + 2 < count; ++i) triangles.insert(triangles.end(), {i, i + 1, i + 2});
@@ -82,6 +105,17 @@ void HairCutoff::BuildMesh() {
     if (CustomLineRenderer::mat) renderer->SetSharedMaterial(CustomLineRenderer::mat);
     renderer->SetEnabled(false);  // drawn by the batch
     gameObject()->AddComponent<engine::MeshFilter>()->SetMesh(_mesh);
+}
+
+glm::vec3 HairCutoff::middle() const {
+    return transform()->position() + _middleOffset;
+}
+
+glm::mat4 HairCutoff::DrawMatrix() const {
+    const glm::mat4 turned =
+        glm::translate(glm::mat4(1.0f), middle()) * glm::mat4_cast(transform()->rotation());
+    const glm::vec3 flip(_mirrored ? -1.0f : 1.0f, 1.0f, 1.0f);
+    return glm::translate(glm::scale(turned, flip), -_middle);
 }
 
 void HairCutoff::RemoveMe() {

@@ -11,6 +11,7 @@ void Hair::PlayHairCutoffFromIndex(int index) {
     auto* piece = engine::GameObject::Create("HairCutoff")->AddComponent<HairCutoff>();
     piece->startIndex = 2 * index;
     piece->lineRenderer = customLineRenderer;
+    piece->fromBackHair = isBackHair;
     // Found once per strand: the search walks the whole scene.
     if (!_cutoffBatch) _cutoffBatch = HairCutoffBatch::InScene();
     piece->batch = _cutoffBatch;

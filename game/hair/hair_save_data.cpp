@@ -1,5 +1,8 @@
 #include "game/hair/hair_save_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/hair/hair.h"
 
 namespace salon {
@@ -7,6 +10,14 @@ namespace {
 // Factors are stored as hundredths, truncated, in one byte (so 2.6 wraps to 4).
 std::uint8_t Hundredths(float value) {
     return static_cast<std::uint8_t>(static_cast<std::int32_t>(value * 100.0f) & 0xFF);
+}
+
+// A stored coordinate as the strand may take it: a NaN is 0 and anything else is kept within
+// reach. Presets hold points within about 0.75 of the root; one infinity or 1e30 made every
+// segment of the strand, and through the merged mesh the whole head, non-finite.
+float StoredCoordinate(float value) {
+    if (std::isnan(value)) return 0.0f;
+    return std::clamp(value, -HairSaveData::kMaxCoordinate, HairSaveData::kMaxCoordinate);
 }
 
 // What a record stores of a strand, copied either way; strand and record share the names.
@@ -58,7 +69,10 @@ std::optional<HairSaveData> HairSaveData::ReadFromBinary(BinaryReader& reader) {
     d.frizzFactor = reader.ReadByte() / 100.0f;
     d.length = reader.ReadByte() / 100.0f;
     d.isShaved = reader.ReadByte() != 0;
-    for (auto& point : d.p) point = ReadVector2(reader);
+    for (auto& point : d.p) {
+        const glm::vec2 stored = ReadVector2(reader);
+        point = {StoredCoordinate(stored.x), StoredCoordinate(stored.y)};
+    }
     for (engine::Color32* c : {&d.baseColor, &d.tipColor, &d.centerColor1, &d.centerColor2}) {
         *c = ReadColor32(reader);
         c->a = 255;

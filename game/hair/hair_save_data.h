@@ -15,6 +15,10 @@ class Hair;
 
 class HairSaveData {
   public:
+    /// Stored coordinates are read into -kMaxCoordinate..kMaxCoordinate (a NaN as 0), four
+    /// times the reach of the longest strand a preset can store (2.55).
+    static constexpr float kMaxCoordinate = 10.0f;
+
     float length = 0.0f;
     std::string name;
     std::array<glm::vec2, 4> p{};
@@ -23,7 +27,8 @@ class HairSaveData {
     engine::Color32 baseColor, tipColor, centerColor1, centerColor2;
     bool isShaved = false;
 
-    /// One whole record, or nothing when the data end inside it.
+    /// One whole record, or nothing when the data end inside it. Factors come from their
+    /// bytes (0..2.55); points are clamped as kMaxCoordinate says.
     static std::optional<HairSaveData> ReadFromBinary(BinaryReader& reader);
     void WriteToBinary(BinaryWriter& writer) const;
     static HairSaveData FromHair(const Hair& hair, const std::string& objectName);

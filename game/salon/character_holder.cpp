@@ -1,16 +1,20 @@
 #include "game/salon/character_holder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/characters/character_animation.h"
 #include "game/core/finger_utils.h"
 #include "game/core/game_object_utils.h"
 #include "game/core/shared_game_state.h"
@@ -186,14 +190,30 @@ void CharacterHolder::Start() {
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("InteractiveTools"))
         interactiveTools.emplace_back(go);
     headCollider = engine::GameObject::Find("HeadCollider");
+    if (character) characterAnimation = character->AddComponent<CharacterAnimation>();
     // Made now, not at the first cut: a component added mid-frame draws from the next frame.
-    HairCutoffBatch::InScene();
+    HairCutoffBatch* cutoffs = HairCutoffBatch::InScene();
+    cutoffs->frontDepth = FrontHairDepth();
+    if (const auto* head =
+            headCollider ? headCollider->GetComponent<engine::Collider>() : nullptr) {
+        cutoffs->headCentre = glm::vec2(head->bounds().center);
+        cutoffs->headRadii = glm::vec2(head->bounds().extents);
+    }
     if (engine::GameObject* sounds = engine::GameObject::Find("Sounds"))
         toolSounds = sounds->GetComponent<ToolSounds>();
 }
 
+float CharacterHolder::FrontHairDepth() const {
+    float depth = std::numeric_limits<float>::infinity();
+    for (Hair* hair : hairs)
+        if (!hair->isBackHair) depth = std::min(depth, hair->transform()->position().z);
+    return std::isinf(depth) ? -depth : depth;  // no hair in front: no depth to keep to
+}
+
 Hair* CharacterHolder::StrandAt(float s) const {
-    int index = std::min(static_cast<int>(s * static_cast<float>(hairCount)), hairCount - 1);
+    // The strands built, whatever hairCount says.
+    const auto count = static_cast<int>(hairs.size());
+    const int index = std::min(static_cast<int>(s * static_cast<float>(count)), count - 1);
     return hairs[std::max(index, 0)];
 }
 
@@ -235,17 +255,23 @@ void CharacterHolder::HandleInput(int currentFinger) {
     engine::Input* input = engine::Input::Current();
     if (!input) return;
     glm::vec3 position = FingerUtils::GetWorldPos(input->GetFingerPosition(currentFinger));
+    const ActiveTool tool = SharedGameState::Instance().activeTool();
     // A tool never acts on the first frame of a touch: a tap only records where it was.
     if (!lastMousePosition) {
         lastMousePosition.emplace(position);
+        if (tool == kNoTool) TouchWithoutTool(input->GetFingerPosition(currentFinger));
         return;
     }
-    const ActiveTool tool = SharedGameState::Instance().activeTool();
     if (tool >= 1 && tool < kToolCount && toolImplementations[tool]) {
         hairs.RefreshSpaces();
         toolImplementations[tool]->Action(position, lastMousePosition->p, dt);
     }
     lastMousePosition->p = position;
+}
+
+void CharacterHolder::TouchWithoutTool(glm::vec2 screenPosition) {
+    if (characterAnimation && FingerUtils::tryPickObject(headCollider.get(), screenPosition))
+        characterAnimation->PlayTouchAnimation();
 }
 
 void CharacterHolder::touchUp() {
@@ -275,6 +301,9 @@ void CharacterHolder::OnDestroy() {
 void CharacterHolder::Reflect(engine::Archive& a) {
     a.Field("ignoreAll", ignoreAll);
     a.Field("character", character);
+    // Run-time state: shown in dumps, never taken from a file (a count of strands the file
+    // claims would be strands that were never built).
+    if (a.isReading()) return;
     a.Field("hairCount", hairCount);
     a.Field("hairUpdates", hairUpdates);
 }

@@ -4,6 +4,7 @@
 // keeps one tool behaviour per ActiveTool and feeds the active one the finger's motion.
 // Between touches it lets the strands settle for as many frames as the last tool asked for.
 // The tools see it as their ToolContext only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/accessories/accessory_drop_target.h"
 #include "game/core/active_tool.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/salon/point.h"
@@ -26,7 +28,7 @@ namespace salon {
 
 class Hair;
 
-class CharacterHolder : public engine::Component, public ToolContext {
+class CharacterHolder : public engine::Component, public ToolContext, public AccessoryDropTarget {
   public:
     CharacterHolder();
     ~CharacterHolder() override;
@@ -62,6 +64,15 @@ class CharacterHolder : public engine::Component, public ToolContext {
     /// The touch on the character ended or was taken away.
     void touchUp();
     void OnChangedActiveTool(ActiveTool oldTool);
+    /// Snaps a dropped decoration to the strand with a ribbon point within 0.1 of it (a strand
+    /// in front before a back hair, which yields to the areas); false when none is that near.
+    bool DropAccessory(engine::GameObject* accessory) override;
+    /// Installs a decoration on the face (not a hat), hats or neck area it overlaps: an edge
+    /// between two of its corners crosses the area, or two corners lie in its bounds.
+    bool DropHat(engine::GameObject* hat) override;
+    /// The four corners of g's box collider in the plane of g, world space: upper left,
+    /// upper right, lower left, lower right.
+    static std::array<glm::vec3, 4> getCornersForObject(engine::GameObject* g);
     /// Deactivates `current` if it carries `name`, then looks at all its children.
     static void DeactivateChildrenOfName(engine::GameObject* current, const std::string& name);
 
@@ -81,7 +92,11 @@ class CharacterHolder : public engine::Component, public ToolContext {
     /// Strand for a draw s in [0, 1]: a draw of exactly 1 stays inside the list; null when
     /// that strand is gone.
     Hair* StrandAt(float s) const;
+    /// An empty hand on the customer's head tickles them.
+    void TouchWithoutTool(glm::vec2 screenPosition);
     void MergeStrands();
+    /// World z of the deepest strand in front of the head: cut pieces are drawn no deeper.
+    float FrontHairDepth() const;
     void AddMergedRenderer();
     /// A gone strand's bone is gone too, and its slice would hang on the holder's object:
     /// the slice collapses to a point so nothing is drawn there.

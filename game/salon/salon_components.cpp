@@ -1,8 +1,14 @@
 #include "game/salon/salon_components.h"
 
 #include "engine/core/component_registry.h"
+#include "game/accessories/accessory_components.h"
 #include "game/audio/fade_out_sound.h"
+#include "game/characters/character_animation.h"
 #include "game/characters/character_sounds.h"
+#include "game/characters/follow_animation.h"
+#include "game/characters/head_peek.h"
+#include "game/characters/repeating_animation.h"
+#include "game/characters/rotation_animation.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/hair/hair_cutoff.h"
@@ -47,7 +53,13 @@ void RegisterSalonComponents() {
     ComponentRegistry::Register<ShampooParticle>();
     ComponentRegistry::Register<FadeOutSound>();
     ComponentRegistry::Register<CharacterSounds>();
+    ComponentRegistry::Register<CharacterAnimation>();
+    ComponentRegistry::Register<FollowAnimation>();
+    ComponentRegistry::Register<RotationAnimation>();
+    ComponentRegistry::Register<RepeatingAnimation>();
+    ComponentRegistry::Register<HeadPeek>();
     ComponentRegistry::Register<ToolInHandPicture>();
+    RegisterAccessoryComponents();
 }
 
 }  // namespace salon

@@ -4,6 +4,7 @@
 #include "game/table/paint_bucket.h"
 #include "game/table/rainbow_paint_bucket.h"
 #include "game/table/tool_group.h"
+#include "game/table/tool_group_accessories.h"
 #include "game/table/tool_group_paint_buckets.h"
 #include "game/table/tool_group_tools.h"
 #include "game/table/tools_table.h"
@@ -16,6 +17,7 @@ void RegisterTableComponents() {
     ComponentRegistry::Register<ToolGroup>();
     ComponentRegistry::Register<ToolGroupTools>();
     ComponentRegistry::Register<ToolGroupPaintBuckets>();
+    ComponentRegistry::Register<ToolGroupAccessories>();
     ComponentRegistry::Register<PaintBucket>();
     ComponentRegistry::Register<RainbowPaintBucket>();
 }

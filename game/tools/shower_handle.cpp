@@ -1,5 +1,6 @@
 #include "game/tools/shower_handle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float kGravity = 9.82f;
 constexpr float kMaxTurnPerCall = 40.1f;
 constexpr float kSnapDistance = 0.03f;
+// A resting head this near its hanging point is back at its place.
+constexpr float kRestDistance = 0.005f;
 // Per swing step, the head closes this share of its way back to its depth on the table.
 constexpr float kDepthReturn = 0.1f;
 constexpr const char* kJetFields[ShowerHandle::kJets] = {
@@ -43,6 +46,7 @@ void ShowerHandle::Start() {
     points.fill(glm::vec2(head));
     points[2].y = springFixedPosition.y;
     points[1].y += 1.5f;
+    hoseMiddleHeight = points[1].y;
     velocity = glm::vec3(0.0f);
     springFixedPosition.x = head.x;
     restingDepth = head.z;
@@ -99,7 +103,7 @@ void ShowerHandle::MoveTo(glm::vec3 position) {
         if (glm::distance(position, glided) < kSnapDistance) isSnapped = true;
     }
     const glm::vec3 at = head->position();
-    points[0] = {at.x, at.y + kHoseAnchorHeight};
+    HangHoseFrom(at);
     // The hose lags behind the head.
     points[1].x = 0.1f * at.x + 0.9f * points[1].x;
     points[2].x = 0.07f * at.x + 0.93f * points[2].x;
@@ -113,7 +117,18 @@ void ShowerHandle::Update() {
     if (isActive || !shouldUpdate) return;
     updateTimeLeft -= engine::Time::Current().deltaTime();
     UpdateWire();
-    if (updateTimeLeft <= 0.0f) shouldUpdate = false;
+    // The swing's steps are per frame, so at a low frame rate five seconds may end it
+    // mid-swing: it goes on until the head hangs at its place.
+    if (updateTimeLeft <= 0.0f && HangsAtRest()) shouldUpdate = false;
+}
+
+glm::vec3 ShowerHandle::RestPoint() const {
+    return springFixedPosition - glm::vec3(0.0f, R + kGravity * mass / k, 0.0f);
+}
+
+bool ShowerHandle::HangsAtRest() const {
+    const glm::vec3 head = transform()->position();
+    return isResting && glm::distance(glm::vec2(head), glm::vec2(RestPoint())) < kRestDistance;
 }
 
 void ShowerHandle::UpdateWire() {
@@ -138,10 +153,17 @@ void ShowerHandle::UpdateWire() {
     // finds it again instead of the tool in front of it.
     pos.z += (restingDepth - pos.z) * kDepthReturn;
     transform()->SetPosition(pos);
-    points[0] = {pos.x, pos.y + kHoseAnchorHeight};
+    HangHoseFrom(pos);
     points[1].x = 0.95f * points[1].x + 0.05f * fx + velocity.x / 120.0f;
     points[2].x = 0.98f * points[2].x + 0.02f * fx;
     UpdateAngle();
+}
+
+void ShowerHandle::HangHoseFrom(glm::vec3 head) {
+    points[0] = {head.x, head.y + kHoseAnchorHeight};
+    // The head tilts toward the middle of the hose, so that keeps above it wherever the
+    // finger takes the head: held high, the head would otherwise turn upside down.
+    points[1].y = std::max(hoseMiddleHeight, head.y + kHoseMiddleRise);
 }
 
 void ShowerHandle::UpdateAngle() {

@@ -23,10 +23,13 @@ class ShowerHandle : public engine::Component {
   public:
     static constexpr int kJets = 5;
     static constexpr int kHosePoints = 20;
-    /// Seconds the head swings after the last MoveTo before head and hose freeze.
+    /// Seconds the head swings after the last MoveTo before head and hose freeze (once it
+    /// rests).
     static constexpr float kSwingTime = 5.0f;
     /// The hose leaves the head this far above the head's origin.
     static constexpr float kHoseAnchorHeight = 0.16f;
+    /// The hose's middle keeps at least this far above the head (it hangs 1.5 above at start).
+    static constexpr float kHoseMiddleRise = 1.0f;
 
     /// The hose line, on lineRendererHolder (found at start and given 20 points).
     engine::Ref<engine::LineRenderer> lineRenderer;
@@ -37,6 +40,9 @@ class ShowerHandle : public engine::Component {
     engine::Ref<engine::GameObject> showerHandle;
     /// Hose control points, world x and y: [0] at the head, [1] the middle, [2] the fixed end.
     std::array<glm::vec2, 3> points{};
+    /// Height of the hose's middle while the head hangs low (above the head at start); a
+    /// head held higher than at start lifts it.
+    float hoseMiddleHeight = 0.0f;
     /// The water is running.
     bool isActive = false;
     /// The head has caught up with the finger and follows it exactly.
@@ -88,6 +94,11 @@ class ShowerHandle : public engine::Component {
 
   private:
     void ShowSelection(bool picked);
+    /// Where the spring and gravity balance: straight below the fixed end (z aside).
+    glm::vec3 RestPoint() const;
+    bool HangsAtRest() const;
+    /// The hose's end on the head at `head`, and its middle above that.
+    void HangHoseFrom(glm::vec3 head);
     void DrawHose();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
+#include "game/characters/character_animation.h"
 #include "game/hair/hair.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
@@ -31,6 +32,7 @@ void ToolBlowdry::SetActive(bool active) {
     if (active) return;
     StopIfEmitting(blowdryParticleSystem);
     StopIfEmitting(blowdryParticleSystem2);
+    PlayIdleAnimation();
     positionOffset = glm::vec3(0.0f);
     // The dryer switches off at once, without the fade of the other tool loops.
     if (c && c->toolSounds && c->toolSounds->blowDry) c->toolSounds->blowDry->Stop();
@@ -48,6 +50,7 @@ void ToolBlowdry::Action(glm::vec3 mousePosition, glm::vec3 previousMousePositio
     const glm::vec3 spot = mousePosition + positionOffset;
     for (Hair* hair : c->hairs) Blowdry(spot, hair, dt);
     PositionParticleSystems(mousePosition);
+    if (c->characterAnimation) c->characterAnimation->PlayHairDryerAnimation();
     if (c->toolSounds) c->toolSounds->PlayBlowDry();
     c->hairUpdates = 10;
 }

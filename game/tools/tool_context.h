@@ -12,6 +12,7 @@
 
 namespace salon {
 
+class CharacterAnimation;
 class ToolImplementation;
 class ToolSounds;
 
@@ -28,6 +29,8 @@ class ToolContext {
     int hairUpdates = 0;
     /// Tool sound player of "Sounds"; stopped whenever a touch on the character ends.
     engine::Ref<ToolSounds> toolSounds;
+    /// The customer's reactions; tools call them while they act.
+    engine::Ref<CharacterAnimation> characterAnimation;
     /// "HeadCollider"; tools read its position and collider.
     engine::Ref<engine::GameObject> headCollider;
     /// The shaver borrows the scissors' behaviour from here.

@@ -12,6 +12,7 @@ void ToolCurl::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, 
     for (Hair* hair : c->hairs) Curl(mousePosition, hair, dt);
     if (c->toolSounds) c->toolSounds->PlayCurl();
     PositionParticleSystem(mousePosition);
+    PlayStyleAnimation();
 }
 
 void ToolCurl::Curl(glm::vec3 mousePosition, Hair* hair, float dt) {

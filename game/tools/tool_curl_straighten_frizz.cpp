@@ -1,7 +1,9 @@
 #include "game/tools/tool_curl_straighten_frizz.h"
 
 #include "engine/render/particle_system.h"
+#include "game/characters/character_animation.h"
 #include "game/hair/hair.h"
+#include "game/tools/tool_context.h"
 #include "game/tools/tool_effect.h"
 
 namespace salon {
@@ -11,7 +13,13 @@ void ToolCurlStraightenFrizz::Initialize() {
 }
 
 void ToolCurlStraightenFrizz::SetActive(bool active) {
-    if (!active && curlParticleSystem) curlParticleSystem->Stop();
+    if (active) return;
+    if (curlParticleSystem) curlParticleSystem->Stop();
+    PlayIdleAnimation();
+}
+
+void ToolCurlStraightenFrizz::PlayStyleAnimation() const {
+    if (c && c->characterAnimation) c->characterAnimation->PlayStyleAnimation();
 }
 
 void ToolCurlStraightenFrizz::PositionParticleSystem(glm::vec3 mousePosition) {

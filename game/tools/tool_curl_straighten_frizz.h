@@ -29,6 +29,8 @@ class ToolCurlStraightenFrizz : public ToolImplementation {
     void SetActive(bool active) override;
     /// Moves the steam to the finger and starts it unless it is puffing already.
     void PositionParticleSystem(glm::vec3 mousePosition);
+    /// The customer's reaction to the heat, every frame the tool acts.
+    void PlayStyleAnimation() const;
 
   protected:
     /// Whether the finger is within `reach` of the root or one of the two middle control

@@ -88,6 +88,7 @@ bool ToolCut::Cut(glm::vec3 mousePosition, glm::vec3 previousMousePosition, Hair
 
     if (hair->curlFactor >= newLength) hair->curlFactor = newLength;
     hair->length = std::max(newLength, kMinimumLength);
+    hair->tryRemoveAccessoriesAboveIndex(newLength < kMinimumLength ? 0 : nearest);
 
     if (cutoffs < maxCutoffs) {
         hair->PlayHairCutoffFromIndex(nearest);

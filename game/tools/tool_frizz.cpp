@@ -12,6 +12,7 @@ void ToolFrizz::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
     for (Hair* hair : c->hairs) Frizz(mousePosition, hair, dt);
     if (c->toolSounds) c->toolSounds->PlayFrizz();
     PositionParticleSystem(mousePosition);
+    PlayStyleAnimation();
 }
 
 void ToolFrizz::Frizz(glm::vec3 mousePosition, Hair* hair, float dt) {

@@ -47,10 +47,22 @@ void ToolGrow::Unshave(Hair& hair) {
     hair.UpdateColors();
     hair.isShaved = false;
     hair.growFrame = kRegrowthFrames;
+    HangDown(hair);
     hair.ensureMinimumLength();
     hair.updateCurlFactor();
     hair.UpdatePositions();
     hair.UpdateHair();  // which also grows it by one frame
+}
+
+void ToolGrow::HangDown(Hair& hair) {
+    // The stub stood straight out of the scalp; the hair around it falls from the root. It
+    // hangs straight: growth stretches each segment along its own way.
+    const StrandSpace& space = hair.space();
+    const glm::vec3 root = space.ToWorld(glm::vec3(0.0f));
+    const glm::vec2 down(space.ToLocal(root - glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (glm::length(down) < 1e-6f) return;
+    const glm::vec2 segment = glm::normalize(down) * (0.25f * hair.length);
+    for (int i = 1; i < 4; ++i) hair.p[i] = hair.p[i - 1] + segment;
 }
 
 }  // namespace salon

@@ -1,7 +1,8 @@
 #pragma once
 // The hair-growth bottle: strands near the finger grow back toward the length they were
-// installed with, and shaved or razored strands come back as short visible strands that then
-// grow. A strand already at full length bounces instead.
+// installed with, and shaved or razored strands come back as short visible strands that hang
+// down like the rest of the hair and then grow. A strand already at full length bounces
+// instead.
 #include "game/tools/tool_implementation.h"
 
 namespace salon {
@@ -24,6 +25,8 @@ class ToolGrow : public ToolImplementation {
   private:
     static bool Touches(const Hair& hair, glm::vec3 finger);
     static void Unshave(Hair& hair);
+    /// Lays a strand from its root down the way the world's down lies, as hair hangs.
+    static void HangDown(Hair& hair);
 };
 
 }  // namespace salon

@@ -1,8 +1,14 @@
 #include "game/tools/tool_implementation.h"
 
+#include "game/characters/character_animation.h"
 #include "game/core/finger_utils.h"
+#include "game/tools/tool_context.h"
 
 namespace salon {
+
+void ToolImplementation::PlayIdleAnimation() const {
+    if (c && c->characterAnimation) c->characterAnimation->PlayIdleAnimation();
+}
 
 float ToolImplementation::mouseDistance(glm::vec2 mousePosition, glm::vec2 previousMousePosition) {
     return glm::distance(FingerUtils::GetWorldPos(mousePosition),

@@ -20,6 +20,9 @@ class ToolImplementation {
     virtual void SetActive(bool active) {}
     virtual void Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {}
 
+    /// Returns the customer to an idle, when there is one to return.
+    void PlayIdleAnimation() const;
+
     /// Both read as screen positions and taken to the plane z = 0: grows with the finger's
     /// speed, but is not a distance in world units.
     static float mouseDistance(glm::vec2 mousePosition, glm::vec2 previousMousePosition);

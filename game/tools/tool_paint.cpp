@@ -1,6 +1,7 @@
 #include "game/tools/tool_paint.h"
 
 #include "engine/render/particle_system.h"
+#include "game/characters/character_animation.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
@@ -26,12 +27,15 @@ void ToolPaint::Initialize() {
 }
 
 void ToolPaint::SetActive(bool active) {
-    if (!active && sprayParticleSystem) sprayParticleSystem->Stop();
+    if (active) return;
+    if (sprayParticleSystem) sprayParticleSystem->Stop();
+    PlayIdleAnimation();
 }
 
 void ToolPaint::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     for (Hair* hair : c->hairs) Paint(mousePosition, hair, dt);
     PositionParticleSystems(mousePosition);
+    if (c->characterAnimation) c->characterAnimation->PlayFaceSprayAnimation();
     if (c->toolSounds) c->toolSounds->PlaySpray();
 }
 

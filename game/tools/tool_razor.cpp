@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/characters/character_animation.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
 #include "game/tools/tool_context.h"
@@ -21,6 +22,7 @@ void ToolRazor::Initialize() {
 }
 
 void ToolRazor::SetActive(bool active) {
+    if (!active) PlayIdleAnimation();
     firstFrame = true;
 }
 
@@ -33,6 +35,7 @@ void ToolRazor::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
     if (touchedAny && (moving || firstFrame))
         SoundManager::SharedInstance().PlayUniqueSoundClipInGroup(soundNames, "Sounds/");
     firstFrame = false;
+    if (c->characterAnimation) c->characterAnimation->PlayRazorAnimation();
 }
 
 bool ToolRazor::Touches(const Hair& hair, glm::vec3 finger) {
@@ -74,6 +77,7 @@ void ToolRazor::Trim(Hair& hair) {
 
 void ToolRazor::Remove(Hair& hair) {
     hair.PlayHairCutoffFromIndex(0);
+    hair.tryRemoveAccessoriesAboveIndex(0);
     hair.isShaved = true;
     hair.length = kTrimmableLength;
     hair.customLineRenderer->isInvisible = true;

@@ -60,6 +60,7 @@ bool ToolShave::Shave(glm::vec3 mousePosition, glm::vec3 previousMousePosition, 
 
 void ToolShave::ShaveToStub(Hair& hair) {
     hair.PlayHairCutoffFromIndex(0);  // the whole strand falls away
+    hair.tryRemoveAccessoriesAboveIndex(0);
     hair.length = kStubLength;
     hair.customLineRenderer->width = hair.baseWidth;
     hair.curlFactor = hair.frizzFactor = 0.0f;

@@ -12,6 +12,7 @@ void ToolStraighten::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosi
     for (Hair* hair : c->hairs) Straighten(mousePosition, hair, dt);
     if (c->toolSounds) c->toolSounds->PlayStraighten();
     PositionParticleSystem(mousePosition);
+    PlayStyleAnimation();
 }
 
 void ToolStraighten::Straighten(glm::vec3 mousePosition, Hair* hair, float dt) {

@@ -40,6 +40,7 @@ class SalonSession : public ::testing::Test {
         input = &engine::Input::Install(*eng);
         engine::Tween::Install(*eng);
         engine::AnimationModule::Install(*eng);
+        BeforeSalonLoads();
         ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
         Step(30);  // the router listens after 0.3 s
         engine::GameObject* setup = engine::GameObject::Find("SetupScene");
@@ -53,6 +54,10 @@ class SalonSession : public ::testing::Test {
         engine::Resources::Reset();
         SharedGameState::ResetForTests();
     }
+
+    /// Runs on the fresh shared state, before the scene loads: where a session picks its
+    /// customer.
+    virtual void BeforeSalonLoads() {}
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) eng->Step(kDt);

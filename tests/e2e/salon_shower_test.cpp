@@ -1,11 +1,16 @@
 // The shower held over the real customer's head: the strands under it get wet (darker, and
 // they hang lower), the water sound and the patter on the head run while it pours, and once
-// the finger lifts the shower is put back, the sounds stop and the wet tips drip.
+// the finger lifts the shower is put back, the sounds stop and the wet tips drip. Picked
+// from the counter, it swings back there after use and is picked from there again.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/state_dump.h"
+#include "engine/physics/collider.h"
+#include "game/tools/shower_handle.h"
 #include "game/tools/tool_sounds.h"
 #include "salon_session.h"
 
@@ -85,4 +90,71 @@ TEST_F(SalonSession, TheShowerHeldOverTheHeadSoaksTheHairWhichHangsLowerAndDrips
     }
     EXPECT_GT(mostDrips, 0);
     EXPECT_EQ(holder->hairUpdates, 0);
+}
+
+TEST_F(SalonSession, TheShowerPickedTwiceWorksThenSwingsBackToItsPlaceAndIsPickedAgain) {
+    engine::GameObject* head = engine::GameObject::Find("ShowerHandle");
+    ASSERT_NE(head, nullptr);
+    const glm::vec3 place = head->transform()->position();
+    const glm::vec2 onTable = Screen(head->GetComponent<engine::Collider>()->bounds().center);
+    const glm::vec3 crown{0.25f, 2.55f, 0.0f};
+    // Touched on the counter, dragged to the crown and held there.
+    const auto showerFromTable = [&] {
+        input->InjectFingerDown(0, onTable);
+        Step();
+        for (int i = 1; i <= 40; ++i) {
+            input->InjectFingerMove(0, glm::mix(onTable, Screen(crown), std::min(1.0f, i / 20.0f)));
+            Step();
+        }
+        EXPECT_TRUE(head->GetComponent<ShowerHandle>()->isActive) << "the water runs";
+        input->InjectFingerUp(0, Screen(crown));
+        Step();
+    };
+
+    for (int pick = 0; pick < 2; ++pick) {  // a second tap on the picked shower keeps it
+        input->InjectFingerDown(0, onTable);
+        Step();
+        input->InjectFingerUp(0, onTable);
+        Step();
+        ASSERT_EQ(SharedGameState::Instance().activeTool(), kShower);
+    }
+    showerFromTable();
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+    Step(300);
+    EXPECT_LT(glm::distance(head->transform()->position(), place), 0.01f) << "back on the counter";
+
+    showerFromTable();  // picked from its place again, it pours again
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool);
+}
+
+TEST_F(SalonSession, TheShowerHeadStaysInSightBesideTheFingerAndUprightAllOverTheWindow) {
+    engine::GameObject* head = engine::GameObject::Find("ShowerHandle");
+    ASSERT_NE(head, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    const glm::vec2 window(camera->pixelWidth(), camera->pixelHeight());
+    const glm::vec2 crown = Screen({0.25f, 2.55f, 0.0f});
+    for (const glm::vec2 spot :
+         {glm::vec2(20.0f, window.y - 20.0f), window - 20.0f,
+          glm::vec2(window.x * 0.5f, window.y - 30.0f), glm::vec2(20.0f, window.y * 0.5f),
+          glm::vec2(window.x - 20.0f, window.y * 0.5f)}) {
+        SCOPED_TRACE(::testing::Message() << "finger at " << spot.x << ", " << spot.y);
+        input->InjectKeyDown(SDLK_5);
+        Step();
+        input->InjectKeyUp(SDLK_5);
+        Step();
+        input->InjectFingerDown(0, crown);
+        Step();
+        for (int i = 1; i <= 80; ++i) {  // out from the crown, then held there
+            input->InjectFingerMove(0, glm::mix(crown, spot, std::min(1.0f, i / 20.0f)));
+            Step();
+        }
+        const glm::vec2 seen(camera->WorldToScreenPoint(head->transform()->position()));
+        EXPECT_TRUE(seen.x > 0.0f && seen.y > 0.0f && seen.x < window.x && seen.y < window.y)
+            << "in the window at " << seen.x << ", " << seen.y;
+        EXPECT_LT(glm::distance(seen, spot), 0.1f * window.y) << "beside the finger";
+        const glm::vec3 up = head->transform()->rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        EXPECT_GT(up.y, 0.7f) << "upright";
+        input->InjectFingerUp(0, spot);
+        Step();
+    }
 }

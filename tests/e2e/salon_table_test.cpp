@@ -260,3 +260,51 @@ TEST_F(SalonTable, AFlickTurnsOnePageAndTheViewGlidesThereWithTheCustomerWhileTh
     EXPECT_EQ(table->currentPage, 4) << "the styling page";
     EXPECT_EQ(SharedGameState::Instance().activeTool(), kCurl);
 }
+
+TEST_F(SalonTable, ThePictureOfTheToolKeepsOffTheFaceAndAwayFromTheFingerWhereverItWorks) {
+    auto* shown = engine::GameObject::Find("ToolInHandPicture")->GetComponent<ToolInHandPicture>();
+    const auto* face = engine::GameObject::Find("FaceCollider")->GetComponent<engine::Collider>();
+    ASSERT_TRUE(shown && face);
+    engine::Camera* camera = engine::Camera::main();
+    const auto onScreen = [&](const engine::Bounds& box) {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const glm::vec2 at(camera->WorldToScreenPoint(box.center + sign * box.extents));
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+        }
+        return std::pair{lo, hi};
+    };
+    const struct {
+        const char* what;
+        glm::vec3 finger;
+    } spots[] = {{"fringe over the right eye", {-0.18f, 2.2f, 0.0f}},
+                 {"fringe over the left eye", {0.18f, 2.2f, 0.0f}},
+                 {"the cheek", {-0.25f, 1.8f, 0.0f}},
+                 {"the chin", {0.05f, 1.7f, 0.0f}},
+                 {"the side of the head", {0.45f, 2.1f, 0.0f}},
+                 {"the top of the head", {0.0f, 2.6f, 0.0f}}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        input->InjectFingerDown(0, Screen(spot.finger));
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            input->InjectFingerMove(0, Screen(spot.finger + glm::vec3(0.005f * i, 0.0f, 0.0f)));
+            Step();
+        }
+        ASSERT_TRUE(shown->picture);
+        const auto [faceLo, faceHi] = onScreen(face->bounds());  // the head leans to the finger
+        const glm::vec2 finger = Screen(spot.finger + glm::vec3(0.03f, 0.0f, 0.0f));
+        for (engine::Renderer* r : shown->picture->GetComponentsInChildren<engine::Renderer>()) {
+            const auto [lo, hi] = onScreen(r->bounds());
+            const bool overFace =
+                lo.x < faceHi.x && hi.x > faceLo.x && lo.y < faceHi.y && hi.y > faceLo.y;
+            EXPECT_FALSE(overFace) << r->gameObject()->name();
+        }
+        const glm::vec2 at(camera->WorldToScreenPoint(shown->picture->transform()->position()));
+        EXPECT_GT(glm::distance(at, finger), 0.07f * camera->pixelHeight()) << "off the finger";
+        input->InjectFingerUp(0, finger);
+        Step();
+    }
+}

@@ -119,7 +119,7 @@ std::vector<PlacedStrand> WriteCustomer(const CustomerLook& look, AssetWriter& o
                            {1.5f * h.radii.x, 1.1f * h.radii.y, 0.3f}, kIgnoreRaycastLayer));
 
     std::vector<PlacedStrand> strands =
-        Place(LayoutHeadHair(h, look.backHairReach), look, look.hair);
+        Place(LayoutHeadHair(h, look.backHairReach, look.baldCrown), look, look.hair);
     AddGroup(head, "HairStrands", strands, 0, h.centre);
     if (look.hasBeard) {
         std::size_t from = strands.size();

@@ -14,6 +14,18 @@ float Smoothstep(float a, float b, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+float Degrees(float radians) {
+    return radians * 180.0f / 3.14159265f;
+}
+
+// A soft highlight on a bald crown, high on the customer's right.
+glm::vec3 BaldShine(const HeadShape& head, const glm::vec3& p, const glm::vec3& n, glm::vec3 c) {
+    const glm::vec2 d =
+        glm::vec2(p.x, p.y) - glm::vec2(-0.35f * head.radii.x, 0.72f * head.radii.y);
+    const float shine = std::exp(-glm::dot(d, d) / 0.004f) * std::max(0.0f, n.z + 0.3f);
+    return glm::mix(c, glm::vec3(1.0f), 0.45f * shine);
+}
+
 // Skin, with the hair colour painted over the scalp so no bald patch shows between strands,
 // and a blush on both cheeks.
 Paint HeadPaint(const CustomerLook& look) {
@@ -33,7 +45,15 @@ Paint HeadPaint(const CustomerLook& look) {
             c = glm::mix(c, look.cheeks,
                          0.55f * std::exp(-glm::dot(d, d) / 0.005f) * std::max(0.0f, n.z));
         }
-        c = glm::mix(c, scalp, Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y));
+        float hair = Smoothstep(hairline - 0.015f, hairline + 0.015f, p.y);
+        if (look.baldCrown > 0.0f) {
+            const float fromTop = Degrees(std::atan2(std::abs(x), p.y / head.radii.y));
+            // Only under the tufts at the sides: grey on the temples reads as a bruise.
+            hair *= Smoothstep(look.baldCrown - 6.0f, look.baldCrown + 6.0f, fromTop) *
+                    Smoothstep(0.84f, 0.92f, std::abs(x));
+            c = BaldShine(head, p, n, c);
+        }
+        c = glm::mix(c, scalp, hair);
         return Lit(c, n);
     };
 }
@@ -52,12 +72,27 @@ glm::vec3 Darker(const glm::vec3& c, float f) {
     return c * f;
 }
 
+// A round ear high on the head, in front of the hair there so it pokes out of a mane.
+MeshData AnimalEar(const CustomerLook& look, float side, const glm::vec3& outline) {
+    const HeadShape& head = look.head;
+    const glm::vec3 ear(side * 0.68f * head.radii.x, 0.8f * head.radii.y, head.radii.z + 0.1f);
+    MeshData m = FlatEllipse(ear, glm::vec2(0.105f + 0.018f), Unshaded(outline));
+    m.Append(FlatEllipse(ear + glm::vec3(0, 0, 0.002f), glm::vec2(0.105f), Solid(look.skin)));
+    m.Append(FlatEllipse(ear + glm::vec3(0, -0.01f, 0.004f), glm::vec2(0.06f),
+                         Solid(look.animal.innerEar)));
+    return m;
+}
+
 MeshData SkullMesh(const CustomerLook& look) {
     const HeadShape& head = look.head;
     const glm::vec3 outline = Darker(look.skin, 0.38f);
     MeshData m =
         FlatEllipse({0, 0, -0.03f}, glm::vec2(head.radii) + 0.018f, Unshaded(outline), 0, 360, 64);
     for (float side : {-1.0f, 1.0f}) {
+        if (look.animal.enabled) {
+            m.Append(AnimalEar(look, side, outline));
+            continue;
+        }
         const glm::vec3 ear(side * head.radii.x * 0.97f, -0.03f, -0.03f);
         m.Append(FlatEllipse(ear + glm::vec3(0, 0, -0.04f), {0.09f, 0.135f}, Unshaded(outline)));
         m.Append(Ellipsoid(ear, {0.075f, 0.12f, 0.05f}, 10, 16, Solid(look.skin)));
@@ -87,28 +122,35 @@ MeshData EyeballMesh(const glm::vec3& iris) {
     return m;
 }
 
-// Lids take the lit skin colour of the head around their eye (`side` +1 for l_, -1 for r_),
-// so the open lid is seen only where it lies over the eye, never as a seam on the face.
-Paint LidPaint(const CustomerLook& look, float side) {
+// Lids wear the lit skin of the head where they lie once shut (`side` +1 for l_, -1 for r_,
+// `origin` the lid's place beside the eye), so a closed eye shows no patch on the face.
+Paint LidPaint(const CustomerLook& look, float side, float origin) {
     const HeadShape& head = look.head;
-    const glm::vec2 at(side * FaceRig::kEyeX / head.radii.x, FaceRig::kEyeY / head.radii.y);
-    const float z = std::sqrt(std::max(0.0f, 1.0f - glm::dot(at, at)));
-    const engine::Color32 skin =
-        HeadPaint(look)(glm::vec3(at, z) * head.radii, glm::vec3(at, z) / head.radii);
-    return [skin](const glm::vec3&, const glm::vec3&) { return skin; };
+    const Paint skin = HeadPaint(look);
+    return [=](const glm::vec3& p, const glm::vec3&) {
+        const glm::vec2 at((side * FaceRig::kEyeX + p.x) / head.radii.x,
+                           (FaceRig::kEyeY + origin + p.y) / head.radii.y);
+        const float z = std::sqrt(std::max(0.0f, 1.0f - glm::dot(at, at)));
+        return skin(glm::vec3(at, z) * head.radii, glm::vec3(at, z) / head.radii);
+    };
 }
 
-// The upper lid hangs from the top of the eye and carries the lash line on its lower edge.
+// Wide enough to hide the eye's outline when shut.
+constexpr float kLidHalfWidth = 0.1f;
+
+// The upper lid hangs from the top of the eye; shut, its lower edge is a calm lash curve,
+// thin because it grows with the lid.
 MeshData UpperLidMesh(const CustomerLook& look, float side) {
-    MeshData m = FlatEllipse({0, 0, 0}, {0.082f, 0.178f}, LidPaint(look, side), 180, 360);
-    // The lash line spans the width of the eye, so the resting sliver shows no ends beside it.
-    m.Append(ArcBand({0, 0, 0.001f}, {0.08f, 0.176f}, 0.09f, 240, 300,
+    MeshData m = FlatEllipse({0, 0, 0}, {kLidHalfWidth, 0.178f},
+                             LidPaint(look, side, FaceRig::kLidFromCentre), 180, 360, 40);
+    m.Append(ArcBand({0, 0, 0.001f}, {0.085f, 0.17f}, 0.02f, 218, 322,
                      Unshaded(Darker(look.skin, 0.25f)), true));
     return m;
 }
 
 MeshData LowerLidMesh(const CustomerLook& look, float side) {
-    return FlatEllipse({0, 0, 0}, {0.082f, 0.09f}, LidPaint(look, side), 0, 180);
+    return FlatEllipse({0, 0, 0}, {kLidHalfWidth, 0.09f},
+                       LidPaint(look, side, -FaceRig::kLidFromCentre), 0, 180, 40);
 }
 
 // A bold, friendly raised arch in a shade of the hair, with a soft darker rim so it reads
@@ -120,13 +162,20 @@ MeshData EyebrowMesh(const glm::vec3& colour) {
     return m;
 }
 
-MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouthDepth) {
-    const float mouthY = -0.22f;
-    MeshData m = Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
-                           Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
-    const glm::vec3 mouth(0, mouthY, mouthDepth);
-    m.Append(
-        FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(glm::vec3(0.42f, 0.12f, 0.16f)), 180, 360));
+MeshData NoseMesh(const CustomerLook& look, float noseDepth) {
+    // An animal's nose is big and dark; a person's a little rosier than the skin.
+    return look.animal.enabled ? Ellipsoid({0, -0.08f, noseDepth}, {0.068f, 0.048f, 0.04f}, 10, 16,
+                                           Solid(look.animal.nose))
+                               : Ellipsoid({0, -0.075f, noseDepth}, {0.05f, 0.042f, 0.035f}, 10, 16,
+                                           Solid(glm::mix(look.skin, look.cheeks, 0.35f)));
+}
+
+const glm::vec3 kMouthInside(0.42f, 0.12f, 0.16f);
+
+// The open grin every customer wears at rest, around the "mouth" object's origin.
+MeshData GrinMesh(const CustomerLook& look) {
+    const glm::vec3 mouth(0.0f);
+    MeshData m = FlatEllipse(mouth, {0.1f, 0.078f}, Unshaded(kMouthInside), 180, 360);
     m.Append(FlatEllipse(mouth + glm::vec3(0, -0.05f, 0.001f), {0.05f, 0.024f},
                          Solid(Rgb(236, 112, 128)), 0, 180));
     m.Append(RoundedRect(mouth + glm::vec3(0, -0.012f, 0.001f), {0.15f, 0.022f}, 0.008f,
@@ -135,6 +184,34 @@ MeshData NoseAndMouthMesh(const CustomerLook& look, float noseDepth, float mouth
                      Solid(look.lips), true));
     m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.1f, 0.006f}, 0.012f, 0, 180,
                      Solid(look.lips), true));
+    return m;
+}
+
+// The round "ooh" of surprise, hidden at rest (scale 0) and grown by the reaction clips.
+MeshData RoundMouthMesh(const CustomerLook& look) {
+    const glm::vec3 mouth(0.0f, -0.03f, 0.0f);
+    MeshData m = FlatEllipse(mouth, {0.058f, 0.07f}, Unshaded(kMouthInside));
+    m.Append(FlatEllipse(mouth + glm::vec3(0, -0.036f, 0.001f), {0.036f, 0.02f},
+                         Solid(Rgb(236, 112, 128)), 0, 180));
+    m.Append(ArcBand(mouth + glm::vec3(0, 0, 0.002f), {0.058f, 0.07f}, 0.016f, 0, 360,
+                     Solid(look.lips)));
+    return m;
+}
+
+// Two pale puffs either side under the nose with whisker dots, a rim round them.
+MeshData MuzzleMesh(const CustomerLook& look, float depth) {
+    MeshData m;
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 puff(side * 0.068f, -0.15f, depth);
+        m.Append(FlatEllipse(puff + glm::vec3(0, 0, -0.002f), {0.112f, 0.088f},
+                             Unshaded(look.skin * 0.6f)));
+        m.Append(
+            FlatEllipse(puff + glm::vec3(0, 0, 0.001f), {0.1f, 0.076f}, Solid(look.animal.muzzle)));
+        for (int i = 0; i < 3; ++i)
+            m.Append(FlatEllipse(
+                {side * (0.055f + 0.03f * i), -0.13f - 0.016f * (i % 2), depth + 0.003f},
+                glm::vec2(0.01f), Unshaded(look.animal.nose)));
+    }
     return m;
 }
 
@@ -179,10 +256,24 @@ SceneNode BuildHead(const CustomerLook& look, AssetWriter& out) {
 
     SceneNode face("face", {0.0f, 0.0f, head.radii.z});
     const float eyeDepth = ClearDepth(head, {FaceRig::kEyeX, FaceRig::kEyeY}, 0.1f);
-    const float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
-    const float mouthDepth = ClearDepth(head, {0.0f, -0.22f}, 0.11f);
-    face.Mesh(WriteMeshAsset(out, folder + "Face", NoseAndMouthMesh(look, noseDepth, mouthDepth)),
-              kOpaqueMaterial);
+    float noseDepth = ClearDepth(head, {0.0f, -0.075f}, 0.05f);
+    float mouthDepth = ClearDepth(head, {0.0f, FaceRig::kMouthY}, 0.11f);
+    MeshData features;
+    if (look.animal.enabled) {
+        // The muzzle lies on the face; nose and mouth sit on the muzzle.
+        const float muzzleDepth = ClearDepth(head, {0.0f, -0.15f}, 0.17f);
+        features = MuzzleMesh(look, muzzleDepth);
+        noseDepth = std::max(noseDepth, muzzleDepth + 0.03f);
+        mouthDepth = std::max(mouthDepth, muzzleDepth + 0.006f);
+    }
+    features.Append(NoseMesh(look, noseDepth));
+    face.Mesh(WriteMeshAsset(out, folder + "Face", features), kOpaqueMaterial);
+    const glm::vec3 mouth(0.0f, FaceRig::kMouthY, mouthDepth);
+    face.Add(FacePart("mouth", mouth, WriteMeshAsset(out, folder + "Grin", GrinMesh(look))));
+    SceneNode& round =
+        face.Add(FacePart("mouth_round", mouth + glm::vec3(0, 0, 0.003f),
+                          WriteMeshAsset(out, folder + "RoundMouth", RoundMouthMesh(look))));
+    round.scale = glm::vec3(0.0f, 0.0f, 1.0f);
     AddEye(face, look, folder, "l_", 1.0f, eyeDepth, out);
     AddEye(face, look, folder, "r_", -1.0f, eyeDepth, out);
     headNode.Add(std::move(face));

@@ -20,6 +20,8 @@ struct FaceRig {
     static constexpr float kEyeballDrop = 0.006f;
     static constexpr float kBrowAbove = 0.135f;
     static constexpr float kLidFromCentre = 0.082f;
+    /// "mouth" (the grin) and "mouth_round" (an "ooh", hidden at rest) sit here on the face.
+    static constexpr float kMouthY = -0.22f;
 };
 
 /// The "head" object (at the head's centre) with its meshes and face parts; hair and

@@ -35,6 +35,8 @@ struct RegionStyle {
     float curl = 0.0f;
     float frizz = 0.0f;
     float sideFall = 0.0f;
+    /// Strands keep growing straight out of the head whatever `flow` says: a mane, an afro.
+    bool radial = false;
 };
 
 struct HaircutStyle {
@@ -42,14 +44,29 @@ struct HaircutStyle {
     RegionStyle back, crown, side, fringe, beard, mustache;
 };
 
-struct CustomerLook {
+/// A friendly animal's face instead of a person's: round ears on top of the head, a pale
+/// muzzle painted round the nose and mouth with whisker dots, and a big dark nose.
+struct AnimalFace {
+    bool enabled = false;
+    glm::vec3 muzzle, nose, innerEar;
+};
+
+/// Skin, face and clothes colours.
+struct Palette {
+    glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar, trousers, shoes;
+};
+
+struct CustomerLook : Palette {
     std::string name;  // prefab "Characters/<name>"
     HeadShape head;
-    glm::vec3 skin, cheeks, lips, iris, brows, shirt, collar, trousers, shoes;
     float voicePitch = 300.0f;  // Hz
     HairColours hair;
     float backHairReach = 106.0f;  // degrees round from the top of the head
-    bool hasBeard = false;         // beard and mustache come together
+    /// Degrees round from the top of the head left bare (0: a full head of hair). A bald
+    /// crown keeps a few wisps and no fringe; the hair grows round the sides and back instead.
+    float baldCrown = 0.0f;
+    AnimalFace animal;
+    bool hasBeard = false;  // beard and mustache come together
     HairColours beard;
     HaircutStyle haircut;
 };

@@ -62,8 +62,8 @@ std::array<glm::vec2, 4> CombedPolygon(const PlacedStrand& strand, const HeadSha
                                        const RegionStyle& style, int index) {
     const glm::vec2 root(strand.position);
     const bool leftOfPart = root.x < style.part;
-    glm::vec2 flow = style.flow;
-    if (style.mirrored && leftOfPart) flow.x = -flow.x;
+    glm::vec2 flow = style.radial ? GrowthDirection(strand.angle) : style.flow;
+    if (style.mirrored && leftOfPart && !style.radial) flow.x = -flow.x;
     const float side = std::abs(root.x - head.centre.x) / head.radii.x;
     const float fall = style.sideFall * std::clamp((side - 0.45f) / 0.5f, 0.0f, 1.0f);
     flow = glm::normalize(glm::mix(glm::normalize(flow), glm::vec2(0.0f, -1.0f), fall));
@@ -115,6 +115,10 @@ std::vector<unsigned char> StyleHaircut(const std::vector<PlacedStrand>& strands
         hair->limitLength();
         hair->goDownFramesLeft = 10;
         for (int frame = 0; frame < 10; ++frame) hair->UpdateHair();
+        // Strands standing up (an afro, a mane) sag in the settling; the salon evens their
+        // segments again when it loads the preset, so store them evened.
+        hair->ensureMinimumLength();
+        hair->limitLength();
         hair->curlFactor = region.curl;
         hair->frizzFactor = region.frizz;
         salon::HairSaveData::FromHair(*hair, s.name).WriteToBinary(writer);

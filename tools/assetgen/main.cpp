@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "accessory_items.h"
+#include "accessory_sounds.h"
 #include "asset_writer.h"
 #include "blowdry_air.h"
 #include "character_voices.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     assetgen::WriteShowerWater(out);
     assetgen::WriteToolSounds(out);
     assetgen::WriteInterfaceSounds(out);
+    assetgen::WriteAccessorySounds(out);
     assetgen::WriteMusic(out);
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);

@@ -43,15 +43,29 @@ Raster Bubble() {
     return r;
 }
 
-// A short bent stroke: a snipped bit of hair.
+// A tiny lock of snipped hairs: a few fine strokes side by side, fanning a little, each of its
+// own length and bend. One bent stroke alone reads as a bird in flight, a swarm of them as a
+// flock; crossed strokes as stars.
 Raster HairBit() {
+    struct Snip {
+        float x, y, angle, length, bend;
+    };
+    constexpr Snip kSnips[] = {{13.0f, 16.0f, 1.95f, 22.0f, 0.3f},
+                               {15.5f, 16.5f, 1.85f, 25.0f, 0.25f},
+                               {18.0f, 16.0f, 1.72f, 20.0f, 0.35f},
+                               {20.0f, 17.0f, 1.6f, 15.0f, 0.2f}};
     Raster r(kTextureSize, kTextureSize);
     Stroke s(kTextureSize, kTextureSize);
-    for (int i = 0; i <= 60; ++i) {
-        const float t = static_cast<float>(i) / 60.0f;
-        s.Dab(6.0f + 20.0f * t, 16.0f + 5.0f * std::sin(3.0f * t), 1.6f, 0.85f + 0.15f * t);
+    for (const Snip& snip : kSnips) {
+        s.Clear();
+        for (int i = 0; i <= 40; ++i) {
+            const float t = static_cast<float>(i) / 40.0f - 0.5f;
+            const float a = snip.angle + snip.bend * t * 2.0f;
+            s.Dab(snip.x + snip.length * t * std::cos(a), snip.y + snip.length * t * std::sin(a),
+                  0.9f, 0.8f + 0.2f * (t + 0.5f), 1.0f - 0.6f * std::abs(2.0f * t));
+        }
+        r.Composite(s, 1.0f);
     }
-    r.Composite(s, 1.0f);
     return r;
 }
 
@@ -67,20 +81,21 @@ void WriteParticleEffects(AssetWriter& out) {
     WriteTexture(out, "HairBit", HairBit());
     // The strand plays each effect itself once it has moved it into place.
     out.Json("Particles/ShaveParticle.particles",
+             // A few snippets that drop from the blades, not a burst flying up over the face.
              {{"duration", 0.3},
               {"loop", false},
               {"playOnAwake", false},
               {"emissionRate", 0},
-              {"bursts", {0.0, 14}},
-              {"maxParticles", 24},
+              {"bursts", {0.0, 4}},
+              {"maxParticles", 12},
               {"startLifetime", Range(0.45, 0.75)},
-              {"startSpeed", Range(0.6, 1.3)},
-              {"startSize", Range(0.04, 0.07)},
+              {"startSpeed", Range(0.1, 0.45)},
+              {"startSize", Range(0.045, 0.09)},
               {"startColor", {1.0, 1.0, 1.0, 1.0}},
-              {"gravity", {0.0, -5.0, 0.0}},
-              {"direction", {0.0, 1.0, 0.0}},
-              {"spreadAngle", 70},
-              {"radius", 0.03},
+              {"gravity", {0.0, -4.0, 0.0}},
+              {"direction", {0.0, -1.0, 0.0}},
+              {"spreadAngle", 60},
+              {"radius", 0.04},
               {"sizeOverLifetime", {1.0, 0.7}},
               {"alphaOverLifetime", {1.0, 1.0, 0.0}},
               {"texture", "Particles/Textures/HairBit"}},

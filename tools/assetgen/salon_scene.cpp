@@ -7,6 +7,7 @@
 
 #include "blowdry_air.h"
 #include "heat_and_spray_effects.h"
+#include "peeking_cat.h"
 #include "salon_backdrop.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
@@ -153,6 +154,7 @@ void WriteSalonScene(AssetWriter& out) {
     for (SceneNode& effect : BlowdryParticleNodes()) objects.push_back(std::move(effect));
     objects.push_back(OnBackdropLayer(BuildSalonBackdrop(out)));
     objects.push_back(OnBackdropLayer(BuildSurroundings(out)));
+    objects.push_back(BuildPeekingCat(out));
     objects.push_back(std::move(toolsTable));
     objects.push_back(BuildToolInHandPicture());
 

@@ -70,10 +70,10 @@ glm::vec2 GrowthDirection(float angle) {
     return {-std::sin(a), std::cos(a)};
 }
 
-std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach) {
-    std::vector<StrandSpot> spots;
-    const float front = head.radii.z;
+namespace {
 
+void LayoutFullHead(const HeadShape& head, float backReach, std::vector<StrandSpot>& spots) {
+    const float front = head.radii.z;
     SpotList back(spots);
     back.AlongOutline(head, "hair_back", HairRegion::kBack, 56, -backReach, backReach, 0.86f,
                       -front - 0.04f, 0.07f);
@@ -114,6 +114,39 @@ std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach) {
                        growth, 0.055f);
         }
     }
+}
+
+// Hair round the back and over the ears, a few wisps on top: as many strands as a full head,
+// so every tool has as much to work on.
+void LayoutBaldCrown(const HeadShape& head, float backReach, float bald,
+                     std::vector<StrandSpot>& spots) {
+    const float front = head.radii.z;
+    SpotList back(spots);
+    for (float side : {-1.0f, 1.0f})
+        back.AlongOutline(head, "hair_back", HairRegion::kBack, 28, side * bald, side * backReach,
+                          0.86f, -front - 0.04f, 0.07f);
+
+    SpotList crown(spots);
+    crown.AlongOutline(head, "hair_crown", HairRegion::kCrown, 5, -14.0f, 14.0f, 0.9f,
+                       front + 0.05f, 0.05f);
+
+    SpotList sides(spots);
+    for (int row = 0; row < 3; ++row) {
+        const float inset = 1.0f - 0.07f * static_cast<float>(row);
+        for (float side : {-1.0f, 1.0f})
+            sides.AlongOutline(head, "hair_side", HairRegion::kSide, 25, side * (bald - 4.0f),
+                               side * 100.0f, inset, front + 0.05f + 0.004f * row, 0.06f);
+    }
+}
+
+}  // namespace
+
+std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach, float baldCrown) {
+    std::vector<StrandSpot> spots;
+    if (baldCrown > 0.0f)
+        LayoutBaldCrown(head, backReach, baldCrown, spots);
+    else
+        LayoutFullHead(head, backReach, spots);
     return spots;
 }
 

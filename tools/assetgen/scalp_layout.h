@@ -22,8 +22,9 @@ struct StrandSpot {
 };
 
 /// `backReach`: how far round from the top (degrees) the back hair grows; long hair needs
-/// more of it below the ears.
-std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach);
+/// more of it below the ears. `baldCrown` (degrees from the top, 0 for none) leaves the top
+/// of the head bare.
+std::vector<StrandSpot> LayoutHeadHair(const HeadShape& head, float backReach, float baldCrown);
 std::vector<StrandSpot> LayoutBeard(const HeadShape& head);
 std::vector<StrandSpot> LayoutMustache(const HeadShape& head);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "accessory_box_model.h"
+#include "accessory_items.h"
 #include "engine/core/component_registry.h"
 #include "game/core/active_tool.h"
 #include "materials.h"
@@ -21,7 +23,7 @@ using namespace salon;  // the tools by number
 // The pages, by cameraPosition; the table calls the one with the largest x page 0 and shows
 // first the one nearest the camera holder's starting x, here the cut-and-wash page. On
 // screen, left to right: styling, cut and wash, the photo booth (page 2, which the wallpaper
-// manager listens for), paint, and a page kept for the decorations.
+// manager listens for), paint, and the decorations.
 // The table starts on page 3, so a flick of the finger to the left (the view moves right)
 // brings the photo booth, a flick to the right the styling tools.
 constexpr float kPageSpacing = 4.0f;  // wider than the view at the table, even on a phone
@@ -241,6 +243,75 @@ SceneNode PlainPage(const char* name, float x) {
     return page;
 }
 
+// The decorations page: the box of decorations on the left, its slots in a row; on the right
+// a few more items stand on the counter over their shadows.
+constexpr float kBoxCentreX = -0.52f;
+constexpr float kBoxSlotSpacing = 0.27f;
+constexpr float kBoxSlotLift = 0.15f;  // slot centres above the counter
+constexpr float kBoxPanelGap = 0.06f;  // front and back panels from the slot row, in z
+constexpr float kShelfFirstX = 0.4f;
+constexpr float kShelfSpacing = 0.33f;
+
+SceneNode AccessoryBox(AssetWriter& out, Ids& ids) {
+    const auto& slots = AccessoryBoxSlots();
+    const int count = static_cast<int>(slots.size());
+    const float width = static_cast<float>(count) * kBoxSlotSpacing + 0.1f;
+    SceneNode box("AccessoryBox", {kBoxCentreX, kTableTop, kToolRowZ});
+    SceneNode back("AccessoryBoxBack", {0.0f, 0.0f, -kBoxPanelGap});
+    back.Mesh(WriteMeshAsset(out, "Salon/AccessoryBoxBack", AccessoryBoxBack(width)),
+              kOpaqueMaterial);
+    SceneNode front("AccessoryBoxFront", {0.0f, 0.0f, kBoxPanelGap});
+    front.Mesh(WriteMeshAsset(out, "Salon/AccessoryBoxFront", AccessoryBoxFront(width)),
+               kOpaqueMaterial);
+    box.Add(std::move(back));
+    box.Add(std::move(front));
+    nlohmann::json groups = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        SceneNode slot("AccessorySlot" + std::to_string(i + 1),
+                       {SlotX(i, count, kBoxSlotSpacing), kBoxSlotLift, 0.0f});
+        slot.id = ids.Take();
+        groups.push_back({{"accessories", slots[i]}, {"spawnGameObject", Ref(*slot.id)}});
+        box.Add(std::move(slot));
+    }
+    box.Component("Accessories", {{"accessoryGroups", groups}});
+    return box;
+}
+
+SceneNode AccessoryShelf() {
+    SceneNode shelf("AccessoryShelf", {0.0f, kTableTop, 0.0f});
+    const auto& items = TableAccessories();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const float scale = AccessoryOnTableScale(items[i]);
+        const float lift = 0.5f * AccessorySize(items[i]).y * scale + 0.005f;
+        SceneNode item(items[i],
+                       {kShelfFirstX + kShelfSpacing * static_cast<float>(i), lift, kToolRowZ});
+        item.prefab = "Accessories/" + items[i];
+        item.scale = glm::vec3(scale);
+        shelf.Add(std::move(item));
+    }
+    return shelf;
+}
+
+// The shadow the decorations page lays under each of its items: a soft patch a unit wide,
+// which the page scales to the item's width and to a fifth of that in depth; deeper than
+// wide, so it still shows as a patch once squashed.
+void WriteAccessoryShadow(AssetWriter& out) {
+    SceneNode shadow("AccessoryShadow");
+    shadow.Mesh(WriteMeshAsset(out, "Accessories/Meshes/AccessoryShadow",
+                               FlatGlow({0.5f, 1.25f}, Rgb(150, 100, 70), 0.5f)),
+                kTransparentMaterial);
+    out.Json("Accessories/AccessoryShadow.json", {{"root", shadow.ToJson()}}, 1);
+}
+
+SceneNode DecorationsPage(AssetWriter& out, Ids& ids) {
+    SceneNode page("DecorationsPage", {kDecorationsPageX, 0.0f, 0.0f});
+    page.Component("ToolGroupAccessories", {{"cameraPosition", kDecorationsPageX}});
+    page.Add(AccessoryBox(out, ids));
+    page.Add(AccessoryShelf());
+    WriteAccessoryShadow(out);
+    return page;
+}
+
 // The camera button of the photo booth comes later; its model already stands there, and a
 // touch on it drags the table as a touch on the counter does.
 SceneNode PhotoBoothPage(const std::string& shadow) {
@@ -345,7 +416,7 @@ SceneNode BuildToolsTable(AssetWriter& out, SceneNode& cameraHolder, int cameraH
     table.Add(Counter(out));
     table.Add(TableSurface());
     table.Add(std::move(selected));
-    table.Add(PlainPage("DecorationsPage", kDecorationsPageX));
+    table.Add(DecorationsPage(out, ids));
     table.Add(PaintPage(ids, shadow));
     table.Add(PhotoBoothPage(shadow));
     table.Add(ToolsPage("CutAndWashPage", kCutAndWashPageX, kComb, kCutAndWashTools,

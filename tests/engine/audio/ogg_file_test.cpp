@@ -6,7 +6,10 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,80 @@ INSTANTIATE_TEST_SUITE_P(Streams, OggDecode,
                                          // not a whole number of Vorbis blocks
                                          StreamCase{"Stereo48kOddLength", 2, 48000, 12345}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::optional<PcmSound> DecodeBytes(const std::string& ogg, std::string& error) {
+    return ogg_file::Decode({reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size()},
+                            error);
+}
+
+/// Where each page of `ogg` starts.
+std::vector<std::size_t> PageStarts(const std::string& ogg) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at + 27 <= ogg.size() && ogg.compare(at, 4, "OggS") == 0;) {
+        starts.push_back(at);
+        const auto segments = static_cast<unsigned char>(ogg[at + 26]);
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i)
+            body += static_cast<unsigned char>(ogg[at + 27 + i]);
+        at += 27 + segments + body;
+    }
+    return starts;
+}
+
+/// `ogg` with its last page claiming `frames` as its end position, checksum made valid again.
+std::string ClaimingLength(std::string ogg, std::uint64_t frames) {
+    const std::size_t last = PageStarts(ogg).back();
+    std::memcpy(ogg.data() + last + 6, &frames, 8);  // little-endian granule position
+    auto* bytes = reinterpret_cast<unsigned char*>(ogg.data());
+    const auto segments = bytes[last + 26];
+    ogg_page page;
+    page.header = bytes + last;
+    page.header_len = 27 + segments;
+    page.body = page.header + page.header_len;
+    page.body_len = static_cast<long>(ogg.size() - last) - page.header_len;
+    ogg_page_checksum_set(&page);
+    return ogg;
+}
+
+TEST(OggFile, ALengthClaimedInTheLastPageIsNotTrusted) {
+    constexpr int kFrames = 4410;
+    const std::string ogg = ClaimingLength(EncodeTones(1, 44100, kFrames), std::uint64_t{1} << 40);
+    std::string error;
+    auto sound = DecodeBytes(ogg, error);
+    ASSERT_TRUE(sound) << error;
+    // What decodes is the real audio, at most a block more, whatever the last page says.
+    EXPECT_LE(sound->samples.size(), std::size_t{kFrames + 2048});
+}
+
+TEST(OggFile, DamagedStreamsDecodeOrFailWithAReason) {
+    const std::string whole = EncodeTones(2, 44100, 8000);
+    std::vector<std::string> damaged;
+    for (std::size_t cut : {std::size_t{30}, whole.size() / 3, whole.size() / 2, whole.size() - 7})
+        damaged.push_back(whole.substr(0, cut));
+    // Scattered bytes of every page overwritten, each variant from a fixed seed.
+    std::mt19937 random(7);
+    for (int variant = 0; variant < 48; ++variant) {
+        std::string bytes = whole;
+        for (int hit = 0; hit < 1 + variant % 4; ++hit) {
+            const std::size_t at = 28 + random() % (bytes.size() - 28);
+            bytes[at] = static_cast<char>(random());
+        }
+        damaged.push_back(std::move(bytes));
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        std::string error;
+        auto sound = DecodeBytes(damaged[i], error);
+        if (!sound) {
+            EXPECT_FALSE(error.empty()) << "variant " << i;
+        }
+    }
+}
+
+TEST(OggFile, AStreamOutsideTheRateLimitsIsRefused) {
+    std::string error;
+    EXPECT_FALSE(DecodeBytes(EncodeTones(1, 192000, 4000), error));
+    EXPECT_NE(error.find("192000 Hz"), std::string::npos) << error;
+}
 
 TEST(OggClipFile, LoadsThroughResourcesAsStereoAtTheMixerRate) {
     AssetFolder assets;

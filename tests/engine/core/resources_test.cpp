@@ -102,4 +102,18 @@ TEST_F(ResourcesTest, ListGivesEveryPathUnderAFolder) {
               (std::vector<std::string>{"sounds/snip", "sounds/tools/comb"}));
 }
 
+TEST_F(ResourcesTest, LinkedFoldersAreIndexedButLinksBackUpAreNotFollowed) {
+    assets.Write("Sounds/Snip.wav", "");
+    assets.Write("Shared/Comb.wav", "");
+    std::filesystem::create_directory_symlink("../Shared", assets.root() / "Sounds/Shared");
+    std::filesystem::create_directory_symlink("..", assets.root() / "Sounds/Up");
+    std::filesystem::create_directory_symlink(".", assets.root() / "Sounds/Here");
+    LogCapture log;
+    Resources::SetRoot(assets.root());
+    EXPECT_EQ(Resources::List("sounds"),
+              (std::vector<std::string>{"sounds/shared/comb", "sounds/snip"}));
+    EXPECT_TRUE(log.Contains("Sounds/Up links back to a folder above it", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Sounds/Here links back", LogLevel::Warning));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -135,6 +136,47 @@ TEST_F(ApplicationTest, TheGameCanEndARunWithoutAFrameCount) {
     EXPECT_EQ(app.Run(), Application::kExitOk);
     EXPECT_EQ(counts.updates, 3);
 }
+
+struct StopCase {
+    const char* name;
+    int signal;
+    /// Raised after this many frames were presented; 0 raises it while the run sets up.
+    int afterFrame;
+    int frames;
+};
+
+class StopSignal : public ApplicationTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopSignal, EndsTheRunWithinAFrameAndStillWritesTheDumpAndScreenshot) {
+    const StopCase& c = GetParam();
+    CommandLine options;
+    options.frames = FrameCounter::kRunawayFrames;
+    options.dumpState = (folder / "state.json").string();
+    options.screenshot = (folder / "last.png").string();
+    Application app = Make(options);
+    if (c.afterFrame == 0) {
+        app.onSetup = [setup = app.onSetup, &c](Engine& engine) {
+            setup(engine);
+            std::raise(c.signal);
+        };
+    }
+    int presented = 0;
+    app.onFramePresented = [&presented, &c] {
+        if (++presented == c.afterFrame) std::raise(c.signal);
+    };
+    LogCapture log;
+    EXPECT_EQ(app.Run(), Application::kExitOk);
+    EXPECT_EQ(counts.updates, c.frames);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "state.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "last.png"));
+    EXPECT_TRUE(log.Contains("stopped by", LogLevel::Info));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         testing::Values(StopCase{"TermWhileSettingUp", SIGTERM, 0, 1},
+                                         StopCase{"TermAfterThreeFrames", SIGTERM, 3, 4},
+                                         StopCase{"InterruptAfterOneFrame", SIGINT, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {
     // The test programs sit in <build>/tests, as strandsalon sits in <build>/app.

@@ -33,10 +33,27 @@ TEST(CommandLine, ReadsEveryValueOption) {
     std::filesystem::create_directories(dir / "assets");
     std::ofstream(dir / "drag.jsonl") << "\n";
     std::string error;
-    auto cl = Parse({"--headless", "--fullscreen", "--size", "640x480", "--frames=12", "--script",
-                     (dir / "drag.jsonl").string(), "--screenshot", (dir / "out.PNG").string(),
-                     "--dump-state", (dir / "state.json").string(), "--scene", "Salon", "--assets",
-                     (dir / "assets").string(), "--seed", "42", "--fixed-dt", "0.02"},
+    auto cl = Parse({"--headless",
+                     "--fullscreen",
+                     "--size",
+                     "640x480",
+                     "--frames=12",
+                     "--script",
+                     (dir / "drag.jsonl").string(),
+                     "--screenshot",
+                     (dir / "out.PNG").string(),
+                     "--dump-state",
+                     (dir / "state.json").string(),
+                     "--scene",
+                     "Salon",
+                     "--customer",
+                     "Leo",
+                     "--assets",
+                     (dir / "assets").string(),
+                     "--seed",
+                     "42",
+                     "--fixed-dt",
+                     "0.02"},
                     error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -48,6 +65,7 @@ TEST(CommandLine, ReadsEveryValueOption) {
     EXPECT_EQ(cl->screenshot, (dir / "out.PNG").string());
     EXPECT_EQ(cl->dumpState, (dir / "state.json").string());
     EXPECT_EQ(cl->scene, "Salon");
+    EXPECT_EQ(cl->customer, "Leo");
     EXPECT_EQ(cl->assets, (dir / "assets").string());
     EXPECT_EQ(cl->seed, 42u);
     EXPECT_FLOAT_EQ(cl->fixedDt, 0.02f);
@@ -98,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"dt_nan", {"--fixed-dt", "nan"}, "bad value for --fixed-dt"},
         BadArgs{"scene_path", {"--scene", "../secrets"}, "bad value for --scene"},
         BadArgs{"scene_empty", {"--scene="}, "bad value for --scene"},
+        BadArgs{"customer_path", {"--customer", "Characters/Anton"}, "bad value for --customer"},
         BadArgs{"missing_script", {"--script", "/no/such/replay.jsonl"}, "--script: no file"},
         BadArgs{"script_folder", {"--script", "/"}, "--script: no file '/'"},
         BadArgs{"missing_assets", {"--assets", "/no/such/assets"}, "--assets: no folder"},
@@ -116,8 +135,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = CommandLine::HelpText();
     for (const char* option :
          {"--headless", "--fullscreen", "--windowed", "--size WxH", "--frames N", "--script FILE",
-          "--screenshot PATH", "--dump-state PATH", "--scene NAME", "--assets DIR", "--seed N",
-          "--fixed-dt S", "--help"})
+          "--screenshot PATH", "--dump-state PATH", "--scene NAME", "--customer NAME",
+          "--assets DIR", "--seed N", "--fixed-dt S", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

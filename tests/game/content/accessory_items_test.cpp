@@ -44,7 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ItemCase{"PartyHat", true, false}, ItemCase{"Crown", true, false},
                       ItemCase{"StarGlasses", false, true}, ItemCase{"HeartGlasses", false, true},
                       ItemCase{"PinkBow", false, false}, ItemCase{"FlowerClip", false, false},
-                      ItemCase{"ButterflyClip", false, false}, ItemCase{"BowTie", false, false}),
+                      ItemCase{"ButterflyClip", false, false}, ItemCase{"BowTie", false, false},
+                      ItemCase{"TopHat", true, false}, ItemCase{"CowboyHat", true, false},
+                      ItemCase{"WizardHat", true, false}, ItemCase{"ChefHat", true, false},
+                      ItemCase{"Beanie", true, false}, ItemCase{"FlowerCrown", true, false},
+                      ItemCase{"Tiara", true, false}, ItemCase{"BunnyEars", true, false},
+                      ItemCase{"Sunglasses", false, true}, ItemCase{"RoundGlasses", false, true},
+                      ItemCase{"Mustache", false, false}, ItemCase{"ClownNose", false, false},
+                      ItemCase{"BlueBow", false, false}, ItemCase{"Daisy", false, false},
+                      ItemCase{"Sunflower", false, false}, ItemCase{"StarClip", false, false},
+                      ItemCase{"HeartClip", false, false}, ItemCase{"RainbowClip", false, false},
+                      ItemCase{"Strawberry", false, false}, ItemCase{"Duckie", false, false},
+                      ItemCase{"RedTie", false, false}, ItemCase{"PearlNecklace", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

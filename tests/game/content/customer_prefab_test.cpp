@@ -161,7 +161,10 @@ TEST_P(CustomerPrefabTest, VoiceSetSpeaksOnlyAnimationsThatAskForAVoiceWithClips
 
 INSTANTIATE_TEST_SUITE_P(Customers, CustomerPrefabTest,
                          ::testing::Values(CustomerCase{"Anton", false},
-                                           CustomerCase{"Bruno", true}, CustomerCase{"Mia", false}),
+                                           CustomerCase{"Bruno", true}, CustomerCase{"Mia", false},
+                                           CustomerCase{"Zuri", false}, CustomerCase{"Rosa", false},
+                                           CustomerCase{"Kenji", false}, CustomerCase{"Otto", true},
+                                           CustomerCase{"Leo", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,8 +50,10 @@ TEST_P(HaircutPresetTest, ReadsBackIntoCompleteRecordsOfTheCustomersStrands) {
 
 INSTANTIATE_TEST_SUITE_P(Haircuts, HaircutPresetTest,
                          ::testing::Values(PresetCase{"anton1", "Anton"},
-                                           PresetCase{"bruno1", "Bruno"},
-                                           PresetCase{"mia1", "Mia"}),
+                                           PresetCase{"bruno1", "Bruno"}, PresetCase{"mia1", "Mia"},
+                                           PresetCase{"zuri1", "Zuri"}, PresetCase{"rosa1", "Rosa"},
+                                           PresetCase{"kenji1", "Kenji"},
+                                           PresetCase{"otto1", "Otto"}, PresetCase{"leo1", "Leo"}),
                          [](const auto& info) { return std::string(info.param.haircut); });
 
 }  // namespace

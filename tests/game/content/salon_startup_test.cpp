@@ -87,7 +87,9 @@ TEST_P(SalonStartupTest, VoiceSetLoadsAndAnswersEveryAnimationNameItMaps) {
 
 INSTANTIATE_TEST_SUITE_P(Customers, SalonStartupTest,
                          ::testing::Values(Visit{"Anton", "anton1"}, Visit{"Bruno", "bruno1"},
-                                           Visit{"Mia", "mia1"}),
+                                           Visit{"Mia", "mia1"}, Visit{"Zuri", "zuri1"},
+                                           Visit{"Rosa", "rosa1"}, Visit{"Kenji", "kenji1"},
+                                           Visit{"Otto", "otto1"}, Visit{"Leo", "leo1"}),
                          [](const auto& info) { return std::string(info.param.model); });
 
 TEST_F(SalonStartupTest, StrandEffectsLoadAsObjectTemplatesWithoutWarnings) {

@@ -159,7 +159,7 @@ TEST_F(SoundClipsTest, EveryCustomerVoicesEachAnimationInTheirOwnVoice) {
     const char* const voiced[] = {"enter",        "blink",       "reaction1",       "razor_start",
                                   "shower_start", "style_start", "face_spray_start"};
     std::vector<float> pitches;
-    for (const char* customer : {"Anton", "Bruno", "Mia"}) {
+    for (const char* customer : {"Anton", "Bruno", "Mia", "Zuri", "Rosa", "Kenji", "Otto", "Leo"}) {
         SCOPED_TRACE(customer);
         const nlohmann::json set =
             ReadAssetJson(std::string("Characters/") + customer + "_Sounds.json");

@@ -64,8 +64,8 @@ TEST_F(ToolsTableSceneTest, LoadsWithoutWarningsWithItsPagesInOrderOnTheCutAndWa
     EXPECT_FLOAT_EQ(table->positions[3], 0.0f) << "the first page shown is where the view starts";
     EXPECT_EQ(table->cameraPage, ToolsTable::kPhotoPage);
     EXPECT_EQ(table->toolGroups[1]->typeName(), std::string("ToolGroupPaintBuckets"));
-    for (int plain : {0, 2})
-        EXPECT_EQ(table->toolGroups[plain]->typeName(), std::string("ToolGroup"));
+    EXPECT_EQ(table->toolGroups[0]->typeName(), std::string("ToolGroupAccessories"));
+    EXPECT_EQ(table->toolGroups[2]->typeName(), std::string("ToolGroup"));
     EXPECT_EQ(SharedGameState::Instance().activeTool(), kComb);
 
     ASSERT_TRUE(table->cameraHolder);

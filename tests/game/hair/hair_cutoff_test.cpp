@@ -115,3 +115,31 @@ TEST_F(HairCutoffTest, APieceWhoseStrandIsGoneRemovesItself) {
     eng->Step(kDt);
     EXPECT_FALSE(object);
 }
+
+// A snippet from the tip would show only the rounded end of the hair texture, which reads as a
+// bird; it is drawn with the lock's end squeezed in instead. Longer pieces keep their texture.
+TEST_F(HairCutoffTest, ASnippetIsDrawnWithTheEndOfTheLockSqueezedIn) {
+    struct Case {
+        int point;
+        bool squeezed;
+    } cases[] = {{16, true}, {13, true}, {5, false}, {0, false}};
+    for (const Case& c : cases) {
+        Hair* hair = MakeStrand(1.0f);
+        HairCutoff* piece = Cut(hair, c.point);
+        ASSERT_NE(piece, nullptr);
+        const std::vector<glm::vec2>& own = piece->mesh()->uv();
+        const std::vector<glm::vec2>& drawn = piece->drawnUV();
+        ASSERT_EQ(drawn.size(), own.size()) << c.point;
+        const float frame = hair->customLineRenderer->textureDy * (kPointsPerHair - 1);
+        const float span = drawn.back().y - drawn.front().y;
+        EXPECT_NEAR(
+            span,
+            c.squeezed ? HairCutoff::kShortestDrawnShare * frame : own.back().y - own.front().y,
+            1e-5f)
+            << c.point;
+        for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(drawn[i].x, own[i].x);
+        EXPECT_EQ(drawn.back(), own.back()) << "the tip stays the tip";
+        engine::DestroyImmediate(piece->gameObject());
+        engine::DestroyImmediate(hair->gameObject());
+    }
+}

@@ -83,3 +83,15 @@ TEST(HairSaveData, DataEndingInsideARecordGivesNothing) {
     BinaryReader r(runaway);
     EXPECT_FALSE(HairSaveData::ReadFromBinary(r));
 }
+
+TEST(HairSaveData, StoredPointsWithinReachReadAsWritten) {
+    HairSaveData record;
+    record.name = "Hair0";
+    record.p = {glm::vec2{0.0f, 0.0f}, {-0.72f, 0.3f}, {0.71f, -0.5f}, {9.5f, -9.5f}};
+    BinaryWriter writer;
+    record.WriteToBinary(writer);
+    BinaryReader reader(writer.bytes());
+    auto read = HairSaveData::ReadFromBinary(reader);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->p, record.p);
+}

@@ -129,3 +129,16 @@ TEST_F(StrandTest, MustacheSinksLikeABeardAndHalvesItsStepOnlyWhenShaved) {
     mustache->UpdatePositions();
     EXPECT_LT(lastMustache.y, lastBeard.y * 0.6f);
 }
+
+TEST_F(StrandTest, StretchingAShortSegmentCarriesTheRestOfTheStrandAlong) {
+    // A strand folded back at p[2], its middle segment short: the stretch must not leave the
+    // tip segment longer than a quarter of the length.
+    Hair* hair = MakeStrand(1.0f);
+    hair->p[1] = {0.0f, 0.25f};
+    hair->p[2] = {0.0f, 0.3f};
+    hair->p[3] = {0.0f, 0.1f};
+    hair->ensureMinimumLength();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(glm::distance(hair->p[i], hair->p[i + 1]), 0.25f, 1e-6f) << i;
+    EXPECT_NEAR(hair->p[3].y, 0.25f, 1e-6f) << "still folded back";
+}

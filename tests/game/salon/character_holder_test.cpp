@@ -9,9 +9,11 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/scene_file.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/salon/salon_components.h"
 #include "game/salon_fixture.h"
 #include "game/tools/case_name.h"
 #include "game/tools/tool_sounds.h"
@@ -388,3 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GoneStrandCase{"scissors, destroyed at once", kCut, true},
                       GoneStrandCase{"scissors, destroyed at the end of the frame", kCut, false}),
     salon::testing::CaseName());
+
+TEST_F(SalonTest, AStrandCountInASceneFileIsNotTakenForStrandsThatWereNeverBuilt) {
+    RegisterSalonComponents();
+    // What a scene file may hold of the holder's run-time state: one strand, none built.
+    const auto scene = nlohmann::json::parse(R"({"objects": [{"name": "Holder", "components": [
+        {"type": "CharacterHolder", "fields": {"hairCount": 1, "hairUpdates": 3}}]}]})");
+    ASSERT_TRUE(engine::BuildSceneFromJson(scene, eng->scenes().activeScene(), "Scenes/Odd.json"));
+    auto* holder = engine::GameObject::Find("Holder")->GetComponent<CharacterHolder>();
+    ASSERT_NE(holder, nullptr);
+    for (int frame = 0; frame < 60; ++frame) eng->Step(kDt);
+    EXPECT_EQ(holder->hairCount, 0);
+    EXPECT_EQ(holder->hairUpdates, 0);
+}

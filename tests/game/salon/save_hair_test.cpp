@@ -212,3 +212,38 @@ TEST_F(PresetTest, WithoutASalonHolderTheSaverKeepsTheOldFile) {
     EXPECT_TRUE(log.Contains("SetupScene", engine::LogLevel::Error));
     EXPECT_EQ(engine::ReadFileText(dataFolder / "hair.txt"), "old");
 }
+
+struct OddPointCase {
+    const char* what;
+    float value;
+};
+
+class OddPresetPointTest : public PresetTest, public ::testing::WithParamInterface<OddPointCase> {};
+
+TEST_P(OddPresetPointTest, IsClampedAndTheWholeHeadStaysFinite) {
+    HairSaveData root = Record("Hair1", 0.3f, 0.1f);
+    root.p[0].x = GetParam().value;
+    HairSaveData tip = Record("Hair2", 0.3f, 0.1f);
+    tip.p[3].y = GetParam().value;
+    WritePreset("odd", Encode({root, tip}));
+    SaveHair::LoadHaircutIntoCharacterHolder(holder, "odd");
+
+    for (const glm::vec3& v : holder->mergedMesh->vertices())
+        ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    for (int strand : {1, 2}) {
+        for (const glm::vec2& point : Strand(strand)->p)
+            EXPECT_LE(glm::length(point), 2.0f * HairSaveData::kMaxCoordinate) << strand;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(glm::distance(Strand(strand)->p[i], Strand(strand)->p[i + 1]), 0.2f, 1e-4f)
+                << strand << " segment " << i;
+    }
+    EXPECT_TRUE(Untouched(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OddPresetPointTest,
+                         ::testing::Values(OddPointCase{"NaN", std::nanf("")},
+                                           OddPointCase{"infinity", INFINITY},
+                                           OddPointCase{"minus infinity", -INFINITY},
+                                           OddPointCase{"huge", 1e30f},
+                                           OddPointCase{"largest float", -3.4e38f}),
+                         salon::testing::CaseName());

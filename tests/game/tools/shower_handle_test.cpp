@@ -100,6 +100,19 @@ TEST_F(ShowerHandleTest, HeadReleasedInFrontOfItsPlaceSwingsBackToTheDepthItStar
     EXPECT_TRUE(handle->isResting);
 }
 
+TEST_F(ShowerHandleTest, AtAFewFramesASecondTheHeadSwingsOnPastFiveSecondsUntilItRests) {
+    // The swing's steps are per frame: at 10 frames a second, 5 s are too few of them.
+    ShowerHandle* handle = Rig({0.0f, 2.48f, 0.0f});
+    handle->isSnapped = true;
+    handle->MoveTo({-2.0f, 4.0f, 0.0f});
+    handle->StopShower();
+    for (int frame = 0; frame < 300; ++frame) eng->Step(0.1f);
+    const float hang = handle->R + 9.82f * handle->mass / handle->k;
+    ExpectNear(HeadOf(handle), {0.0f, 5.0f - hang, 0.0f}, 0.01f, "head back at rest");
+    EXPECT_TRUE(handle->isResting);
+    EXPECT_FALSE(handle->shouldUpdate);
+}
+
 TEST_F(ShowerHandleTest, HeadGlidesAFifthOfTheWayUntilItSnapsThenFollowsExactly) {
     ShowerHandle* handle = Rig({0.0f, 0.0f, 0.2f});
     handle->transform()->SetPosition({0.0f, 0.0f, 0.2f});
@@ -144,6 +157,21 @@ TEST_F(ShowerHandleTest, HeadTiltsAlongTheHoseByAtMost40DegreesACall) {
     handle->points[1] = {0.0f, 1.0f};  // straight up again: turned back the shorter way
     handle->UpdateAngle();
     EXPECT_NEAR(TiltOf(handle), -49.9f, 1e-3f);
+}
+
+TEST_F(ShowerHandleTest, HeldStillAnywhereTheHeadHangsUprightBelowItsHose) {
+    // The hose's middle hangs at y = 2.5 at start; the finger takes the head above it too.
+    ShowerHandle* handle = Rig({0.0f, 1.0f, 0.2f});
+    handle->isSnapped = true;
+    for (const glm::vec3 finger : {glm::vec3(0.0f, 3.0f, 0.2f), glm::vec3(1.5f, 4.5f, 0.2f),
+                                   glm::vec3(-1.5f, 0.3f, 0.2f), glm::vec3(0.5f, 2.4f, 0.2f)}) {
+        SCOPED_TRACE(::testing::Message() << "finger at " << finger.x << ", " << finger.y);
+        for (int frame = 0; frame < 60; ++frame) handle->MoveTo(finger);  // the hose catches up
+        ExpectNear(HeadOf(handle), finger, 1e-6f, "head under the finger");
+        EXPECT_GT(handle->points[1].y, handle->points[0].y + 0.5f) << "the hose rises from it";
+        EXPECT_LT(std::abs(TiltOf(handle)), 5.0f) << "upright";
+        EXPECT_LT(std::abs(handle->showerHandle->transform()->localPosition().x), 0.01f);
+    }
 }
 
 TEST_F(ShowerHandleTest, HoseIsDrawnThroughTheQuadraticCurveWhileItIsUpdated) {

@@ -110,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ComebackCase{"regrown many times", 0.95f, 0.08f + 0.007f - 0.03f + 0.005f}),
     salon::testing::CaseName());
 
+class GrowHangTest : public StrandTest, public ::testing::WithParamInterface<float> {};
+
+// The strand's root turned about the view axis: out of the top of the head, out of either
+// side, out of the lower back of the head.
+TEST_P(GrowHangTest, AShavedStrandComesBackHangingDownFromItsRoot) {
+    Hair* hair = MakeStrand(1.3f);
+    hair->transform()->SetEulerAngles({0.0f, 0.0f, GetParam()});
+    hair->length = ToolRazor::kShortestTrim;
+    hair->ResetHair();
+    ToolRazor().Razor(glm::vec3(0.0f), glm::vec3(0.0f), hair, kDt);
+    ASSERT_TRUE(hair->isShaved);
+
+    ToolGrow grow;
+    for (int frame = 0; frame < 30; ++frame) grow.Grow(glm::vec3(0.0f), hair, 1.0f / 60.0f);
+    const StrandSpace& space = hair->space();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(space.ToWorld({hair->p[i], 0.0f}).y, space.ToWorld({hair->p[i - 1], 0.0f}).y)
+            << "point " << i << " below the one before";
+    const float drawnTip = space.ToWorld(hair->customLineRenderer->m_Points.back().position).y;
+    EXPECT_LT(drawnTip, -0.5f * hair->length) << "the drawn strand hangs from its root";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, GrowHangTest, ::testing::Values(0.0f, 90.0f, -90.0f, 150.0f));
+
 TEST_F(HairLengthToolTest, TheBottleLoopsItsSoundAndAsksForSettlingFrames) {
     auto* grow = Tool<ToolGrow>(kGrow);
     const glm::vec3 away(5.0f, 5.0f, 0.0f);

@@ -79,6 +79,35 @@ INSTANTIATE_TEST_SUITE_P(Band, ShowerBandTest,
                                            BandCase{"far to the side", 1.0f, false}),
                          salon::testing::CaseName());
 
+struct HeightCase {
+    const char* what;
+    float fingerY;  // the finger right over the strand's x; its points are at y .25, .5, .75
+    int wetted;     // points under the water, from the root up
+};
+
+class ShowerHeightTest : public ShowerStrandTest,
+                         public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(ShowerHeightTest, TheWaterFallsOnlyOnPointsBelowTheFinger) {
+    const HeightCase& c = GetParam();
+    Hair* hair = FoamyStrand();
+    const auto rest = hair->p;
+    shower.Shower({0.0f, c.fingerY, 0.0f}, kDt, hair);
+    EXPECT_NEAR(hair->wetFactor, c.wetted * 0.048f * kDt, 1e-6f);
+    if (c.wetted == 0)
+        EXPECT_EQ(hair->p, rest);
+    else
+        EXPECT_NEAR(hair->p[1].y, rest[1].y - 1.2f * kDt, 1e-5f) << "pushed down";
+    EXPECT_FLOAT_EQ(hair->shampooFactor, c.wetted > 0 ? -0.1f : 60.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Height, ShowerHeightTest,
+                         ::testing::Values(HeightCase{"above the tip", 0.8f, 3},
+                                           HeightCase{"between the middle points", 0.6f, 2},
+                                           HeightCase{"below the first point", 0.2f, 0},
+                                           HeightCase{"below the root", -1.0f, 0}),
+                         salon::testing::CaseName());
+
 TEST_F(ShowerStrandTest, WetnessGrowsPerPointUnderTheWaterAndStopsAt0_4) {
     // Lying along +x, only its tip (at x = 0.75) is under a finger at 0.75.
     Hair* lying = FoamyStrand();
@@ -210,6 +239,24 @@ TEST_F(ShowerStrokeTest, LiftingTheFingerPutsTheShowerBackUntilItIsPickedAgain) 
     holder->HandleInput(0);
     EXPECT_FLOAT_EQ(Wetness(0), wet);
     EXPECT_FALSE(handle->isActive);
+}
+
+TEST_F(ShowerStrokeTest, PickingTheShowerAgainWhileInHandKeepsItInHandForTheNextTouch) {
+    ShowerHandle* handle = salon::testing::MakeShowerRig({3.0f, 1.0f, 0.2f});
+    Start();
+    SharedGameState::Instance().setActiveTool(kShower);  // the table raises the change again
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kShower);
+    holder->touchUp();  // a tap on the customer, too short for the water to run
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kShower);
+
+    input->InjectFingerDown(0, ScreenOf({0.05f, 2.5f, 0.0f}));
+    Step();
+    holder->HandleInput(0);
+    holder->HandleInput(0);
+    EXPECT_GT(Wetness(0), 0.0f);
+    EXPECT_TRUE(handle->isActive);
+    holder->touchUp();
+    EXPECT_EQ(SharedGameState::Instance().activeTool(), kNoTool) << "used, it goes back";
 }
 
 TEST_F(ShowerStrokeTest, WithoutAShowerHeadTheWaterStillWetsAndTheLogSaysWhatIsMissing) {

@@ -1,0 +1,10 @@
+#include "game/accessories/hat.h"
+
+namespace salon {
+
+void Hat::Start() {
+    Accessory::Start();
+    isHat = true;
+}
+
+}  // namespace salon

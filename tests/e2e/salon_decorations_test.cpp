@@ -1,0 +1,123 @@
+// A decoration on the real customer: the table turned to its decorations page, a clip dragged
+// out of the box with one finger and let go on the hair snaps to a strand and follows it; a
+// scissors stroke across that strand below the clip lets the clip fall off the screen.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "game/accessories/accessories.h"
+#include "game/accessories/accessory.h"
+#include "game/hair/custom_line_renderer.h"
+#include "game/table/tools_table.h"
+#include "salon_session.h"
+
+using namespace salon;
+using salon::e2e::SalonSession;
+
+namespace {
+
+constexpr int kClipSlot = 3;  // bows, clips and flowers
+
+class SalonDecorations : public SalonSession {
+  protected:
+    /// A quick stroke to the left along the bottom of the screen: the next page to the right.
+    void FlickToTheNextPage() {
+        const glm::vec2 start{engine::Camera::main()->pixelWidth() * 0.5f, 8.0f};
+        input->InjectFingerDown(0, start);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            input->InjectFingerMove(0, start - glm::vec2(40.0f * i, 0.0f));
+            Step();
+        }
+        input->InjectFingerUp(0, start - glm::vec2(240.0f, 0.0f));
+        Step(60);
+    }
+    static glm::vec3 RibbonPoint(const Hair* hair, int index) {
+        return hair->transform()->TransformPoint(
+            hair->customLineRenderer->m_Points[static_cast<std::size_t>(index)].position);
+    }
+    /// The head strand in front whose twelfth point lies nearest `near`.
+    Hair* FrontStrandNear(glm::vec3 near) const {
+        Hair* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (Hair* hair : holder->hairs) {
+            if (hair->isBackHair || hair->isBeard) continue;
+            const float d = glm::distance(glm::vec2(RibbonPoint(hair, 12)), glm::vec2(near));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = hair;
+            }
+        }
+        return best;
+    }
+};
+
+}  // namespace
+
+TEST_F(SalonDecorations, AClipFromTheBoxFollowsItsStrandAndFallsWhenTheStrandIsCut) {
+    ToolsTable* table = engine::GameObject::Find("ToolsTable")->GetComponent<ToolsTable>();
+    for (int flick = 0; flick < 3; ++flick) FlickToTheNextPage();
+    ASSERT_EQ(table->currentPage, 0) << "the decorations page";
+
+    Accessories* box = engine::GameObject::Find("AccessoryBox")->GetComponent<Accessories>();
+    ASSERT_NE(box, nullptr);
+    const engine::Ref<engine::GameObject> clip = box->accessoryGroups[kClipSlot].currentGameObject;
+    ASSERT_TRUE(clip);
+    Hair* target = FrontStrandNear({0.3f, 2.3f, 0.0f});
+    ASSERT_NE(target, nullptr);
+
+    // The clip rides 0.2 above the finger once lifted; the finger stops under the strand's
+    // twelfth point, at the clip's depth in front of the hair, and holds a moment.
+    const glm::vec2 from = Screen(clip->transform()->position());
+    const glm::vec2 to = Screen(RibbonPoint(target, 12) + glm::vec3(0.0f, -0.2f, 0.1f));
+    input->InjectFingerDown(0, from);
+    Step();
+    for (int i = 1; i <= 40; ++i) {
+        input->InjectFingerMove(0, from + (to - from) * (static_cast<float>(i) / 40.0f));
+        Step();
+    }
+    Step(30);
+    input->InjectFingerUp(0, to);
+    Step();
+
+    Accessory* accessory = clip->GetComponent<Accessory>();
+    ASSERT_TRUE(accessory->didSnap) << "let go on the hair, the clip snaps to a strand";
+    Hair* strand = accessory->hairObjectToFollow.get();
+    ASSERT_NE(strand, nullptr);
+    ASSERT_EQ(strand->accessories.size(), 1u);
+    ASSERT_GT(accessory->pointIndex, 4);
+    EXPECT_EQ(box->spawnedAccessories.size(), 1u);
+
+    // The customer moves; the clip keeps to its point of the strand.
+    Step(20);
+    const glm::vec3 onStrand =
+        RibbonPoint(strand, accessory->pointIndex) +
+        glm::mat3(strand->transform()->localToWorldMatrix()) * accessory->positionOffset;
+    EXPECT_NEAR(clip->transform()->position().x, onStrand.x, 1e-3f);
+    EXPECT_NEAR(clip->transform()->position().y, onStrand.y, 1e-3f);
+
+    // A scissors stroke across the strand near its root, well below the clip.
+    SharedGameState::Instance().setActiveTool(kCut);
+    const glm::vec3 root = RibbonPoint(strand, 2), next = RibbonPoint(strand, 3);
+    const glm::vec2 along = glm::normalize(glm::vec2(next - root));
+    const glm::vec3 across{-along.y, along.x, 0.0f};
+    const glm::vec3 start = glm::vec3(glm::vec2(root), 0.0f) - 0.1f * across;
+    input->InjectFingerDown(0, Screen(start));
+    Step();
+    for (int i = 1; i <= 8; ++i) {
+        input->InjectFingerMove(0, Screen(start + across * (0.2f * static_cast<float>(i) / 8.0f)));
+        Step();
+    }
+    input->InjectFingerUp(0, Screen(start + 0.2f * across));
+    Step();
+
+    EXPECT_TRUE(strand->accessories.empty());
+    EXPECT_FALSE(accessory->didSnap);
+    const float cutAt = clip->transform()->position().y;
+    Step(30);
+    ASSERT_TRUE(clip);
+    EXPECT_LT(clip->transform()->position().y, cutAt - 1.0f) << "falling off the screen";
+    Step(30);
+    EXPECT_FALSE(clip) << "gone once it has fallen";
+    EXPECT_TRUE(box->spawnedAccessories.empty());
+}
