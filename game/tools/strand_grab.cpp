@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "game/audio/sound_manager.h"
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/tool_implementation.h"
 
 namespace salon {

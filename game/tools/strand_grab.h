@@ -7,30 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "game/hair/hair.h"
-
 namespace salon {
+
+class Hair;
 
 class StrandGrab {
   public:
     /// Finger speed (mouseDistance per second) above which a stroke is heard.
     static constexpr float kSoundSpeed = 0.002f;
 
-    /// True when every control point from `first` on lies clearly beyond the reach plus its
-    /// bias, so Catch would find none.
-    static bool NoPointNear(const Hair& hair, glm::vec2 finger, float reach, int first,
-                            float tipBias) {
-        // Squared distances with a 1 % margin: no square root for the many strands far from
-        // the finger, and a point near the edge is left to the exact test. No early way out:
-        // the four points are looked at together.
-        bool near = false;
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec2 d = hair.p[i] - finger;
-            const float limit = 1.01f * (reach + tipBias * static_cast<float>(i));
-            near |= (i >= first) & (d.x * d.x + d.y * d.y <= limit * limit);
-        }
-        return !near;
-    }
     /// The control point from `first` on that catches the finger (local x, y), or -1. A point
     /// catches when its distance less `tipBias` times its index is below the best so far;
     /// `distances` gets every searched point's distance, capped at `reach` (for Pull: left as it

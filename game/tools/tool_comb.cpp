@@ -1,6 +1,7 @@
 #include "game/tools/tool_comb.h"
 
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
 
@@ -19,7 +20,7 @@ float ToolComb::Reach(const Hair& hair) {
 bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
     if (hair.isShaved) return false;
     if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
-    return !StrandGrab::NoPointNear(hair, finger, Reach(hair), hair.isBeard ? 1 : 0, kTipBias);
+    return !NoPointNear(hair, finger, Reach(hair), hair.isBeard ? 1 : 0, kTipBias);
 }
 
 void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
 
@@ -23,7 +24,7 @@ void ToolTowel::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition,
 
 bool ToolTowel::MayRub(const Hair& hair, glm::vec2 finger) {
     if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
-    return !StrandGrab::NoPointNear(hair, finger, kCatchReach, 0, 0.0f);
+    return !NoPointNear(hair, finger, kCatchReach, 0, 0.0f);
 }
 
 bool ToolTowel::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt,

@@ -35,15 +35,10 @@ TEST_P(CombCatchTest, CatchesWithinTheReachOfTheStrokeAndTheStrand) {
     EXPECT_EQ(hair->wasGrabbedLastFrame, c.caught);
 }
 
-// The pass skips the strands MayComb rules out, so it must never rule out one the comb catches.
-TEST_P(CombCatchTest, IsNeverRuledOutWhereItWouldCatch) {
-    const CatchCase& c = GetParam();
-    Hair* hair = MakeCaseStrand();
-    ToolComb comb;
-    const bool mayComb = ToolComb::MayComb(*hair, c.finger);
-    const glm::vec3 finger(c.finger, 0.0f);
-    const bool caught = comb.Comb(finger, finger, 0.1f, hair);
-    EXPECT_TRUE(mayComb || !caught);
+TEST_P(CombCatchTest, IsNeverSkippedWhereItWouldBeCaught) {
+    ExpectNeverRuledOutWhereCaught(ToolComb::MayComb, [](glm::vec3 finger, Hair* hair) {
+        return ToolComb().Comb(finger, finger, 0.1f, hair);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
