@@ -12,8 +12,6 @@ namespace salon {
 
 using engine::Color32;
 
-static_assert(kPointsPerHair <= kMaxRibbonPoints);
-
 std::shared_ptr<engine::Material> CustomLineRenderer::mat;
 
 void CustomLineRenderer::SetPointCount(int count) {
@@ -35,9 +33,9 @@ void CustomLineRenderer::Awake() {
 }
 
 void CustomLineRenderer::SetVertexCount(int aCount) {
-    if (aCount < 2 || aCount > kMaxRibbonPoints) {
-        engine::Log::Warning("a hair ribbon needs at least two points and at most " +
-                             std::to_string(kMaxRibbonPoints) + ", not " + std::to_string(aCount));
+    if (aCount < 2) {
+        engine::Log::Warning("a hair ribbon needs at least two points, not " +
+                             std::to_string(aCount));
         return;
     }
     SetPointCount(aCount);
@@ -131,15 +129,7 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
 
 void CustomLineRenderer::UpdateMesh() {
     if (vertexCount < 2) return;
-    RibbonRows rows;
-    for (int i = 0; i < vertexCount; ++i) rows.Set(i, m_Points[i].position);
-    rows.Pad(vertexCount);
-    UpdateMesh(rows);
-}
-
-void CustomLineRenderer::UpdateMesh(const RibbonRows& rows) {
-    if (vertexCount < 2) return;
-    BuildRibbonVertices(rows, vertexCount, width, vertices->data() + indexOffset);
+    BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
     _changedArrays |= engine::Mesh::kPositions;
 }
 

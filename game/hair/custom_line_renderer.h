@@ -29,8 +29,6 @@ using VertexArray = std::vector<glm::vec3>;
 using ColorArray = std::vector<engine::Color32>;
 using UVArray = std::vector<glm::vec2>;
 
-struct RibbonRows;
-
 class CustomLineRenderer : public engine::Component {
   public:
     /// The hair material, taken from the first ribbon created; cut-off pieces use it.
@@ -50,8 +48,8 @@ class CustomLineRenderer : public engine::Component {
     std::shared_ptr<UVArray> uv;
     bool isInvisible = false;
 
-    /// Builds the strand's own mesh for `aCount` points (two to kMaxRibbonPoints; other counts
-    /// are refused with a warning).
+    /// Builds the strand's own mesh for `aCount` points (at least two; fewer are refused
+    /// with a warning).
     void SetVertexCount(int aCount);
     void SetPosition(int aIndex, const glm::vec3& aPosition);
     void SetColor(int aIndex, engine::Color32 aColor);
@@ -63,9 +61,6 @@ class CustomLineRenderer : public engine::Component {
     void updateCurls();
     void SetShavedFrame(int frame);
     void UpdateMesh();
-    /// UpdateMesh from the points already laid out in rows (all vertexCount of them, padded),
-    /// for whoever has just computed them.
-    void UpdateMesh(const RibbonRows& rows);
 
     /// The arrays written since the last call (engine::Mesh::Attribute bits: positions,
     /// colours, texture coordinates), and forgets them: whoever hands the shared arrays to the

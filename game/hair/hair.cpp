@@ -7,7 +7,6 @@
 #include "engine/core/archive.h"
 #include "engine/core/random.h"
 #include "game/hair/custom_line_renderer.h"
-#include "game/hair/ribbon_vertices.h"
 
 namespace salon {
 
@@ -158,28 +157,14 @@ void Hair::UpdatePositions() {
         for (int i = 0; i < 4; ++i) c[m] += kPowerBasis.weight[m][i] * p[i];
     c[0] -= sink;
 
-    // The points go to the ribbon as rows, for its vertex loop (the curve runs on past the tip
-    // into the rows' spare lanes), and to its points for the readers of the drawn shape. A
-    // ribbon with more points than the strand keeps the rest.
-    const int count = ribbon->vertexCount;
-    const int drawn = std::min(n, count);
-    RibbonRows rows;
-    alignas(16) float t[RibbonRows::kRoom];
-    const int lanes = RibbonRows::Lanes(count);
-    t[0] = 0.0f;
-    for (int i = 1; i < lanes; ++i) t[i] = origin + static_cast<float>(i) * step;
-    for (int i = 0; i < lanes; ++i) {
-        rows.x[i] = ((c[3].x * t[i] + c[2].x) * t[i] + c[1].x) * t[i] + c[0].x;
-        rows.y[i] = ((c[3].y * t[i] + c[2].y) * t[i] + c[1].y) * t[i] + c[0].y;
-        rows.z[i] = slope * static_cast<float>(i) * length;
-    }
     std::vector<CustomLineVertex>& points = ribbon->m_Points;
-    for (int i = 0; i < drawn; ++i) points[i].position = {rows.x[i], rows.y[i], rows.z[i]};
-    if (drawn < count) {
-        for (int i = drawn; i < count; ++i) rows.Set(i, points[i].position);
-        rows.Pad(count);
+    const int count = std::min(n, static_cast<int>(points.size()));
+    for (int i = 0; i < count; ++i) {
+        const float t = i == 0 ? 0.0f : origin + static_cast<float>(i) * step;
+        const glm::vec2 xy = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
+        points[i].position = {xy.x, xy.y, slope * static_cast<float>(i) * length};
     }
-    ribbon->UpdateMesh(rows);
+    ribbon->UpdateMesh();
 }
 
 void Hair::updateRootColor(float factor) {
