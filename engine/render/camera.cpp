@@ -12,18 +12,44 @@
 namespace engine {
 namespace {
 
+bool Usable(const Camera& cam) {
+    return cam.isActiveAndEnabled() && !cam.destroyRequested();
+}
+
 Camera* EnabledCameraOf(const GameObject& go) {
     for (Camera* cam : go.GetComponents<Camera>())
-        if (cam->isActiveAndEnabled() && !cam->destroyRequested()) return cam;
+        if (Usable(*cam)) return cam;
     return nullptr;
+}
+
+/// Every camera that was ever enabled and still exists: the few main() looks through.
+std::vector<Ref<Camera>>& EnabledCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
 }
 
 }  // namespace
 
+void Camera::OnEnable() {
+    std::vector<Ref<Camera>>& cameras = EnabledCameras();
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c; });
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end())
+        cameras.emplace_back(this);
+}
+
 Camera* Camera::main() {
-    for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (Camera* cam = EnabledCameraOf(*go)) return cam;
-    return nullptr;
+    Camera* found = nullptr;
+    for (const Ref<Camera>& ref : EnabledCameras()) {
+        Camera* cam = ref.get();
+        if (!cam || !Usable(*cam) || !cam->gameObject()->CompareTag("MainCamera")) continue;
+        if (found) {
+            // Several: the first in scene order, depth first, as the tag search walks it.
+            for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera"))
+                if (Camera* first = EnabledCameraOf(*go)) return first;
+        }
+        found = cam;
+    }
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
@@ -146,6 +172,7 @@ void Camera::Reflect(Archive& a) {
     a.Field("cullingMask", cullingMask);
     a.Field("cachedLayers", cachedLayers);
     a.Field("redrawOnlyChanges", redrawOnlyChanges);
+    a.Field("joinSmallDraws", joinSmallDraws);
     a.Field("rect", rect);
 }
 

@@ -51,12 +51,18 @@ class Camera final : public Component {
     /// of the frame stands still while a few things move. Only for a camera that clears to a
     /// solid colour. Default off.
     bool redrawOnlyChanges = false;
+    /// Runs of small draws next to each other in the drawing order that look alike (one
+    /// material, or equal materials) go to the GPU as one draw call, their meshes joined in
+    /// world space (DrawBatches): a face of many small parts, a row of particle effects. Pays
+    /// where draw calls cost (a software rasterizer, a phone's driver). Default off.
+    bool joinSmallDraws = false;
     /// Normalized part of the target drawn into: x, y (lower left), width, height.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Drawn into this texture instead of the screen when set; its size is the target size.
     std::shared_ptr<RenderTexture> targetTexture;
 
-    /// The first enabled camera on an active object tagged "MainCamera", or null.
+    /// The first enabled camera on an active object tagged "MainCamera", or null. Looks
+    /// through the cameras that were enabled, not the scene, unless several qualify.
     static Camera* main();
     /// Enabled cameras on active objects, lowest depth first (equal depths in hierarchy order).
     static std::vector<Camera*> allCameras();
@@ -103,6 +109,7 @@ class Camera final : public Component {
 
   protected:
     bool wantsUpdates() const override { return false; }
+    void OnEnable() override;
 
   private:
     /// Camera-space point under a viewport point at `distance` in front of the camera.

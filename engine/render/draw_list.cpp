@@ -21,6 +21,8 @@ bool BackToFront(int queue) {
 
 void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& renderers, int layers) {
     entries_.clear();
+    batches_.NextList();
+    join_ = camera.joinSmallDraws;
     const glm::vec3 eye = camera.transform()->position();
     const glm::vec3 forward = camera.forward();
     std::uint32_t sequence = 0;
@@ -52,12 +54,35 @@ void DrawList::Build(const Camera& camera, const std::vector<Renderer*>& rendere
     });
 }
 
-void DrawList::Submit(RenderDevice& device, const std::vector<bool>* only) const {
+void DrawList::Submit(RenderDevice& device, const std::vector<bool>* only) {
+    auto drawn = [&](std::size_t i) { return !only || (*only)[i]; };
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (only && !(*only)[i]) continue;
+        if (!drawn(i)) continue;
         const Entry& e = entries_[i];
-        device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
+        run_.assign(1, &e.item);
+        if (join_ && DrawBatches::Joinable(e.item)) {
+            const std::uint64_t look = DrawBatches::LookOf(*e.material);
+            for (std::size_t j = i + 1; j < entries_.size(); ++j) {
+                if (!drawn(j)) continue;
+                const Entry& next = entries_[j];
+                if (!DrawBatches::Joinable(next.item) ||
+                    (next.material != e.material && DrawBatches::LookOf(*next.material) != look))
+                    break;
+                run_.push_back(&next.item);
+                i = j;
+            }
+        }
+        if (run_.size() == 1)
+            device.Draw(*e.item.mesh, *e.material, e.item.objectToWorld, e.item.skin);
+        else
+            device.Draw(batches_.Join(run_), *e.material, glm::mat4(1.0f));
     }
+}
+
+bool DrawList::AllTestDepth() const {
+    for (const Entry& e : entries_)
+        if (e.material->shader && !e.material->shader->zTest) return false;
+    return true;
 }
 
 void DrawList::AddEntry(ContentHash& hash, const Entry& e) {

@@ -3,12 +3,15 @@
 // cut-out 2450, transparent 3000, ...), then by the renderer's sortingOrder; within that,
 // queues below 3000 keep the scene order (coplanar opaque things stay predictable) and queues
 // from 3000 on go back to front by the distance of their bounds' centre along the view.
-// The storage is kept between frames, so a steady scene sorts without allocating.
+// The storage is kept between frames, so a steady scene sorts without allocating. For a camera
+// that joins small draws (Camera::joinSmallDraws), runs of small draws that look alike go to
+// the GPU as one (DrawBatches).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/render/content_hash.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -23,9 +26,12 @@ class DrawList {
     /// mask); replaces what was there.
     void Build(const Camera& camera, const std::vector<Renderer*>& renderers, int layers = ~0);
     /// Sends the draws to `device` (its target and view-projection already set); with `only`,
-    /// just the draws it marks.
-    void Submit(RenderDevice& device, const std::vector<bool>* only = nullptr) const;
+    /// just the draws it marks. Consecutive ones that DrawBatches can join are one draw call
+    /// when the camera joins small draws.
+    void Submit(RenderDevice& device, const std::vector<bool>* only = nullptr);
     std::size_t size() const { return entries_.size(); }
+    /// Every draw tests depth (no draw of a shader with zTest off).
+    bool AllTestDepth() const;
     /// Adds to `hash` everything the picture of these draws depends on, in drawing order:
     /// meshes with their versions, placements, bones and materials.
     void AddTo(ContentHash& hash) const;
@@ -75,6 +81,9 @@ class DrawList {
     static void AddEntry(ContentHash& hash, const Entry& e);
 
     std::vector<Entry> entries_;
+    DrawBatches batches_;
+    bool join_ = false;                   // the camera's joinSmallDraws
+    std::vector<const RenderItem*> run_;  // Submit's run of joinable draws
     // PartsOf's working arrays, kept so that measuring allocates nothing frame after frame.
     struct PartScratch {
         std::vector<int> root, partOf;

@@ -183,7 +183,7 @@ void FrameCache::Changes(Frame& frame, const DrawList& draws, const glm::mat4& v
 const FrameCache::Plan& FrameCache::Begin(const Camera& camera, GLuint target,
                                           const glm::ivec4& viewport,
                                           const glm::mat4& viewProjection, std::uint64_t baseHash,
-                                          const DrawList& draws) {
+                                          const DrawList& draws, bool keepDepth) {
     Frame& f = Find(camera.instanceId());
     f.used = true;
     current_ = &f;
@@ -209,8 +209,11 @@ const FrameCache::Plan& FrameCache::Begin(const Camera& camera, GLuint target,
     plan_.usable = true;
     plan_.whole = !f.kept || changedMuch;
     if (plan_.whole) plan_.rects.assign(1, whole);
+    plan_.fenced = !plan_.whole && !keepDepth && plan_.rects.size() > 1 && draws.AllTestDepth();
+    plan_.bounds = glm::ivec4(0);
+    for (const glm::ivec4& r : plan_.rects) plan_.bounds = Unite(plan_.bounds, r);
     if (!plan_.whole) {
-        if (!f.copy.Copy(viewport, whole, false)) {
+        if (!f.copy.Copy(viewport, whole, false, keepDepth)) {
             f.kept = false;
             f.refused = true;
             plan_.usable = false;
@@ -230,6 +233,15 @@ const std::vector<bool>& FrameCache::DrawsInto(const glm::ivec4& rect) {
     const std::vector<Record>& records = current_->records;
     into_.assign(records.size(), false);
     for (std::size_t i = 0; i < records.size(); ++i) into_[i] = Overlap(records[i].rect, rect);
+    return into_;
+}
+
+const std::vector<bool>& FrameCache::DrawsIntoAny() {
+    const std::vector<Record>& records = current_->records;
+    into_.assign(records.size(), false);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        for (const glm::ivec4& rect : plan_.rects)
+            if (Overlap(records[i].rect, rect)) into_[i] = true;
     return into_;
 }
 

@@ -4,8 +4,8 @@
 // was drawn from and the rectangle of the screen it went to (DrawList::HashOf, ScreenRectOf).
 //
 // On the next frame the picture is copied in and only the rectangles around what changed are
-// drawn again, each scissored to its own: first what lies under the draws (the cached layers'
-// picture or the clear), then every draw that reaches into the rectangle, in the frame's order.
+// drawn again: first what lies under the draws (the cached layers' picture or the clear), then
+// every draw that reaches into a rectangle, in the frame's order.
 // Inside, each pixel is drawn as it would be without the cache; outside, nothing that touches
 // a pixel has changed. A draw that changes, comes or goes adds the rectangle it had and the
 // one it has; so does a draw that moved before or after others in the order (the draws left
@@ -15,6 +15,13 @@
 // Rectangles that overlap become one, and the closest are joined while there are more than a
 // few. Anything under the draws (view, size, clear colour, cached layers) or changes over
 // most of the screen draw it all again; a frame that changes nothing draws nothing.
+//
+// Only the colour is copied in (the depth too with keepDepth: a later camera draws over the
+// target's depth): inside the rectangles the depth is drawn anew, outside nothing is drawn.
+// With several rectangles the draws go once for all of them (Plan::fenced): the depth outside
+// them is set to the near plane, so no draw that tests depth reaches there, and a draw that
+// reaches into two rectangles is one draw call, not two. Where a draw does not test depth, or
+// with keepDepth, the draws go once per rectangle, each scissored to its own.
 //
 // A camera redrawn whole twice running (a moving view) stops keeping its picture until it
 // stands still again, so it does not pay for copies it cannot use. Pictures of cameras not
@@ -47,15 +54,22 @@ class FrameCache {
         /// x, y, width, height within the viewport, apart from each other; none: nothing.
         std::vector<glm::ivec4> rects;
         bool keep = false;  // copy what was drawn into the picture at End
+        /// The draws go once, scissored to `bounds` (all rects), the depth outside the rects
+        /// set to the near plane first; false: once per rect.
+        bool fenced = false;
+        glm::ivec4 bounds{0};
     };
 
     /// Compares `draws` and `baseHash` (what lies under them) with the camera's last frame and,
-    /// when part of it can stay, copies it into `target` at `viewport`.
+    /// when part of it can stay, copies it into `target` at `viewport`: its depth too with
+    /// `keepDepth` (the target's depth is drawn over after this camera).
     const Plan& Begin(const Camera& camera, GLuint target, const glm::ivec4& viewport,
                       const glm::mat4& viewProjection, std::uint64_t baseHash,
-                      const DrawList& draws);
+                      const DrawList& draws, bool keepDepth);
     /// The draws of Begin's list that reach into `rect`, one of the plan's.
     const std::vector<bool>& DrawsInto(const glm::ivec4& rect);
+    /// The draws of Begin's list that reach into any of the plan's rects.
+    const std::vector<bool>& DrawsIntoAny();
     /// After drawing what Begin planned: keeps that part of the picture for the next frame.
     void End(const Camera& camera, const glm::ivec4& viewport);
     /// Frees the pictures of cameras not drawn since the last call.

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/frame_fences.h"
+#include "engine/render/gl_driver_lifetime.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
         return nullptr;
     }
     gl->MakeCurrent();
+    KeepGlDriverLoaded();
     gl->fences_ = std::make_unique<FrameFences>();
     gl->SetVsync(options.vsync);
     Log::Info("GlContext: " + gl->versionString() + " on " + gl->rendererString() + " (" +

@@ -58,7 +58,7 @@ bool LayerCache::Copy(Picture& p, const glm::ivec4& viewport, const glm::ivec4& 
     return false;
 }
 
-bool LayerCache::Draw(const Camera& camera, const glm::ivec4& viewport, const DrawList& draws) {
+bool LayerCache::Draw(const Camera& camera, const glm::ivec4& viewport, DrawList& draws) {
     Picture& p = Find(camera.instanceId());
     p.used = true;
     if (p.refused) return false;

@@ -36,7 +36,7 @@ class LayerCache {
     /// `viewport` (in place of the clear), drawing it afresh when anything in it changed, and
     /// leaves the target bound. False when the picture cannot be used: the caller then clears
     /// and draws those layers itself.
-    bool Draw(const Camera& camera, const glm::ivec4& viewport, const DrawList& draws);
+    bool Draw(const Camera& camera, const glm::ivec4& viewport, DrawList& draws);
     /// Puts only `rect` (x, y, width, height within the viewport) of the picture in, which
     /// must be up to date: the caller knows from PictureHash that nothing in it changed.
     bool DrawPart(const Camera& camera, const glm::ivec4& viewport, const glm::ivec4& rect);

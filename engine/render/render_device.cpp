@@ -81,6 +81,13 @@ void RenderDevice::Clear(bool color, bool depth, Color c) {
     if (mask) glClear(mask);
 }
 
+void RenderDevice::ClearDepth(float depth) {
+    glDepthMask(GL_TRUE);
+    state_.zWrite = 1;
+    glClearDepth(depth);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 GpuProgram* RenderDevice::Program(ProgramFeatures features) {
     const int i = features.index();
     if (!programs_[i] && !programFailed_[i]) {

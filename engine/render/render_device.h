@@ -45,6 +45,8 @@ class RenderDevice {
     void SetScissor(const glm::ivec4& rect);
     /// Clears the viewport of the current target.
     void Clear(bool color, bool depth, Color clearColor);
+    /// Clears only the depth, to `depth` (0 the near plane, 1 the far).
+    void ClearDepth(float depth);
     /// World to clip space for the draws that follow.
     void SetViewProjection(const glm::mat4& viewProjection) { viewProjection_ = viewProjection; }
 

@@ -138,10 +138,18 @@ void RenderModule::RenderCameras() {
         device_->FrameStarted();
         device_->InvalidateState();
     }
-    for (Camera* camera : cameras_) DrawCamera(*camera);
+    for (std::size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], DepthKeptAfter(i));
 }
 
-void RenderModule::DrawCamera(Camera& camera) {
+bool RenderModule::DepthKeptAfter(std::size_t i) const {
+    for (std::size_t j = i + 1; j < cameras_.size(); ++j)
+        if (cameras_[j]->targetTexture == cameras_[i]->targetTexture &&
+            cameras_[j]->clearFlags == Camera::ClearFlags::Nothing)
+            return true;
+    return false;
+}
+
+void RenderModule::DrawCamera(Camera& camera, bool keepDepth) {
     ++camerasRendered_;
     if (!device_) return;
     const glm::ivec4 viewport = Round(camera.pixelRect());
@@ -151,7 +159,8 @@ void RenderModule::DrawCamera(Camera& camera) {
     const bool solid = camera.clearFlags == Camera::ClearFlags::SolidColor;
     // The picture of the cached layers stands in for the clear.
     const int cached = solid ? camera.cachedLayers & camera.cullingMask : 0;
-    if (solid && camera.redrawOnlyChanges && DrawChanges(camera, viewport, cached)) return;
+    if (solid && camera.redrawOnlyChanges && DrawChanges(camera, viewport, cached, keepDepth))
+        return;
     bool fromCache = false;
     if (cached) {
         drawList_.Build(camera, renderers_, cached);
@@ -165,7 +174,8 @@ void RenderModule::DrawCamera(Camera& camera) {
     drawList_.Submit(*device_);
 }
 
-bool RenderModule::DrawChanges(Camera& camera, const glm::ivec4& viewport, int cached) {
+bool RenderModule::DrawChanges(Camera& camera, const glm::ivec4& viewport, int cached,
+                               bool keepDepth) {
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     layerDraws_.Build(camera, renderers_, cached);
     const std::uint64_t base =
@@ -173,24 +183,34 @@ bool RenderModule::DrawChanges(Camera& camera, const glm::ivec4& viewport, int c
     drawList_.Build(camera, renderers_, ~cached);
     const GLuint target = device_->FramebufferOf(camera.targetTexture.get());
     const FrameCache::Plan& plan =
-        frameCache_->Begin(camera, target, viewport, viewProjection, base, drawList_);
+        frameCache_->Begin(camera, target, viewport, viewProjection, base, drawList_, keepDepth);
     if (!plan.usable) return false;
     if (cached) layerCache_->Keep(camera);
+    if (plan.fenced) {
+        device_->BindFramebuffer(target, viewport);
+        device_->ClearDepth(0.0f);
+    }
+    auto scissor = [&](const glm::ivec4& rect) {
+        device_->SetScissor({viewport.x + rect.x, viewport.y + rect.y, rect.z, rect.w});
+    };
     for (const glm::ivec4& rect : plan.rects) {
-        const glm::ivec4 scissor(viewport.x + rect.x, viewport.y + rect.y, rect.z, rect.w);
         // The layer picture's copy binds the target anew, which widens the scissor again.
         bool fromCache = false;
         if (cached)
             fromCache = plan.whole ? layerCache_->Draw(camera, viewport, layerDraws_)
                                    : layerCache_->DrawPart(camera, viewport, rect);
         device_->BindFramebuffer(target, viewport);
-        device_->SetScissor(scissor);
+        scissor(rect);
         device_->SetViewProjection(viewProjection);
         if (!fromCache) {
             device_->Clear(true, true, camera.backgroundColor);
             layerDraws_.Submit(*device_);
         }
-        drawList_.Submit(*device_, &frameCache_->DrawsInto(rect));
+        if (!plan.fenced) drawList_.Submit(*device_, &frameCache_->DrawsInto(rect));
+    }
+    if (plan.fenced) {
+        scissor(plan.bounds);
+        drawList_.Submit(*device_, &frameCache_->DrawsIntoAny());
     }
     device_->SetScissor(viewport);
     frameCache_->End(camera, viewport);

@@ -97,9 +97,12 @@ class RenderModule final : public EngineModule {
     void CollectScene();
     void Collect(GameObject& object, bool parentActive);
     void RenderCameras();
-    void DrawCamera(Camera& camera);
+    /// `keepDepth`: a later camera draws over the depth this one leaves in its target.
+    void DrawCamera(Camera& camera, bool keepDepth);
+    /// A camera after cameras_[i] draws into the same target without clearing its depth.
+    bool DepthKeptAfter(std::size_t i) const;
     /// The camera's frame through its FrameCache picture; false when that cannot be kept.
-    bool DrawChanges(Camera& camera, const glm::ivec4& viewport, int cachedLayers);
+    bool DrawChanges(Camera& camera, const glm::ivec4& viewport, int cachedLayers, bool keepDepth);
     void DrawOverlays();
 
     std::unique_ptr<RenderDevice> device_;

@@ -77,14 +77,14 @@ bool TargetPicture::Allocate(RenderDevice& device, bool openGLES, GLuint target_
     return complete;
 }
 
-bool TargetPicture::Copy(const glm::ivec4& viewport, const glm::ivec4& rect, bool out) {
+bool TargetPicture::Copy(const glm::ivec4& viewport, const glm::ivec4& rect, bool out, bool depth) {
     bool& copied = out ? copiedOut : copiedIn;
     const bool check = !copied;
     if (check)
         while (glGetError() != GL_NO_ERROR) {
         }
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
-    if (targetDepth != GL_NONE) mask |= GL_DEPTH_BUFFER_BIT;
+    if (depth && targetDepth != GL_NONE) mask |= GL_DEPTH_BUFFER_BIT;
     // Rows as x0, y0, x1, y1; the picture's run from top to bottom when it is upside down.
     const int x0 = rect.x, x1 = rect.x + rect.z;
     const glm::ivec4 picture = upsideDown

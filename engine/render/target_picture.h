@@ -31,8 +31,9 @@ struct TargetPicture {
     /// the bound draw framebuffer; leaves it bound. False (logged) when GL refuses.
     bool Allocate(RenderDevice& device, bool openGLES, GLuint target, int width, int height);
     /// Copies `rect` (x, y, width, height within the viewport) from the target's `viewport`
-    /// into the picture (`out`) or back. False when GL refuses the first copy that way (logged).
-    bool Copy(const glm::ivec4& viewport, const glm::ivec4& rect, bool out);
+    /// into the picture (`out`) or back, the colour and, with `depth`, the depth. False when GL
+    /// refuses the first copy that way (logged).
+    bool Copy(const glm::ivec4& viewport, const glm::ivec4& rect, bool out, bool depth = true);
     bool allocated() const { return framebuffer != 0; }
     void Release();
 };

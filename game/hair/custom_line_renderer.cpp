@@ -1,11 +1,14 @@
 #include "game/hair/custom_line_renderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture_2d.h"
 #include "game/hair/ribbon_vertices.h"
 
 namespace salon {
@@ -16,6 +19,8 @@ std::shared_ptr<engine::Material> CustomLineRenderer::mat;
 
 void CustomLineRenderer::SetPointCount(int count) {
     vertexCount = count;
+    _trim.clear();
+    _lock.clear();
     m_Points.assign(count, CustomLineVertex{});
     textureDy = 0.125f / static_cast<float>(count - 1);
 }
@@ -101,17 +106,27 @@ void CustomLineRenderer::updateCurls() {
     const int row = (f / 32) % 8;
     const float u0 = static_cast<float>(column) / 32.0f;
     const float v0 = 0.875f - 0.125f * static_cast<float>(row);
+    const auto* atlas =
+        mat ? dynamic_cast<const engine::Texture2D*>(mat->mainTexture.get()) : nullptr;
+    const LockSpan* spans = LockSpansOf(atlas, f, vertexCount);
+    if (spans)
+        _lock.assign(spans, spans + vertexCount);
+    else
+        _lock.clear();
+    Retrim();
     auto& t = *uv;
     for (int i = 0; i < vertexCount; ++i) {
         glm::vec2 c{u0, v0 + textureDy * static_cast<float>(i)};
         int even = indexOffset + 2 * i;
         t[even] = t[even + 1] = c;
-        t[flipped ? even + 1 : even].x = u0 + 1.0f / 32.0f;
+        SetSpanUV(i, TrimOf(i));
     }
     _changedArrays |= engine::Mesh::kUV;
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
+    _lock.clear();
+    Retrim();
     auto& t = *uv;
     _changedArrays |= engine::Mesh::kUV;
     if (isInvisible) {
@@ -131,6 +146,98 @@ void CustomLineRenderer::UpdateMesh() {
     if (vertexCount < 2) return;
     BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
     _changedArrays |= engine::Mesh::kPositions;
+    // Built at the whole width: trimmed anew from there.
+    if (!_trim.empty() || !_lock.empty()) {
+        _trim.assign(static_cast<std::size_t>(vertexCount), LockSpan{});
+        Retrim();
+    }
+}
+
+LockSpan CustomLineRenderer::TrimOf(int i) const {
+    return _trim.empty() ? LockSpan{} : _trim[static_cast<std::size_t>(i)];
+}
+
+void CustomLineRenderer::SetSpanUV(int i, LockSpan span) {
+    const float u0 = static_cast<float>(index % 32) / 32.0f;
+    glm::vec2* pair = uv->data() + indexOffset + 2 * i;
+    pair[flipped ? 1 : 0].x = u0 + span.hi / 32.0f;
+    pair[flipped ? 0 : 1].x = u0 + span.lo / 32.0f;
+}
+
+void CustomLineRenderer::Retrim() {
+    const int n = vertexCount;
+    if ((_trim.empty() && _lock.empty()) || n < 2 || !vertices || !uv ||
+        vertices->size() < static_cast<std::size_t>(indexOffset + 2 * n) ||
+        uv->size() < static_cast<std::size_t>(indexOffset + 2 * n))
+        return;
+    glm::vec3* pairs = vertices->data() + indexOffset;
+    // Back to the whole width: the cell's left and right sides on each cross-section.
+    for (int i = 0; i < n; ++i) {
+        const LockSpan s = TrimOf(i);
+        glm::vec3& left = pairs[2 * i + (flipped ? 0 : 1)];
+        glm::vec3& right = pairs[2 * i + (flipped ? 1 : 0)];
+        const glm::vec3 across = (right - left) / (s.hi - s.lo);
+        left -= across * s.lo;
+        right = left + across;
+    }
+    // A quad of the ribbon that is not flat enough to be a parallelogram maps the texture
+    // differently once trimmed (its two triangles meet on another diagonal): its points keep
+    // the whole width.
+    std::vector<LockSpan>& trim = _trim;
+    trim.assign(static_cast<std::size_t>(n), LockSpan{});
+    if (!_lock.empty()) {
+        for (int i = 0; i < n; ++i)
+            trim[static_cast<std::size_t>(i)] = _lock[static_cast<std::size_t>(i)];
+        for (int k = 0; k + 1 < n; ++k)
+            if (!FlatQuad(pairs + 2 * k))
+                trim[static_cast<std::size_t>(k)] = trim[static_cast<std::size_t>(k + 1)] =
+                    LockSpan{};
+    }
+    for (int i = 0; i < n; ++i) {
+        const LockSpan s = trim[static_cast<std::size_t>(i)];
+        glm::vec3& left = pairs[2 * i + (flipped ? 0 : 1)];
+        glm::vec3& right = pairs[2 * i + (flipped ? 1 : 0)];
+        const glm::vec3 across = right - left;
+        right = left + across * s.hi;
+        left = left + across * s.lo;
+        if (!_lock.empty()) SetSpanUV(i, s);
+    }
+    if (_lock.empty()) trim.clear();
+    _changedArrays |= engine::Mesh::kPositions | (_lock.empty() ? 0u : engine::Mesh::kUV);
+}
+
+bool CustomLineRenderer::FlatQuad(const glm::vec3* quad) const {
+    // The quad's far cross-section less its near one, in the near cross-section and the
+    // strand's step: a parallelogram has none of either.
+    const glm::vec2 nearSide = glm::vec2(quad[0] - quad[1]);
+    const glm::vec2 farSide = glm::vec2(quad[2] - quad[3]);
+    const glm::vec2 step = glm::vec2(quad[2] + quad[3] - quad[0] - quad[1]) * 0.5f;
+    const glm::vec2 twist = farSide - nearSide;
+    const float det = nearSide.x * step.y - nearSide.y * step.x;
+    if (std::abs(det) < 1e-12f) return false;
+    const float across = (twist.x * step.y - twist.y * step.x) / det;
+    const float along = (nearSide.x * twist.y - nearSide.y * twist.x) / det;
+    return std::abs(across) <= kFlatAcross && std::abs(along) <= kFlatAlong;
+}
+
+void CustomLineRenderer::WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,
+                                         std::vector<glm::vec2>& outUV) const {
+    outVertices.assign(vertices->begin() + first, vertices->begin() + first + count);
+    outUV.assign(uv->begin() + first, uv->begin() + first + count);
+    if (_trim.empty()) return;
+    for (int k = 0; k < count; ++k) {
+        const int j = first + k - indexOffset;
+        const int i = j / 2;
+        if (j < 0 || i >= vertexCount) continue;
+        const LockSpan s = TrimOf(i);
+        const glm::vec3* pair = vertices->data() + indexOffset + 2 * i;
+        const glm::vec3& left = pair[flipped ? 0 : 1];
+        const glm::vec3& right = pair[flipped ? 1 : 0];
+        const glm::vec3 across = (right - left) / (s.hi - s.lo);
+        const bool onRight = (j % 2 == 0) != flipped;
+        outVertices[k] = onRight ? left + across * (1.0f - s.lo) : left - across * s.lo;
+        outUV[k].x += (onRight ? 1.0f - s.hi : -s.lo) / 32.0f;
+    }
 }
 
 std::uint32_t CustomLineRenderer::TakeChangedArrays() {

@@ -1,7 +1,10 @@
 #pragma once
 // One strand drawn as a flat ribbon: N points, two vertices per point, written into arrays
 // that after set-up belong to the holder's merged hair mesh (at indexOffset). The texture
-// coordinates pick one cell of the hair atlas: a curl/frizz frame or a stubble frame.
+// coordinates pick one cell of the hair atlas: a curl/frizz frame or a stubble frame. On a
+// curl/frizz frame the ribbon is only as wide as the frame's lock (LockSpansOf): its vertices
+// stay on the cross-sections of the full-width ribbon, with the texture coordinates that they
+// have there, so the lock lies where it would.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/render/mesh.h"
+#include "game/hair/lock_spans.h"
 
 namespace engine {
 class Material;
@@ -62,6 +66,12 @@ class CustomLineRenderer : public engine::Component {
     void SetShavedFrame(int frame);
     void UpdateMesh();
 
+    /// Vertices and texture coordinates first .. first + count − 1 of the shared arrays (all
+    /// of this strand's) as they are at the ribbon's whole width, as a cut piece takes them: it
+    /// stretches its texture along, which the trim would no longer fit.
+    void WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,
+                         std::vector<glm::vec2>& outUV) const;
+
     /// The arrays written since the last call (engine::Mesh::Attribute bits: positions,
     /// colours, texture coordinates), and forgets them: whoever hands the shared arrays to the
     /// mesh asks, so only what changed is handed over.
@@ -75,6 +85,20 @@ class CustomLineRenderer : public engine::Component {
 
   private:
     void SetPointCount(int count);
+    /// Trims each vertex pair to its lock span (_lock) where the quads on both sides of it are
+    /// flat, to the whole width elsewhere, and writes those spans' texture coordinates.
+    void Retrim();
+    bool FlatQuad(const glm::vec3* quad) const;
+    LockSpan TrimOf(int i) const;
+    void SetSpanUV(int i, LockSpan span);
+    // How far from a parallelogram a quad may be to be trimmed, in cell widths across and in
+    // its own length along: its texture moves by a quarter of that, half a texel at most, which
+    // changes a pixel by a few levels at most where the diagonal between its triangles moves.
+    static constexpr float kFlatAcross = 0.06f;
+    static constexpr float kFlatAlong = 0.3f;
+
+    std::vector<LockSpan> _lock;  // the frame's lock spans, one per point; empty: not trimmed
+    std::vector<LockSpan> _trim;  // the spans the pairs have, one per point; empty: whole width
 
     std::uint32_t _changedArrays = 0;
 };

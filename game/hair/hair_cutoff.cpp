@@ -79,7 +79,9 @@ void HairCutoff::BuildMesh() {
     count = std::min(
         {count, available(ribbon.vertices), available(ribbon.colors), available(ribbon.uv)});
 
-    const std::vector<glm::vec3> vertices = Slice(ribbon.vertices, first, count);
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec2> uv;
+    if (count > 0) ribbon.WholeWidthSlice(first, count, vertices, uv);
     glm::vec3 low(0.0f), high(0.0f);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         low = i == 0 ? vertices[i] : glm::min(low, vertices[i]);
@@ -88,7 +90,6 @@ void HairCutoff::BuildMesh() {
     _middle = 0.5f * (low + high);
     _halfSize = 0.5f * (high - low);
     const std::vector<engine::Color32> colors = Slice(ribbon.colors, first, count);
-    const std::vector<glm::vec2> uv = Slice(ribbon.uv, first, count);
     _drawnUV = SnippetUV(uv, kShortestDrawnShare * ribbon.textureDy *
                                  static_cast<float>(std::max(0, ribbon.vertexCount - 1)));
     std::vector<int> triangles;

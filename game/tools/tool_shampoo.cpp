@@ -51,10 +51,15 @@ bool ToolShampoo::Shampoo(glm::vec3 mousePosition, Hair* hair) {
     bubble->objectToFollow = hair;
     bubble->pointIndex = index;
     hair->shampooParticles.emplace_back(bubble);
-    if (engine::GameObject* bubbles = engine::GameObject::Find("BubbleParticlesHolder"))
+    if (engine::GameObject* bubbles = BubblesHolder())
         holder->transform()->SetParent(bubbles->transform(), true);
     hair->shampooFactor = kShampooed;
     return true;
+}
+
+engine::GameObject* ToolShampoo::BubblesHolder() {
+    if (!_bubblesHolder) _bubblesHolder = engine::GameObject::Find("BubbleParticlesHolder");
+    return _bubblesHolder.get();
 }
 
 }  // namespace salon

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "game/tools/tool_implementation.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace salon {
 
@@ -25,6 +30,12 @@ class ToolShampoo : public ToolImplementation {
     void Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) override;
     /// Foams one strand; true when a bubble was added.
     bool Shampoo(glm::vec3 mousePosition, Hair* hair);
+
+  private:
+    /// The scene's holder of bubbles, found once (the search walks the whole scene).
+    engine::GameObject* BubblesHolder();
+
+    engine::Ref<engine::GameObject> _bubblesHolder;
 };
 
 }  // namespace salon

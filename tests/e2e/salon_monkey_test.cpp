@@ -1,8 +1,12 @@
 // A small child let loose on the real salon: seeded random taps, long presses, scribbles,
 // drags out of the window and to absurd coordinates, several fingers lifted in any order,
 // lifts without a press, tool keys and Escape mid-drag, pauses, frame times of 0 and 0.25 s,
-// and reloads of the salon mid-drag. After each round of it the hair is still sound, the
-// falling pieces and effects are gone and the dump still writes.
+// and reloads of the salon mid-drag; on the tools table, taps on tools and paint cans, tools
+// carried onto the customer, flicks and slow drags of the pages either way, until every tool
+// of the table has been on the hair and the pages were pushed past either end. After each
+// round of it the hair is still sound, every object is placed somewhere, the table rests on
+// a page, no tool sounds or sprays on, the falling pieces and effects are gone and the dump
+// still writes.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -13,22 +17,34 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/state_dump.h"
+#include "engine/core/time.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_module.h"
 #include "game/salon/save_hair.h"
+#include "game/salon/touch_handler.h"
+#include "game/table/rainbow_paint_bucket.h"
+#include "game/table/tool_group_paint_buckets.h"
 #include "game/tools/tool_cut.h"
+#include "game/tools/tool_grow.h"
+#include "game/tools/tool_razor.h"
 #include "salon_session.h"
+#include "scene_soundness.h"
 #include "support/temp_folder.h"
+#include "table_items.h"
 
 using namespace salon;
 using salon::e2e::SalonSession;
+using salon::e2e::TableItem;
 
 namespace {
 
-/// What the child gets up to in one scenario; every chance is per frame.
+/// What the child gets up to in one scenario; every chance is per frame unless said.
 struct Scenario {
     const char* name;
     std::uint32_t seed;
@@ -41,35 +57,45 @@ struct Scenario {
     float pauseChance;     // pause or resume
     float oddFrameChance;  // a frame of 0 or 0.25 s
     float reloadChance;    // the salon loaded again
-    bool drawn = false;    // with a real GL context, so the renderers draw what the child did
+    float tableChance;     // per stroke: the finger lands on the tools table
+    // The child gets to every tool, page and end of the table, which takes some 2,500 frames
+    // of its play. The scenarios that also leave the window, reload or draw are kept shorter
+    // for the time they take in a sanitizer build, and play with what the child reaches.
+    bool triesEverything;
+    bool drawn = false;  // with a real GL context, so the renderers draw what the child did
 };
-
-/// "name +2, other -1" for every name whose count differs; empty when none does.
-std::string CensusChange(const std::map<std::string, int>& was,
-                         const std::map<std::string, int>& now) {
-    std::map<std::string, int> change;
-    for (const auto& [name, count] : now) change[name] += count;
-    for (const auto& [name, count] : was) change[name] -= count;
-    std::string text;
-    for (const auto& [name, delta] : change)
-        if (delta != 0)
-            text += (text.empty() ? "" : ", ") + name + (delta > 0 ? " +" : " ") +
-                    std::to_string(delta);
-    return text;
-}
 
 void PrintTo(const Scenario& s, std::ostream* os) {
     *os << s.name;
 }
 
-enum class Stroke { Press, Scribble, Drag, Wild };
+// On the table: a tap on an item, an item carried onto the customer, a stroke along the table.
+enum class Stroke { Press, Scribble, Drag, Wild, TableTap, Carry, Swipe };
 
 struct FingerState {
     bool down = false;
     Stroke stroke = Stroke::Press;
     glm::vec2 position{0.0f};
     glm::vec2 velocity{0.0f};
+    glm::vec2 target{0.0f};  // where a carried tool is taken
+    int framesLeft = 0;      // of a tap, a carry or a swipe
+    bool triesThePickNext = false;
 };
+
+/// What the child wants to do on the table: put a tool on the hair (the spray from a plain
+/// can or from the rainbow can), see a page, or push the pages past an end (-1 the first
+/// page, 1 the last).
+struct Wish {
+    ActiveTool tool = kNoTool;
+    bool rainbow = false;
+    int page = -1;
+    int pastTheEnd = 0;
+
+    bool IsFor(const TableItem& item) const { return tool == item.tool && rainbow == item.rainbow; }
+};
+
+/// A tool on the hair; the spray counts by the kind of can it was filled from.
+using Use = std::pair<ActiveTool, bool>;
 
 /// Made on first use and kept for the test binary; small, since only the drawing matters.
 engine::GlContext* SharedContext() {
@@ -78,7 +104,17 @@ engine::GlContext* SharedContext() {
     return context.get();
 }
 
-constexpr int kQuietFrames = 150;  // 2.5 s: longer than a piece's fall and an effect's life
+// 2.75 s: longer than a piece's fall, an effect's life and the burst of a popping bubble.
+constexpr int kQuietFrames = 165;
+// Of the strokes that land on the table, those after what the child wants next.
+constexpr float kWishChance = 0.9f;
+// Of the other strokes on the table, those along it, some way.
+constexpr float kSwipeChance = 0.25f;
+// How far, in world units, the view has to go beyond an end page for the table to have been
+// pushed past it.
+constexpr float kPastTheEnd = 0.1f;
+// Frames a tool has to work the hair for the child to have tried it.
+constexpr int kFramesOfUse = 10;
 
 }  // namespace
 
@@ -93,15 +129,31 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         }
         rng_.seed(GetParam().seed);
         head_ = {Screen({-1.3f, 1.2f, 0}), Screen({1.3f, 3.3f, 0})};
+        FindSalonParts();
         RememberStrands();
+        ForgetGrowth();
+        // Every tool and kind of can of the table, every page and either end, in an order of
+        // the child's own.
+        wishes_ = {Wish{.pastTheEnd = -1}, Wish{.pastTheEnd = 1}};
+        for (int page = 0; page < static_cast<int>(table_->toolGroups.size()); ++page)
+            wishes_.push_back({.page = page});
+        for (const TableItem& item : e2e::TableItems(*table_))
+            if (std::none_of(wishes_.begin(), wishes_.end(),
+                             [&](const Wish& w) { return w.IsFor(item); }))
+                wishes_.push_back({.tool = item.tool, .rainbow = item.rainbow});
+        std::shuffle(wishes_.begin(), wishes_.end(), rng_);
     }
 
     float Chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
     float Between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
+    int AnyWay() { return Chance() < 0.5f ? -1 : 1; }
 
     glm::vec2 OnHead() {
         return {Between(head_[0].x, head_[1].x), Between(head_[0].y, head_[1].y)};
+    }
+    bool IsOnHead(glm::vec2 at) const {
+        return at.x >= head_[0].x && at.x <= head_[1].x && at.y >= head_[0].y && at.y <= head_[1].y;
     }
     glm::vec2 Anywhere() {
         const engine::Screen& screen = eng->screen();
@@ -112,21 +164,108 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         const float magnitude = std::pow(10.0f, Between(3.0f, 9.0f));
         return {Between(-magnitude, magnitude), Between(-magnitude, magnitude)};
     }
+    /// On the front of the counter, below the tools, where a finger drags the table.
+    glm::vec2 OnCounter() {
+        return {Between(0.1f, 0.9f) * static_cast<float>(eng->screen().width),
+                Between(2.0f, 30.0f)};
+    }
 
     void StartStroke(int finger) {
+        // What was tapped on the table is tried on the hair next.
+        const bool triesThePick = std::exchange(fingers_[finger].triesThePickNext, false);
+        if (!triesThePick && Chance() < GetParam().tableChance) return StartTableStroke(finger);
+        StartHeadStroke(finger, triesThePick);
+    }
+    /// A tool being tried lands on the head and stays in the window.
+    void StartHeadStroke(int finger, bool tries = false) {
         const Scenario& s = GetParam();
         FingerState& f = fingers_[finger];
         const float r = Chance();
-        f.stroke = Chance() < s.wildChance ? Stroke::Wild
-                   : r < 0.3f              ? Stroke::Press
-                   : r < 0.6f              ? Stroke::Scribble
-                                           : Stroke::Drag;
-        f.position = Chance() < 0.8f ? OnHead() : Anywhere();
+        f.stroke = !tries && Chance() < s.wildChance ? Stroke::Wild
+                   : r < 0.3f                        ? Stroke::Press
+                   : r < 0.6f                        ? Stroke::Scribble
+                                                     : Stroke::Drag;
+        f.position = tries || Chance() < 0.8f ? OnHead() : Anywhere();
         f.velocity = {Between(-40.0f, 40.0f), Between(-40.0f, 40.0f)};
-        f.down = true;
-        input->InjectFingerDown(finger, f.position);
+        Press(finger);
         if (Chance() < 0.15f) Lift(finger);  // down and up in the same frame: a quick tap
     }
+
+    /// Mostly after what the child wants next; otherwise on anything the finger sees on the
+    /// table, or along the table some way.
+    void StartTableStroke(int finger) {
+        if (const std::optional<Wish> wish = NextWish(); wish && Chance() < kWishChance)
+            return GoAfter(finger, *wish);
+        if (Chance() < kSwipeChance) return StartSwipe(finger, AnyWay(), false);
+        const std::vector<TableItem> seen = Seen();
+        if (seen.empty()) return StartHeadStroke(finger);  // the page is still sliding in
+        const TableItem& item = seen[Pick(static_cast<int>(seen.size()))];
+        if (Chance() < 0.5f) return Carry(finger, item);
+        Tap(finger, item);
+    }
+    /// On its page a wished-for tool is tapped and tried on the customer, or carried onto
+    /// the customer; elsewhere a flick turns the pages toward it, toward the page wished for,
+    /// or toward the end to push past.
+    void GoAfter(int finger, const Wish& wish) {
+        if (wish.pastTheEnd != 0) return StartSwipe(finger, wish.pastTheEnd, true);
+        int page = wish.page;
+        if (wish.tool != kNoTool) {
+            const std::vector<TableItem> seen = Seen(&wish);
+            if (!seen.empty()) {
+                const TableItem& item = seen[Pick(static_cast<int>(seen.size()))];
+                return Chance() < 0.5f ? Carry(finger, item) : Tap(finger, item);
+            }
+            for (const TableItem& item : e2e::TableItems(*table_))
+                if (wish.IsFor(item)) page = item.page;
+        }
+        if (page < 0 || page == table_->currentPage) return;  // the page is still sliding in
+        // Page numbers grow the way the finger moves.
+        StartSwipe(finger, page > table_->currentPage ? 1 : -1, true);
+    }
+    /// The items on screen that `wish` is for, or all of them.
+    std::vector<TableItem> Seen(const Wish* wish = nullptr) const {
+        std::vector<TableItem> seen;
+        for (const TableItem& item : e2e::TableItems(*table_))
+            if (item.onScreen && (!wish || wish->IsFor(item))) seen.push_back(item);
+        return seen;
+    }
+    /// Down on `item` and up in a few frames; the next stroke of the finger tries it on the
+    /// hair.
+    void Tap(int finger, const TableItem& item) {
+        FingerState& f = fingers_[finger];
+        f.stroke = Stroke::TableTap;
+        f.position = item.screen + glm::vec2(Between(-3.0f, 3.0f), Between(-3.0f, 3.0f));
+        f.framesLeft = Pick(8);
+        f.triesThePickNext = true;
+        PressOn(finger, item);
+        if (f.framesLeft == 0) Lift(finger);
+    }
+    /// Down on `item`, then in a few frames over to the customer.
+    void Carry(int finger, const TableItem& item) {
+        FingerState& f = fingers_[finger];
+        f.stroke = Stroke::Carry;
+        f.position = item.screen + glm::vec2(Between(-3.0f, 3.0f), Between(-3.0f, 3.0f));
+        f.target = OnHead();
+        f.framesLeft = 3 + Pick(12);
+        PressOn(finger, item);
+    }
+    /// Along the table, `way` -1 to the left: an aimed flick from the counter, or any flick
+    /// (quicker than the table's flick time) or slow drag, from the counter or from an item;
+    /// slow drags may go far out of the window.
+    void StartSwipe(int finger, int way, bool aimed) {
+        FingerState& f = fingers_[finger];
+        f.stroke = Stroke::Swipe;
+        const std::vector<TableItem> seen = Seen();
+        f.position = aimed || seen.empty() || Chance() < 0.6f
+                         ? OnCounter()
+                         : seen[Pick(static_cast<int>(seen.size()))].screen;
+        const bool quick = aimed || Chance() < 0.7f;
+        f.framesLeft = quick ? 3 + Pick(8) : 20 + Pick(40);
+        f.velocity = {static_cast<float>(way) * (quick ? Between(30, 90) : Between(5, 60)),
+                      Between(-4, 4)};
+        Press(finger);
+    }
+
     void MoveStroke(int finger) {
         FingerState& f = fingers_[finger];
         switch (f.stroke) {
@@ -145,8 +284,34 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
             case Stroke::Wild:
                 f.position = Chance() < 0.5f ? Absurd() : f.position * Between(-3.0f, 3.0f);
                 break;
+            case Stroke::TableTap:
+                if (--f.framesLeft <= 0) return Lift(finger);
+                f.position += glm::vec2(Between(-1, 1), Between(-1, 1));
+                break;
+            case Stroke::Carry:
+                f.position += (f.target - f.position) / static_cast<float>(f.framesLeft);
+                // There, the tool works the hair as any stroke on the head does.
+                if (--f.framesLeft <= 0)
+                    f.stroke = Chance() < 0.5f ? Stroke::Scribble : Stroke::Press;
+                break;
+            case Stroke::Swipe:
+                f.position += f.velocity;
+                if (--f.framesLeft <= 0) {
+                    input->InjectFingerMove(finger, f.position);
+                    return Lift(finger);
+                }
+                break;
         }
         input->InjectFingerMove(finger, f.position);
+    }
+    void Press(int finger) {
+        FingerState& f = fingers_[finger];
+        f.down = true;
+        input->InjectFingerDown(finger, f.position);
+    }
+    void PressOn(int finger, const TableItem& item) {
+        if (item.tool == kColor) touchedCans_.insert(item.rainbow);
+        Press(finger);
     }
     void Lift(int finger) {
         FingerState& f = fingers_[finger];
@@ -159,6 +324,9 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
                 return 0.02f;  // long presses
             case Stroke::Scribble:
                 return 0.05f;
+            case Stroke::TableTap:
+            case Stroke::Swipe:
+                return 0.0f;  // they end themselves
             default:
                 return 0.03f;
         }
@@ -193,6 +361,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         if (Chance() < s.keyChance) PressAKey();
         if (Chance() < s.pauseChance) eng->SetApplicationPaused(!eng->applicationPaused());
         if (Chance() < s.reloadChance) ReloadTheSalon();
+        if (HasFatalFailure()) return;
 
         // Minimized, the program steps no frames but the events still queue up; unfocused,
         // it goes on stepping.
@@ -203,14 +372,64 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         ++frames_;
         ExpectFiniteHair();
         if (holder && holder->hairUpdates > 0) sawCombing_ = true;
-        if (CountNamed("HairCutoff") > 0) sawCuts_ = true;
-        if (ChangesLength(SharedGameState::Instance().activeTool())) lengthToolInHand_ = true;
+        const ActiveTool inHand = SharedGameState::Instance().activeTool();
+        if (CountNamed("HairCutoff") > 0) {
+            sawCuts_ = true;
+            snipped_ = snipped_ || inHand == kCut;
+        }
+        inHandThisRound_.insert(inHand);
+        largestSmoothFrame_ =
+            std::max(largestSmoothFrame_, engine::Time::Current().smoothDeltaTime());
+        if (CustomerWorksWithTheFinger()) ++framesOnHair_[{inHand, SprayFromRainbow()}];
+        if (TableAtRest()) pagesShown_.insert(table_->currentPage);
+        NotePushPastTheEnds();
+        NoteGrowth();
+    }
+    /// Page 0 lies at the largest x: the view beyond it shows the table pushed past it.
+    void NotePushPastTheEnds() {
+        if (!table_ || !table_->cameraHolder || table_->positions.empty()) return;
+        const float x = table_->cameraHolder->transform()->position().x;
+        if (x > table_->positions.front() + kPastTheEnd) pushedPast_.insert(-1);
+        if (x < table_->positions.back() - kPastTheEnd) pushedPast_.insert(1);
+    }
+    /// The colour spray is in hand, filled from the rainbow can.
+    bool SprayFromRainbow() const {
+        if (SharedGameState::Instance().activeTool() != kColor || !table_) return false;
+        for (const auto& page : table_->toolGroups)
+            if (const auto* cans = dynamic_cast<const ToolGroupPaintBuckets*>(page.get()))
+                return dynamic_cast<const RainbowPaintBucket*>(cans->selectedBucket.get());
+        return false;
+    }
+    /// Which strands the bottle has lengthened since the salon was loaded.
+    void NoteGrowth() {
+        if (!holder) return;
+        for (std::size_t k = 0; k < holder->hairs.size(); ++k) {
+            grown_[k] = grown_[k] || holder->hairs[k]->length > lastLengths_[k];
+            lastLengths_[k] = holder->hairs[k]->length;
+        }
     }
 
-    /// Tools besides the scissors that set a strand's length; a tap on the table hands the
-    /// child any of them.
-    static bool ChangesLength(ActiveTool tool) {
-        return tool == kGrow || tool == kRazor || tool == kShave;
+    /// The customer has the finger, over the hair, and the tool in hand has begun on it.
+    bool CustomerWorksWithTheFinger() const {
+        if (!holder || !touchHandler_ || !holder->lastMousePosition) return false;
+        const int finger = touchHandler_->currentFinger;
+        return touchHandler_->receiver == kTouchReceiverCharacter && finger >= 0 &&
+               input->IsFingerDown(finger) && IsOnHead(input->GetFingerPosition(finger));
+    }
+    /// The scissors are tried once they have cut: a pass over the face leaves nothing to see.
+    /// The spray is tried with each kind of can once the child picked one of that kind.
+    bool Fulfilled(const Wish& wish) const {
+        if (wish.pastTheEnd != 0) return pushedPast_.count(wish.pastTheEnd) > 0;
+        if (wish.page >= 0) return pagesShown_.count(wish.page) > 0;
+        if (wish.tool == kCut) return snipped_;
+        if (wish.tool == kColor && touchedCans_.count(wish.rainbow) == 0) return false;
+        const auto use = framesOnHair_.find({wish.tool, wish.rainbow});
+        return use != framesOnHair_.end() && use->second >= kFramesOfUse;
+    }
+    std::optional<Wish> NextWish() const {
+        for (const Wish& wish : wishes_)
+            if (!Fulfilled(wish)) return wish;
+        return std::nullopt;
     }
 
     void PressAKey() {
@@ -225,7 +444,9 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     }
 
     void ReloadTheSalon() {
-        holder = nullptr;  // leaves with the scene
+        holder = nullptr;  // these leave with the scene
+        table_ = nullptr;
+        touchHandler_ = nullptr;
         if (Chance() < 0.5f) {
             ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
         } else {
@@ -233,29 +454,43 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
             eng->Step(kDt);
         }
         eng->Step(kDt);  // the new salon builds its customer and holder on its first frame
-        FindHolder();
+        FindSalonParts();
+        if (HasFatalFailure()) return;
         RememberStrands();
+        ForgetGrowth();
+        touchedCans_.clear();  // the new salon's paint page starts on its first can
+    }
+    void ForgetGrowth() {
+        grown_.assign(holder->hairs.size(), false);
+        lastLengths_ = startLengths_;
     }
 
-    void FindHolder() {
-        engine::GameObject* setup = engine::GameObject::Find("SetupScene");
-        ASSERT_NE(setup, nullptr);
-        holder = setup->GetComponent<CharacterHolder>();
-        ASSERT_NE(holder, nullptr);
+    void FindSalonParts() {
+        holder = Find<CharacterHolder>("SetupScene");
+        table_ = Find<ToolsTable>("ToolsTable");
+        touchHandler_ = Find<TouchHandler>("TouchHandler");
+        ASSERT_TRUE(holder && table_ && touchHandler_);
+    }
+    template <typename T>
+    static T* Find(const char* objectName) {
+        engine::GameObject* go = engine::GameObject::Find(objectName);
+        EXPECT_NE(go, nullptr) << objectName;
+        return go ? go->GetComponent<T>() : nullptr;
     }
 
     void RememberStrands() {
         startLengths_.clear();
         for (const Hair* hair : holder->hairs) startLengths_.push_back(hair->length);
+        inHandThisRound_.clear();
+        largestSmoothFrame_ = 0.0f;
     }
+    bool WasInHand(ActiveTool tool) const { return inHandThisRound_.count(tool) > 0; }
 
     void ExpectFiniteHair() {
         if (!holder || !holder->mergedMesh) return;
         const auto& vertices = holder->mergedMesh->vertices();
-        const bool finite = std::all_of(vertices.begin(), vertices.end(), [](glm::vec3 v) {
-            return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-        });
-        ASSERT_TRUE(finite) << "frame " << frames_;
+        ASSERT_TRUE(std::all_of(vertices.begin(), vertices.end(), e2e::Finite))
+            << "frame " << frames_;
     }
 
     /// Every finger up, the keys and pause let go, and quiet frames for the falls to end.
@@ -276,51 +511,76 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         });
         return count;
     }
-    /// How many objects of each name are loaded, children included.
-    static std::map<std::string, int> ObjectCensus() {
-        std::map<std::string, int> census;
-        engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {
-            for (engine::GameObject* root : scene.rootObjects())
-                for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true))
-                    ++census[t->gameObject()->name()];
-        });
-        // The sound manager makes its one holder on the first sound after a load.
-        EXPECT_LE(census["SoundManager"], 1);
-        census.erase("SoundManager");
-        return census;
+
+    void ExpectSoundLengths(const Hair& hair, float startLength, bool grown) const {
+        const std::string& name = hair.gameObject()->name();
+        EXPECT_TRUE(std::isfinite(hair.length)) << name;
+        if (WasInHand(kGrow) || WasInHand(kRazor) || WasInHand(kShave)) {
+            // The razor leaves no strand shorter than its shortest trim (the shaver's stub and
+            // the razor's removed strands are longer), and the bottle grows none past the
+            // length it was installed with by more than its last step, 0.84 times a smoothed
+            // frame time.
+            EXPECT_GE(hair.length, std::min(startLength, ToolRazor::kShortestTrim)) << name;
+            const float lastStep = ToolGrow::kGrowthPerSecond * largestSmoothFrame_;
+            EXPECT_LE(hair.length, std::max(startLength, hair.maxLength + lastStep)) << name;
+        } else {
+            // Comb and scissors never lengthen a strand, and a cut stops at the scissors'
+            // floor (or at the preset's shortest length for a strand already below it).
+            EXPECT_LE(hair.length, startLength) << name;
+            EXPECT_GE(hair.length, std::min(startLength, ToolCut::kMinimumLength)) << name;
+        }
+        EXPECT_GE(hair.length, SaveHair::kShortestLength) << name;
+        for (int i = 0; i < 3; ++i) {
+            const float segment = glm::distance(hair.p[i], hair.p[i + 1]);
+            EXPECT_TRUE(std::isfinite(segment)) << name;
+            // Each segment holds a quarter of the length. The bottle stretches a short segment
+            // by moving its far end along it, which pushes out the points beyond: on a strand
+            // it grew, until a tool limits the strand again, segment i spans up to i + 1
+            // quarters. A bounce the heat tools or the bottle left in flight stretches the tip
+            // segment, by up to 1.03^5, until the strand's next updates finish it.
+            const float quarters = grown ? static_cast<float>(i + 1) : 1.0f;
+            const float bounce = i == 2 && hair.bounceFrame > 0 ? std::pow(1.03f, 5) : 1.0f;
+            EXPECT_LE(segment, 0.25f * hair.length * quarters * 1.001f * bounce)
+                << name << " segment " << i;
+        }
+    }
+
+    bool TableAtRest() const {
+        return table_ && !table_->isDragging && table_->cameraHolder &&
+               glm::distance(table_->cameraHolder->transform()->position(),
+                             table_->currentPagePosition()) < 0.01f;
+    }
+    /// Resting on a page in range, with no finger on it.
+    void ExpectTableAtRest() const {
+        EXPECT_GE(table_->currentPage, 0);
+        EXPECT_LT(table_->currentPage, static_cast<int>(table_->toolGroups.size()));
+        EXPECT_FALSE(table_->isDragging);
+        ASSERT_TRUE(table_->cameraHolder);
+        const glm::vec3 at = table_->cameraHolder->transform()->position();
+        ASSERT_TRUE(e2e::Finite(at));
+        EXPECT_LT(glm::distance(at, table_->currentPagePosition()), 0.01f);
     }
 
     void ExpectSoundAfterRound(int round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectFiniteHair();
         ASSERT_EQ(holder->hairs.size(), startLengths_.size());
+        NoteGrowth();  // the bottle's last growth frames run on after the finger lifts
         for (std::size_t k = 0; k < holder->hairs.size(); ++k) {
-            const Hair* hair = holder->hairs[k];
-            // Comb and scissors never lengthen a strand, and a cut stops at the scissors'
-            // floor (or at the preset's shortest length for a strand already below it). The
-            // grow bottle, the razor and the shaver from the table set lengths of their own.
-            EXPECT_TRUE(std::isfinite(hair->length)) << hair->gameObject()->name();
-            if (!lengthToolInHand_) {
-                EXPECT_LE(hair->length, startLengths_[k]) << hair->gameObject()->name();
-                EXPECT_GE(hair->length, std::min(startLengths_[k], ToolCut::kMinimumLength))
-                    << hair->gameObject()->name();
-            }
-            EXPECT_GE(hair->length, SaveHair::kShortestLength) << hair->gameObject()->name();
-            for (int i = 0; i < 3; ++i) {
-                const float segment = glm::distance(hair->p[i], hair->p[i + 1]);
-                EXPECT_TRUE(std::isfinite(segment)) << hair->gameObject()->name();
-                // A bounce the heat tools left in flight stretches the tip segment, by up to
-                // 1.03^5, until the strand's next updates finish it.
-                const float bounce = i == 2 && hair->bounceFrame > 0 ? std::pow(1.03f, 5) : 1.0f;
-                EXPECT_LE(segment, 0.25f * hair->length * 1.001f * bounce)
-                    << hair->gameObject()->name();
-            }
+            ExpectSoundLengths(*holder->hairs[k], startLengths_[k], grown_[k]);
+            e2e::ExpectSoundColours(*holder->hairs[k]);
         }
         // The mesh drawn is the one the strands wrote.
         EXPECT_EQ(holder->mergedMesh->vertices(), *holder->vertices);
+        EXPECT_EQ(holder->mergedMesh->colors32(), *holder->colors);
+        EXPECT_EQ(e2e::FirstObjectPlacedNowhere(), "");
+        EXPECT_EQ(e2e::FirstLoopSounding(), "");
+        EXPECT_EQ(e2e::FirstParticlesInTheAir(), "");
+        ExpectTableAtRest();
         EXPECT_EQ(CountNamed("HairCutoff"), 0);
-        if (!steadyCensus_) steadyCensus_ = ObjectCensus();
-        EXPECT_EQ(CensusChange(*steadyCensus_, ObjectCensus()), "");
+        e2e::ExpectHairEffectsOwned(*holder);
+        if (!steadyCensus_) steadyCensus_ = e2e::ObjectCensus();
+        EXPECT_EQ(e2e::CensusChange(*steadyCensus_, e2e::ObjectCensus()), "");
 
         const engine::test::TempFolder folder("dump");
         std::string error;
@@ -329,25 +589,43 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
         ASSERT_FALSE(dump.is_discarded());
         EXPECT_EQ(dump["scenes"].size(), 2u);
-        if (lengthToolInHand_) RememberStrands();
-        lengthToolInHand_ = false;
+        RememberStrands();
     }
 
     std::mt19937 rng_;
     std::array<glm::vec2, 2> head_{};
     std::array<FingerState, engine::Input::kMaxFingers> fingers_{};
+    ToolsTable* table_ = nullptr;
+    TouchHandler* touchHandler_ = nullptr;
     std::vector<float> startLengths_;
     std::optional<std::map<std::string, int>> steadyCensus_;
+    /// Every tool of the table and either end, in the order the child wants to try them.
+    std::vector<Wish> wishes_;
+    std::map<Use, int> framesOnHair_;
+    /// Since the salon was loaded, whether the child's finger landed on a plain can (false)
+    /// and on the rainbow can (true).
+    std::set<bool> touchedCans_;
+    /// The pages the table came to rest on.
+    std::set<int> pagesShown_;
+    /// -1 once the table was pushed past the first page, 1 past the last.
+    std::set<int> pushedPast_;
     int frames_ = 0;
     bool sawCombing_ = false;
     bool sawCuts_ = false;
-    bool lengthToolInHand_ = false;
+    bool snipped_ = false;  // pieces fell with the scissors in hand
+    /// Since the lengths were last taken.
+    std::set<ActiveTool> inHandThisRound_;
+    float largestSmoothFrame_ = 0.0f;
+    /// Since the salon was loaded: each strand's length a frame ago and whether it grew.
+    std::vector<float> lastLengths_;
+    std::vector<bool> grown_;
 };
 
 TEST_P(SalonMonkey, TheSalonSurvivesAndSettles) {
     const Scenario& s = GetParam();
     for (int round = 0; round < s.rounds; ++round) {
-        // Rounds start with the scissors and the comb in turn; the keys change them after.
+        // Rounds start with the scissors and the comb in turn; the keys and the table change
+        // them after.
         SharedGameState::Instance().setActiveTool(round % 2 == 0 ? kCut : kComb);
         for (int i = 0; i < s.framesPerRound; ++i) {
             ChildFrame();
@@ -357,19 +635,27 @@ TEST_P(SalonMonkey, TheSalonSurvivesAndSettles) {
         ExpectSoundAfterRound(round);
         if (HasFatalFailure()) return;
     }
-    // The child did reach the hair with both tools.
+    // The child did reach the hair with both tools, and with every tool of the table, saw
+    // every page and pushed the pages past either end.
     EXPECT_TRUE(sawCombing_);
     EXPECT_TRUE(sawCuts_);
+    if (!s.triesEverything) return;
+    // A change to the game shifts the child's play; should it now fall short of a wish,
+    // give the scenario more frames.
+    for (const Wish& wish : wishes_)
+        EXPECT_TRUE(Fulfilled(wish)) << "the child never got to: tool " << wish.tool
+                                     << (wish.rainbow ? " (rainbow can)" : "") << ", page "
+                                     << wish.page << ", past the end " << wish.pastTheEnd;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Child, SalonMonkey, ::testing::Values(
-    //        name               seed rounds frames fingers wild  ghost keys  pause odd   reload drawn
-    Scenario{"OneFinger",         11,  3,    400,   1,      0.0f, 0.0f, 0.02f, 0.0f, 0.0f, 0.0f},
-    Scenario{"ManyFingers",       23,  3,    400,   3,      0.0f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f},
-    Scenario{"OutOfTheWindow",    37,  3,    400,   2,      0.4f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f},
-    Scenario{"PausesAndOddFrames",41,  3,    400,   2,      0.1f, 0.02f, 0.03f, 0.02f, 0.05f, 0.0f},
-    Scenario{"ReloadsMidDrag",    53,  3,    400,   2,      0.1f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f},
-    Scenario{"Drawn",             69,  3,    300,   2,      0.2f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, true}),
+    //        name               seed rounds frames fingers wild  ghost keys  pause odd   reload table every drawn
+    Scenario{"OneFinger",         11,  3,   1200,   1,      0.0f, 0.0f, 0.02f, 0.0f, 0.0f, 0.0f,  0.7f, true},
+    Scenario{"ManyFingers",       23,  3,   1200,   3,      0.0f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f, 0.7f, true},
+    Scenario{"OutOfTheWindow",    37,  3,    600,   2,      0.4f, 0.05f, 0.02f, 0.0f, 0.0f, 0.0f, 0.7f, false},
+    Scenario{"PausesAndOddFrames",41,  3,   1400,   2,      0.1f, 0.02f, 0.03f, 0.02f, 0.05f, 0.0f, 0.7f, true},
+    Scenario{"ReloadsMidDrag",    53,  3,    800,   2,      0.1f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, 0.3f, false},
+    Scenario{"Drawn",             69,  3,    300,   2,      0.2f, 0.02f, 0.03f, 0.01f, 0.02f, 0.01f, 0.15f, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

@@ -35,7 +35,8 @@ SceneNode CameraRig(AssetWriter& out) {
                                 {"depth", 0.0},
                                 {"cullingMask", -1},
                                 {"cachedLayers", 1 << kBackdropLayer},
-                                {"redrawOnlyChanges", true}});
+                                {"redrawOnlyChanges", true},
+                                {"joinSmallDraws", true}});
     holder.Add(std::move(camera));
 
     SceneNode chair = BuildSalonChair(out);

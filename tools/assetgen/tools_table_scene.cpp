@@ -343,6 +343,9 @@ MeshData CounterMesh() {
 SceneNode Counter(AssetWriter& out) {
     SceneNode counter("TableCounter");
     counter.Mesh(WriteMeshAsset(out, "Salon/TableCounter", CounterMesh()), kOpaqueMaterial);
+    // It stands still: drawn from the camera's cached picture, not again whenever a tool or
+    // its glow moves over it.
+    counter.layer = kBackdropLayer;
     return counter;
 }
 

@@ -117,6 +117,40 @@ TEST_F(FrameCacheTest, APartOfAMeshThatChangesIsRedrawnAloneNotTheWholeMesh) {
     EXPECT_EQ(cached, Uncached());
 }
 
+// A veil over the whole view reaches into the rectangles of two changes far apart: when it
+// tests depth, the depth outside the rectangles keeps it out and it is drawn once for both.
+struct TwoRectangles {
+    const char* veilShader;
+    std::uint64_t draws;  // the two changed quads and the veil once, or once per rectangle
+};
+
+class FrameCacheTwoRectanglesTest : public FrameCacheTest,
+                                    public ::testing::WithParamInterface<TwoRectangles> {};
+
+TEST_P(FrameCacheTwoRectanglesTest, ChangesFarApartAreDrawnAsWithoutTheCache) {
+    nearGlass->SetEnabled(false);
+    farGlass->SetEnabled(false);
+    skinned->SetEnabled(false);
+    AddQuad({0, 0, 1.5f}, 2.0f, Flat(GetParam().veilShader, {1, 1, 1, 0.25f}), "Veil");
+    Frame();
+    Frame();
+    left->material()->color = {0, 1, 0, 1};
+    corner->material()->color = {0, 1, 1, 1};
+    Frame();
+    EXPECT_EQ(draws(), GetParam().draws);
+    const std::vector<Color32> cached = Screen();
+    EXPECT_EQ(cached, Uncached());
+    Frame();
+    EXPECT_EQ(Screen(), cached) << "and stays on the frame after";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameCache, FrameCacheTwoRectanglesTest,
+                         ::testing::Values(TwoRectangles{"Unlit/Transparent", 3},
+                                           TwoRectangles{"Unlit/Overlay", 4}),
+                         [](const ::testing::TestParamInfo<TwoRectangles>& info) {
+                             return std::string(info.param.veilShader).substr(6);
+                         });
+
 struct FrameChange {
     const char* name;
     std::function<void(FrameCacheTest&)> apply;
