@@ -49,6 +49,10 @@ constexpr PowerBasis MakePowerBasis() {
 constexpr PowerBasis kPowerBasis = MakePowerBasis();
 }  // namespace
 
+Hair::~Hair() {
+    if (_spaceEpoch) *_spaceEpoch = 0;
+}
+
 void Hair::InstallInTarget(engine::GameObject* target, float _length, float width,
                            Color32 hairBaseColor, Color32 hairTipColor, Color32 center1,
                            Color32 center2, Color32 hairRootColor, int hairVariance, bool beard,

@@ -23,22 +23,27 @@ class ShampooParticle;
 
 class Hair : public engine::Component {
   public:
+    // What a tool's pass reads of every strand to see whether it can act on it, on one cache
+    // line of its own: most strands are far from the finger, and this is all of them it reads.
+    alignas(64) std::array<glm::vec2, 4> p{};
+    float length = 0.0f;
+    int goDownFramesLeft = 0;
+    bool isShaved = false;
+    bool wasGrabbedLastFrame = false;
+    bool isBeard = false;
+    bool isMustache = false;
+
     /// The ribbon on the same object. Held by handle: a strand whose ribbon was destroyed
     /// draws nothing and its operations that draw do nothing.
     engine::Ref<CustomLineRenderer> customLineRenderer;
     int lengthOfLineRenderer = 0;
-    float length = 0.0f;
     float curlFactor = 0.0f;
     float frizzFactor = 0.0f;
     float wetFactor = 0.0f;
     float shampooFactor = 0.0f;
     float shaveFactor = 0.0f;
     float baseWidth = 0.0f;
-    bool isShaved = false;
-    int goDownFramesLeft = 0;
-    bool wasGrabbedLastFrame = false;
     bool isBackHair = false;
-    std::array<glm::vec2, 4> p{};
     engine::Color32 baseColor, centerColor1, centerColor2, tipColor;
     engine::Color32 rootColor;
     float colorOffsetTip = 0.0f;
@@ -51,8 +56,6 @@ class Hair : public engine::Component {
     int bounceFrame = 0;
     int growFrame = 0;
     std::array<float, 4> distances{};
-    bool isBeard = false;
-    bool isMustache = false;
     /// Decorations following this strand, in the order they snapped.
     std::vector<engine::Ref<StrandAccessory>> accessories;
 
@@ -77,6 +80,8 @@ class Hair : public engine::Component {
     /// Point of the curve at t (extrapolated outside [0, 1]).
     glm::vec2 LagrangeStep(float t) const;
     void updateRootColor(float factor);
+
+    ~Hair() override;
 
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);
@@ -111,7 +116,8 @@ class Hair : public engine::Component {
 
     mutable StrandSpace _space;
     // _space holds while the epoch of the list that filled it still reads _spaceStamp.
-    std::shared_ptr<const std::uint64_t> _spaceEpoch;
+    // A strand that goes ends it for all: the list's rows point at the strands it placed.
+    std::shared_ptr<std::uint64_t> _spaceEpoch;
     std::uint64_t _spaceStamp = 0;
     engine::Ref<HairCutoffBatch> _cutoffBatch;  // where this strand's cut pieces are drawn
 };

@@ -17,7 +17,7 @@ Hair* Live(const engine::Ref<Hair>& ref) {
 }
 }  // namespace
 
-StrandList::StrandList(const std::vector<Hair*>& strands) {
+StrandList::StrandList(const std::vector<Hair*>& strands) : _placements(strands.size()) {
     _slots.reserve(strands.size());
     for (Hair* hair : strands) _slots.push_back({hair});
 }
@@ -37,7 +37,7 @@ std::vector<std::size_t> StrandList::TakeGone() {
 }
 
 void StrandList::RefreshSpaces() {
-    if (_spaceEpoch && _lastStamp != 0 && *_spaceEpoch == _lastStamp) return;
+    if (SpacesHold()) return;
     if (!_spaceEpoch) _spaceEpoch = std::make_shared<std::uint64_t>(0);
     const std::uint64_t stamp = ++_lastStamp;
     *_spaceEpoch = stamp;
@@ -45,15 +45,22 @@ void StrandList::RefreshSpaces() {
     // was taken last is nearly always the next strand's parent too.
     const engine::Transform* parent = nullptr;
     StrandSpace parentSpace;
-    for (Hair* hair : *this) {
+    for (std::size_t k = 0; k < _slots.size(); ++k) {
+        Hair* hair = Live(_slots[k].hair);
+        if (!hair) continue;
         const engine::Transform* t = hair->transform();
         if (t->parent() != parent) {
             parent = t->parent();
             parentSpace = parent ? StrandSpace::Of(*parent) : StrandSpace{};
         }
-        hair->_space = StrandSpace::Within(parentSpace, *t);
+        const StrandSpace& space = hair->_space = StrandSpace::Within(parentSpace, *t);
         hair->_spaceStamp = stamp;
         if (hair->_spaceEpoch != _spaceEpoch) hair->_spaceEpoch = _spaceEpoch;
+        const glm::mat4x3& m = space.toLocal;
+        _placements[k] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                          {m[0][1], m[1][1], m[2][1], m[3][1]},
+                          hair,
+                          stamp};
     }
 }
 

@@ -5,23 +5,10 @@
 #include "engine/core/random.h"
 #include "game/audio/sound_manager.h"
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/tool_implementation.h"
 
 namespace salon {
-
-namespace {
-// True when every control point from `first` on lies clearly beyond the reach plus its bias,
-// so none can catch. Squared distances with a 1 % margin: no square root for the many strands
-// far from the finger, and a point near the edge is left to the exact test.
-bool NoPointNear(const Hair& hair, glm::vec2 finger, float reach, int first, float tipBias) {
-    for (int i = first; i < 4; ++i) {
-        const glm::vec2 d = hair.p[i] - finger;
-        const float limit = 1.01f * (reach + tipBias * static_cast<float>(i));
-        if (d.x * d.x + d.y * d.y <= limit * limit) return false;
-    }
-    return true;
-}
-}  // namespace
 
 int StrandGrab::Catch(const Hair& hair, glm::vec2 finger, float reach, int first, float tipBias,
                       std::array<float, 4>& distances) {

@@ -1,6 +1,7 @@
 #include "game/tools/tool_comb.h"
 
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
 
@@ -10,9 +11,24 @@ void ToolComb::Initialize() {
     soundNames = {"comb_action_01", "comb_action_02", "comb_action_03"};
 }
 
+float ToolComb::Reach(const Hair& hair) {
+    const float reach = hair.wasGrabbedLastFrame ? kHoldReach : kCatchReach;
+    // A beard's reach does not grow with its length.
+    return !hair.isBeard && hair.length > 1.0f ? reach * hair.length : reach;
+}
+
+bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
+    if (hair.isShaved) return false;
+    if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
+    return !NoPointNear(hair, finger, Reach(hair), hair.isBeard ? 1 : 0, kTipBias);
+}
+
 void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
-    for (Hair* hair : c->hairs) caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    const auto mayComb = [](const Hair& hair, glm::vec2 finger) { return MayComb(hair, finger); };
+    c->hairs.ForEachMaybeActedOn(mousePosition, mayComb, [&](Hair* hair) {
+        caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    });
     StrandGrab::PlayStrokeSound(soundNames, mousePosition, previousMousePosition, dt, caughtAny);
     c->hairUpdates = 10;  // strands go on settling for ten frames after the finger lifts
 }
@@ -23,11 +39,9 @@ bool ToolComb::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, fl
     const StrandSpace& strand = hair->space();
     const glm::vec2 finger(strand.ToLocal(mousePosition));
 
-    float reach = hair->wasGrabbedLastFrame ? kHoldReach : kCatchReach;
-    // A beard is never caught at its root, and its reach does not grow with its length.
+    const float reach = Reach(*hair);
+    // A beard is never caught at its root.
     const int first = hair->isBeard ? 1 : 0;
-    if (!hair->isBeard && hair->length > 1.0f) reach *= hair->length;
-
     const int caught = StrandGrab::Catch(*hair, finger, reach, first, kTipBias, hair->distances);
     if (caught < 0) {
         StrandGrab::LetGo(*hair);

@@ -25,6 +25,12 @@ class ToolComb : public ToolImplementation {
     void Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) override;
     /// Combs one strand; true when it was caught this frame.
     bool Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt, Hair* hair);
+    /// False when Comb would leave the strand as it is: shaved, or idle (not held, not
+    /// falling) with the finger (local x, y) clearly out of reach.
+    static bool MayComb(const Hair& hair, glm::vec2 finger);
+
+  private:
+    static float Reach(const Hair& hair);
 };
 
 }  // namespace salon

@@ -5,6 +5,7 @@
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/tool_context.h"
 #include "game/tools/tool_effect.h"
 #include "game/tools/tool_sounds.h"
@@ -33,7 +34,11 @@ void ToolPaint::SetActive(bool active) {
 }
 
 void ToolPaint::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
-    for (Hair* hair : c->hairs) Paint(mousePosition, hair, dt);
+    const auto mayPaint = [](const Hair& hair, glm::vec2 finger) {
+        return !NoPointNear(hair, finger, kReach, 0, kTipBias);
+    };
+    c->hairs.ForEachMaybeActedOn(mousePosition, mayPaint,
+                                 [&](Hair* hair) { Paint(mousePosition, hair, dt); });
     PositionParticleSystems(mousePosition);
     if (c->characterAnimation) c->characterAnimation->PlayFaceSprayAnimation();
     if (c->toolSounds) c->toolSounds->PlaySpray();

@@ -6,6 +6,7 @@
 #include "game/characters/character_animation.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/tool_context.h"
 
 namespace salon {
@@ -28,7 +29,12 @@ void ToolRazor::SetActive(bool active) {
 
 void ToolRazor::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool touchedAny = false;
-    for (Hair* hair : c->hairs) touchedAny |= Razor(mousePosition, previousMousePosition, hair, dt);
+    const auto mayTouch = [](const Hair& hair, glm::vec2 finger) {
+        return !NoPointNear(hair, finger, kReach, 0, 0.0f);
+    };
+    c->hairs.ForEachMaybeActedOn(mousePosition, mayTouch, [&](Hair* hair) {
+        touchedAny |= Razor(mousePosition, previousMousePosition, hair, dt);
+    });
     const float moved = mouseDistance(glm::vec2(mousePosition), glm::vec2(previousMousePosition));
     // A paused frame (dt 0) has no speed; only the first frame is heard then.
     const bool moving = dt > 0.0f && moved / dt > kSoundSpeed;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/hair/hair.h"
+#include "game/tools/finger_reach.h"
 #include "game/tools/strand_grab.h"
 #include "game/tools/tool_context.h"
 
@@ -14,9 +15,16 @@ void ToolTowel::Initialize() {
 
 void ToolTowel::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
-    for (Hair* hair : c->hairs) caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    c->hairs.ForEachMaybeActedOn(mousePosition, MayRub, [&](Hair* hair) {
+        caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
+    });
     StrandGrab::PlayStrokeSound(soundNames, mousePosition, previousMousePosition, dt, caughtAny);
     c->hairUpdates = 10;
+}
+
+bool ToolTowel::MayRub(const Hair& hair, glm::vec2 finger) {
+    if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
+    return !NoPointNear(hair, finger, kCatchReach, 0, 0.0f);
 }
 
 bool ToolTowel::Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt,

@@ -25,6 +25,9 @@ class ToolTowel : public ToolImplementation {
     void Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) override;
     /// Rubs one strand; true when it was caught this frame.
     bool Comb(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt, Hair* hair);
+    /// False when Comb would leave the strand as it is: idle (not held, not falling) with the
+    /// finger (local x, y) clearly out of reach.
+    static bool MayRub(const Hair& hair, glm::vec2 finger);
 };
 
 }  // namespace salon

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "game/hair/hair.h"
 #include "game/hair/strand_fixture.h"
 #include "game/hair/strand_list.h"
@@ -85,6 +86,49 @@ TEST_F(StrandSpaceTest, SpacesHoldUntilForgottenOrTheListEnds) {
     }
     levels[0]->transform()->SetLocalPosition({2.0f, 0.0f, 0.0f});
     ExpectSpacesFollowTheTransforms();  // the list is gone: its spaces with it
+}
+
+// A pass that looks at every strand first and acts only on those it kept.
+TEST_F(StrandSpaceTest, APassActsOnTheLiveStrandsItKeeps) {
+    StrandList list(strands);
+    const glm::vec3 finger(0.5f, -1.0f, 2.0f);
+    std::vector<const Hair*> seen;
+    std::vector<Hair*> acted;
+    auto pass = [&](auto keep) {
+        seen.clear();
+        acted.clear();
+        list.ForEachMaybeActedOn(
+            finger,
+            [&](const Hair& hair, glm::vec2 local) {
+                seen.push_back(&hair);
+                const glm::vec3 expected = hair.transform()->InverseTransformPoint(finger);
+                EXPECT_NEAR(local.x, expected.x, 1e-5f);
+                EXPECT_NEAR(local.y, expected.y, 1e-5f);
+                return keep(hair);
+            },
+            [&](Hair* hair) { acted.push_back(hair); });
+    };
+    const auto keepAll = [](const Hair&) { return true; };
+
+    pass(keepAll);  // no spaces worked out: every live strand, none looked at first
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(acted, strands);
+
+    list.RefreshSpaces();
+    pass([&](const Hair& hair) { return &hair == strands[1]; });
+    EXPECT_EQ(seen.size(), strands.size());
+    EXPECT_EQ(acted, std::vector<Hair*>{strands[1]});
+
+    // On its way out, a strand may be looked at but is not acted on.
+    engine::Destroy(strands[1]->gameObject());
+    pass(keepAll);
+    EXPECT_EQ(acted, (std::vector<Hair*>{strands[0], strands[2], strands[3]}));
+
+    // Gone for good, it ends the spaces: nothing looks at it any more.
+    engine::DestroyImmediate(strands[1]->gameObject());
+    pass(keepAll);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(acted, (std::vector<Hair*>{strands[0], strands[2], strands[3]}));
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ class CatchTest : public StrandTest, public ::testing::WithParamInterface<CatchC
         hair->wasGrabbedLastFrame = c.held;
         return hair;
     }
+    /// What a pass asks first of a strand (`mayCatch`, to skip it) must never rule out one
+    /// that `comb(finger, hair)` catches.
+    template <typename MayCatch, typename Comb>
+    void ExpectNeverRuledOutWhereCaught(MayCatch mayCatch, Comb comb) {
+        const CatchCase& c = GetParam();
+        Hair* hair = MakeCaseStrand();
+        const bool mayBeCaught = mayCatch(*hair, c.finger);
+        EXPECT_TRUE(mayBeCaught || !comb(glm::vec3(c.finger, 0.0f), hair));
+    }
 };
 
 }  // namespace salon::testing

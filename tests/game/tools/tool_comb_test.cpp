@@ -35,6 +35,12 @@ TEST_P(CombCatchTest, CatchesWithinTheReachOfTheStrokeAndTheStrand) {
     EXPECT_EQ(hair->wasGrabbedLastFrame, c.caught);
 }
 
+TEST_P(CombCatchTest, IsNeverSkippedWhereItWouldBeCaught) {
+    ExpectNeverRuledOutWhereCaught(ToolComb::MayComb, [](glm::vec3 finger, Hair* hair) {
+        return ToolComb().Comb(finger, finger, 0.1f, hair);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Reach, CombCatchTest,
     ::testing::Values(

@@ -28,6 +28,12 @@ TEST_P(TowelCatchTest, CatchesWithinItsReachWhateverTheStrand) {
     EXPECT_EQ(hair->wetFactor < 0.2f, c.caught);  // only what it holds is dried
 }
 
+TEST_P(TowelCatchTest, IsNeverSkippedWhereItWouldBeCaught) {
+    ExpectNeverRuledOutWhereCaught(ToolTowel::MayRub, [](glm::vec3 finger, Hair* hair) {
+        return ToolTowel().Comb(finger, finger, 0.1f, hair);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Reach, TowelCatchTest,
     ::testing::Values(
