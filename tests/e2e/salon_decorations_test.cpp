@@ -1,13 +1,16 @@
 // A decoration on the real customer: the table turned to its decorations page, a clip dragged
 // out of the box with one finger and let go on the hair snaps to a strand and follows it; a
-// scissors stroke across that strand below the clip lets the clip fall off the screen.
+// scissors stroke across that strand below the clip lets the clip fall off the screen. A hat
+// lifted off the table's own page and let go over the top of the head sits there.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "game/accessories/accessories.h"
 #include "game/accessories/accessory.h"
+#include "game/accessories/accessory_holder.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/table/tool_group_accessories.h"
 #include "game/table/tools_table.h"
 #include "salon_session.h"
 
@@ -32,6 +35,23 @@ class SalonDecorations : public SalonSession {
         input->InjectFingerUp(0, start - glm::vec2(240.0f, 0.0f));
         Step(60);
     }
+    void TurnToTheDecorationsPage() {
+        for (int flick = 0; flick < 3; ++flick) FlickToTheNextPage();
+        ToolsTable* table = engine::GameObject::Find("ToolsTable")->GetComponent<ToolsTable>();
+        ASSERT_EQ(table->currentPage, 0) << "the decorations page";
+    }
+    /// One finger from `from` to `to` in 40 frames, a moment's hold, and the lift.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        input->InjectFingerDown(0, from);
+        Step();
+        for (int i = 1; i <= 40; ++i) {
+            input->InjectFingerMove(0, from + (to - from) * (static_cast<float>(i) / 40.0f));
+            Step();
+        }
+        Step(30);
+        input->InjectFingerUp(0, to);
+        Step();
+    }
     static glm::vec3 RibbonPoint(const Hair* hair, int index) {
         return hair->transform()->TransformPoint(
             hair->customLineRenderer->m_Points[static_cast<std::size_t>(index)].position);
@@ -55,9 +75,7 @@ class SalonDecorations : public SalonSession {
 }  // namespace
 
 TEST_F(SalonDecorations, AClipFromTheBoxFollowsItsStrandAndFallsWhenTheStrandIsCut) {
-    ToolsTable* table = engine::GameObject::Find("ToolsTable")->GetComponent<ToolsTable>();
-    for (int flick = 0; flick < 3; ++flick) FlickToTheNextPage();
-    ASSERT_EQ(table->currentPage, 0) << "the decorations page";
+    TurnToTheDecorationsPage();
 
     Accessories* box = engine::GameObject::Find("AccessoryBox")->GetComponent<Accessories>();
     ASSERT_NE(box, nullptr);
@@ -68,17 +86,8 @@ TEST_F(SalonDecorations, AClipFromTheBoxFollowsItsStrandAndFallsWhenTheStrandIsC
 
     // The clip rides 0.2 above the finger once lifted; the finger stops under the strand's
     // twelfth point, at the clip's depth in front of the hair, and holds a moment.
-    const glm::vec2 from = Screen(clip->transform()->position());
-    const glm::vec2 to = Screen(RibbonPoint(target, 12) + glm::vec3(0.0f, -0.2f, 0.1f));
-    input->InjectFingerDown(0, from);
-    Step();
-    for (int i = 1; i <= 40; ++i) {
-        input->InjectFingerMove(0, from + (to - from) * (static_cast<float>(i) / 40.0f));
-        Step();
-    }
-    Step(30);
-    input->InjectFingerUp(0, to);
-    Step();
+    Drag(Screen(clip->transform()->position()),
+         Screen(RibbonPoint(target, 12) + glm::vec3(0.0f, -0.2f, 0.1f)));
 
     Accessory* accessory = clip->GetComponent<Accessory>();
     ASSERT_TRUE(accessory->didSnap) << "let go on the hair, the clip snaps to a strand";
@@ -120,4 +129,29 @@ TEST_F(SalonDecorations, AClipFromTheBoxFollowsItsStrandAndFallsWhenTheStrandIsC
     Step(30);
     EXPECT_FALSE(clip) << "gone once it has fallen";
     EXPECT_TRUE(box->spawnedAccessories.empty());
+}
+
+TEST_F(SalonDecorations, AHatLiftedOffTheTableAndLetGoOverTheHeadSitsOnIt) {
+    TurnToTheDecorationsPage();
+    auto* page =
+        engine::GameObject::Find("ToolsTable")->GetComponentInChildren<ToolGroupAccessories>();
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* hat = nullptr;
+    for (const auto& item : page->accessories) {
+        const auto* holder = item ? item->GetComponent<AccessoryHolder>() : nullptr;
+        if (holder && holder->isHat) hat = item.get();
+    }
+    ASSERT_NE(hat, nullptr) << "a hat stands on the page";
+    engine::GameObject* hats = engine::GameObject::Find("HatsCollider");
+    ASSERT_NE(hats, nullptr);
+
+    // The copy rides above the finger as on the box; the finger ends below the hats area.
+    Drag(Screen(hat->transform()->position()),
+         Screen(hats->transform()->position() + glm::vec3(0.0f, -0.2f, 0.0f)));
+
+    ASSERT_EQ(page->spawnedAccessories.size(), 1u) << "the copy is placed on the customer";
+    const Accessory* copy = page->spawnedAccessories.front()->GetComponent<Accessory>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isInstalled);
+    EXPECT_FALSE(hat->activeSelf()) << "the table item is gone for good";
 }
