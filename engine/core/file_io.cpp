@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -91,12 +90,29 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
+// Past the process's file size limit the kernel would end the game with SIGXFSZ; ignored,
+// the write fails with EFBIG and is reported like a full disk. A handler of the game's own
+// is kept.
+void FailWritesPastTheSizeLimit() {
+    static const bool done = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks rather than a character at a time: saved haircuts and screenshots are large.
+    std::string text;
+    char block[64 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        text.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return text;
 }
@@ -124,13 +140,15 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, st
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string* error) {
     if (!ReplaceableFile(file, error)) return false;
+    FailWritesPastTheSizeLimit();
     RemoveStaleTemporaries(file);
     const std::filesystem::path temp = TemporaryFor(file, ::getpid());
     // Exclusive and not through a link: a file planted at the temporary's name is never
     // written into.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SetError(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
+        SetError(error, "cannot write " + file.string() + ": cannot create its temporary " +
+                            temp.filename().string() + ": " + std::strerror(errno));
         return false;
     }
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;

@@ -25,7 +25,8 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
 /// the target, then the folder is synced. Only a regular file or nothing is replaced: a
 /// link, pipe, device or folder at `file` is an error. Temporaries of this name left by
 /// processes that are gone are removed first. On failure the temporary file is removed and
-/// `error` (when given) says what went wrong.
+/// `error` (when given) says what went wrong; a full disk or a file past the size limit is
+/// such a failure, never a signal that ends the process.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string* error = nullptr);
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string_view>
 
+#include "engine/core/file_io.h"
 #include "engine/render/png_file.h"
 
 namespace assetgen {
@@ -15,12 +16,12 @@ std::filesystem::path AssetWriter::Prepare(const std::string& relative) {
     return file;
 }
 
-bool AssetWriter::Report(const std::string& relative, bool success) {
+bool AssetWriter::Report(const std::string& relative, bool success, const std::string& error) {
     if (success) {
         ++written_;
     } else {
         ++failures_;
-        std::fprintf(stderr, "assetgen: could not write %s\n", relative.c_str());
+        std::fprintf(stderr, "assetgen: could not write %s: %s\n", relative.c_str(), error.c_str());
     }
     return success;
 }
@@ -32,15 +33,18 @@ bool AssetWriter::Json(const std::string& relative, const nlohmann::json& doc, i
 }
 
 bool AssetWriter::Bytes(const std::string& relative, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(Prepare(relative), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return Report(relative, static_cast<bool>(out));
+    // An interrupted build leaves the old file or the new one, never a torn one that the
+    // stamp would then call done.
+    std::string error;
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Report(relative, engine::WriteFileAtomically(Prepare(relative), content, &error), error);
 }
 
 bool AssetWriter::Png(const std::string& relative, int width, int height,
                       const std::vector<engine::Color32>& pixels) {
-    return Report(relative, engine::png_file::Write(Prepare(relative), width, height, pixels));
+    std::string error;
+    return Report(relative,
+                  engine::png_file::Write(Prepare(relative), width, height, pixels, &error), error);
 }
 
 double Rounded(float value, int decimals) {

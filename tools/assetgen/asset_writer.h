@@ -27,7 +27,7 @@ class AssetWriter {
     int filesWritten() const { return written_; }
 
   private:
-    bool Report(const std::string& relative, bool success);
+    bool Report(const std::string& relative, bool success, const std::string& error);
     std::filesystem::path Prepare(const std::string& relative);
 
     std::filesystem::path root_;

@@ -3,6 +3,7 @@
 #include "engine/core/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace engine::test {
@@ -117,6 +119,49 @@ TEST(WriteFileAtomically, ReplacesARegularFile) {
     EXPECT_EQ(ReadFileText(target).value_or(""), "new");
     EXPECT_EQ(Entries(folder.path()), 1);
 }
+
+struct FailedSaveCase {
+    const char* name;
+    mode_t folderMode;
+    std::function<bool()> limit;  // run in the child before it saves; false when it cannot
+    const char* reason;
+};
+
+bool SmallFileSizeLimit() {
+    const rlimit small{64 * 1024, 64 * 1024};
+    return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+class FailedSave : public testing::TestWithParam<FailedSaveCase> {};
+
+// The save fails with the path and the reason, the old file stays whole, nothing is left
+// behind, and the process that saved goes on.
+TEST_P(FailedSave, KeepsTheOldFileAndSaysWhy) {
+    const FailedSaveCase& c = GetParam();
+    TempFolder folder;
+    const fs::path target = folder.path() / "state.json";
+    std::ofstream(target) << "old";
+    ::chmod(folder.path().c_str(), c.folderMode);
+    const ChildOutcome outcome = RunInChild([&] {
+        if (!c.limit()) return std::string("cannot set up the fault");
+        std::string error;
+        const bool saved = WriteFileAtomically(target, std::string(256 * 1024, 'n'), &error);
+        return saved ? std::string("saved") : error;
+    });
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_NE(outcome.reported.find(target.string()), std::string::npos) << outcome.reported;
+    EXPECT_NE(outcome.reported.find(c.reason), std::string::npos) << outcome.reported;
+    EXPECT_EQ(ReadFileText(target).value_or(""), "old");
+    EXPECT_EQ(Entries(folder.path()), 1);
+}
+
+// A full disk fails the same write() as the file size limit, which needs no root.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedSave,
+    testing::Values(FailedSaveCase{"ReadOnlyFolder", 0555, DropRoot, "Permission denied"},
+                    FailedSaveCase{"DiskFullMidWrite", 0755, SmallFileSizeLimit, "File too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test

@@ -3,12 +3,14 @@
 #include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
@@ -100,6 +102,31 @@ TEST_F(SettingsTest, ASaveThatCannotWriteIsAnErrorAndLeavesNoTemporaryFile) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(SettingsTest, ASaveIntoAReadOnlyFolderSaysWhereAndWhyAndKeepsTheOldFile) {
+    Settings::SetInt("volume", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string saved = ReadFileText(Settings::FilePath()).value_or("");
+    Settings::SetInt("volume", 2);
+    ::chmod(folder.c_str(), 0555);
+    const test::ChildOutcome outcome = test::RunInChild([] {
+        if (!test::DropRoot()) return std::string("cannot drop root");
+        LogCapture log;
+        std::string said = Settings::Save() ? "written anyway\n" : "";
+        for (const LogEntry& entry : log.entries())
+            if (entry.level == LogLevel::Error) said += entry.message + "\n";
+        // The game plays on with the values it has.
+        return said + "volume " + std::to_string(Settings::GetInt("volume", 0));
+    });
+    ::chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_EQ(outcome.reported.find("written anyway"), std::string::npos) << outcome.reported;
+    for (const std::string& part :
+         {std::string("settings not saved"), Settings::FilePath().string(),
+          std::string("Permission denied"), std::string("volume 2")})
+        EXPECT_NE(outcome.reported.find(part), std::string::npos) << outcome.reported;
+    EXPECT_EQ(ReadFileText(Settings::FilePath()).value_or(""), saved);
 }
 
 }  // namespace
