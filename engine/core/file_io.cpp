@@ -21,6 +21,11 @@ bool WriteAll(int fd, std::string_view content) {
             if (errno == EINTR) continue;
             return false;
         }
+        // A write that takes nothing would loop forever; treat it as a full disk.
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         content.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
