@@ -6,7 +6,10 @@ JOBS ?= $(shell nproc)
 # given, so a build folder keeps what it was configured with.
 STRAND_WERROR ?=
 
-.PHONY: setup build run test bench asan format check-format clean
+# `make fuzz` runs each fuzz target this many seconds (tools/run_fuzz.sh).
+FUZZ_SECONDS ?= 25
+
+.PHONY: setup build run test bench asan fuzz format check-format clean
 
 setup:
 	@tools/setup.sh
@@ -27,10 +30,20 @@ bench: build
 asan:
 	@$(MAKE) test PRESET=asan
 
+fuzz: setup
+	@cmake --preset fuzz $(if $(STRAND_WERROR),-DSTRAND_WERROR=$(STRAND_WERROR)) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@tools/run_fuzz.sh $(FUZZ_SECONDS)
+
 format: setup
 	@tools/check_format.sh --fix
 
-check-format: setup
+check-fuzz: setup
+	@cmake --preset fuzz $(if $(STRAND_WERROR),-DSTRAND_WERROR=$(STRAND_WERROR)) >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@tools/run_fuzz.sh $(FUZZ_SECONDS)
+
+format: setup
 	@tools/check_format.sh
 
 clean:
