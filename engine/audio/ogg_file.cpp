@@ -19,6 +19,8 @@ std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
     auto& s = *static_cast<MemoryStream*>(source);
     if (size == 0) return 0;
     const std::size_t items = std::min(count, (s.bytes.size() - s.at) / size);
+    // An empty file's bytes have no address, and memcpy takes none even for nothing.
+    if (items == 0) return 0;
     std::memcpy(out, s.bytes.data() + s.at, items * size);
     s.at += items * size;
     return items;
