@@ -12,13 +12,12 @@
 
 namespace fuzz {
 
-/// One file per process (several fuzzing processes share the temporary folder), removed at
-/// exit.
+/// One file per process (several fuzzing processes share the folder), removed at exit. In
+/// memory where there is a folder for it: on disk a run goes ten times slower.
 class InputFile {
   public:
     explicit InputFile(const std::string& ending)
-        : path_(std::filesystem::temp_directory_path() /
-                ("strand_fuzz_" + std::to_string(getpid()) + ending)) {}
+        : path_(Folder() / ("strand_fuzz_" + std::to_string(getpid()) + ending)) {}
     ~InputFile() {
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);
@@ -31,6 +30,12 @@ class InputFile {
     }
 
   private:
+    static std::filesystem::path Folder() {
+        std::error_code ignored;
+        if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path path_;
 };
 
