@@ -38,12 +38,7 @@ fuzz: setup
 format: setup
 	@tools/check_format.sh --fix
 
-check-fuzz: setup
-	@cmake --preset fuzz $(if $(STRAND_WERROR),-DSTRAND_WERROR=$(STRAND_WERROR)) >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
-	@tools/run_fuzz.sh $(FUZZ_SECONDS)
-
-format: setup
+check-format: setup
 	@tools/check_format.sh
 
 clean:
