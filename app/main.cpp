@@ -5,8 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "game/core/customer_choice.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 
 namespace {
 // The scene a plain start (and --headless without --scene) opens.
@@ -33,8 +32,7 @@ int main(int argc, char** argv) {
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;
     app.onSetup = [](engine::Engine& engine) {
-        salon::RegisterSalonComponents();
-        salon::RegisterTableComponents();
+        salon::RegisterGameComponents();
         RegisterDemoScene(engine);
     };
     return app.Run();

@@ -31,8 +31,7 @@
 #include "engine/platform/command_line.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 
 namespace {
 
@@ -129,8 +128,7 @@ Figures RunScene(const Run& run, int frames, const std::filesystem::path& script
     }
     engine::Application app(*options);
     app.onSetup = [](engine::Engine& engine) {
-        salon::RegisterTableComponents();
-        salon::RegisterSalonComponents();
+        salon::RegisterGameComponents();
         engine.scenes().RegisterScene(kBareScene, BuildBareScene);
     };
     std::vector<double> frameMs;

@@ -19,9 +19,8 @@
 #include "engine/tween/tween.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/hair.h"
+#include "game/registry/game_components.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
 
 namespace salon::e2e {
 
@@ -33,8 +32,7 @@ class SalonSession : public ::testing::Test {
         SharedGameState::ResetForTests();
         eng = std::make_unique<engine::Engine>();
         engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        RegisterTableComponents();
+        RegisterGameComponents();
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
         input = &engine::Input::Install(*eng);

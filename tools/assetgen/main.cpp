@@ -11,8 +11,7 @@
 #include "customer_builder.h"
 #include "customers.h"
 #include "engine/platform/engine_components.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
@@ -34,8 +33,7 @@ int main(int argc, char** argv) {
     }
     // Scene writers ask the registry which behaviours the game has.
     engine::RegisterEngineComponents();
-    salon::RegisterSalonComponents();
-    salon::RegisterTableComponents();
+    salon::RegisterGameComponents();
     assetgen::AssetWriter out(argv[1]);
     assetgen::WriteSharedMaterials(out);
     assetgen::WriteHairAtlas(out);

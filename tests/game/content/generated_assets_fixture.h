@@ -10,8 +10,7 @@
 #include "engine/platform/engine_components.h"
 #include "game/core/shared_game_state.h"
 #include "game/hair/custom_line_renderer.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 
 namespace salon::testing {
 
@@ -24,8 +23,7 @@ class OnGeneratedAssets : public Base {
         eng = std::make_unique<engine::Engine>();
         engine::Resources::SetRoot(STRAND_ASSETS_DIR);
         engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        RegisterTableComponents();
+        RegisterGameComponents();
     }
     void TearDown() override {
         eng.reset();

@@ -7,8 +7,7 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/component_registry.h"
 #include "engine/platform/engine_components.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 
 namespace salon::testing {
 namespace {
@@ -17,8 +16,7 @@ class SalonSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        RegisterSalonComponents();
-        RegisterTableComponents();
+        RegisterGameComponents();
         scene = ReadAssetJson("Scenes/Salon.json");
         ASSERT_TRUE(scene.is_object() && scene["objects"].is_array());
         for (const nlohmann::json& root : scene["objects"])

@@ -9,8 +9,7 @@
 #include "engine/core/scene_file.h"
 #include "engine/platform/engine_components.h"
 #include "game/core/shared_game_state.h"
-#include "game/salon/salon_components.h"
-#include "game/table/table_components.h"
+#include "game/registry/game_components.h"
 #include "game/table/tools_table.h"
 
 using namespace salon;
@@ -59,8 +58,7 @@ TEST(TableSceneFileTest, LoadsWithItsFieldsAndPicksFromItsPages) {
     SharedGameState::ResetForTests();
     engine::Engine eng;
     engine::RegisterEngineComponents();
-    RegisterSalonComponents();
-    RegisterTableComponents();
+    RegisterGameComponents();
     ASSERT_TRUE(engine::BuildSceneFromJson(nlohmann::json::parse(kTable),
                                            eng.scenes().activeScene(), "table"));
     eng.Step(0.05f);

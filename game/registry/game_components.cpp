@@ -1,0 +1,13 @@
+#include "game/registry/game_components.h"
+
+#include "game/salon/salon_components.h"
+#include "game/table/table_components.h"
+
+namespace salon {
+
+void RegisterGameComponents() {
+    RegisterSalonComponents();
+    RegisterTableComponents();
+}
+
+}  // namespace salon
