@@ -16,6 +16,7 @@
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
+#include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
 #include "particle_effects.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         assetgen::WriteCharacterVoice(look, out);
     }
     assetgen::WriteSalonScene(out);
+    assetgen::WriteLoaderScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteBlowdryEffects(out);
