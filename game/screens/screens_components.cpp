@@ -1,7 +1,12 @@
 #include "game/screens/screens_components.h"
 
 #include "engine/core/component_registry.h"
+#include "game/audio/ambient_music.h"
 #include "game/screens/auto_fade.h"
+#include "game/screens/fade_in_start_scene.h"
+#include "game/screens/fullscreen_overlay.h"
+#include "game/screens/intro_player.h"
+#include "game/screens/load_scene_button.h"
 #include "game/screens/scene_loader.h"
 #include "game/ui/ui_components.h"
 
@@ -11,6 +16,11 @@ void RegisterScreensComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AutoFade>();
     ComponentRegistry::Register<SceneLoader>();
+    ComponentRegistry::Register<LoadSceneButton>();
+    ComponentRegistry::Register<FadeInStartScene>();
+    ComponentRegistry::Register<FullscreenOverlay>();
+    ComponentRegistry::Register<IntroPlayer>();
+    ComponentRegistry::Register<AmbientMusic>();
     RegisterUiComponents();
 }
 
