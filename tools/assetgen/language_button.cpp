@@ -93,15 +93,17 @@ void WriteLanguageButton(AssetWriter& out) {
 }
 
 void AddLanguageButton(SceneNode& canvas) {
+    // As big as the start screen's home button in the other corner, and clear of the grown-up
+    // quit badge that sits right in this one.
     const UiPlace place{.anchor = {1.0f, 1.0f},
                         .pivot = {1.0f, 1.0f},
-                        .position = {-28.0f, -28.0f},
-                        .size = {128.0f, 128.0f}};
+                        .position = {-96.0f, -24.0f},
+                        .size = {112.0f, 112.0f}};
     SceneNode button = UiButton("LanguageButton", place, kTexture);
     button.Component("LanguageButton");
     // Over the bubble, a little above the button's middle as the bubble is.
-    const UiPlace label{.position = {0.0f, 6.0f}, .size = {72.0f, 44.0f}};
-    SceneNode text = UiText("Label", label, "", 34.0f, glm::vec4(0.10f, 0.32f, 0.62f, 1.0f));
+    const UiPlace label{.position = {0.0f, 5.0f}, .size = {64.0f, 40.0f}};
+    SceneNode text = UiText("Label", label, "", 30.0f, glm::vec4(0.10f, 0.32f, 0.62f, 1.0f));
     text.Component("LocalizationText", {{"key", "lang_button"}});
     button.Add(std::move(text));
     canvas.Add(std::move(button));

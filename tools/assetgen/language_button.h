@@ -11,7 +11,8 @@ namespace assetgen {
 /// beside the texts (language_preview_scene.h).
 void WriteLanguageButton(AssetWriter& out);
 
-/// The button in the top right corner of `canvas` (a CanvasNode).
+/// The button near the top right corner of `canvas` (a CanvasNode), left of the grown-up
+/// quit badge's place.
 void AddLanguageButton(SceneNode& canvas);
 
 }  // namespace assetgen
