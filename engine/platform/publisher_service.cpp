@@ -13,6 +13,15 @@ std::string g_channelOverride;
 
 }  // namespace
 
+std::string SystemLocale() {
+    // The order in which the C library itself decides the language of messages.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return {};
+}
+
 void PublisherService::ChangeState(int screenState) {
     g_lastState = screenState;
     Log::Info("[Publisher]: screen state " + std::to_string(screenState));
@@ -36,15 +45,6 @@ PublisherService::DensityClass PublisherService::DisplayDensityClass() {
     if (dpi <= 160.0f) return kMdpi;
     if (dpi <= 240.0f) return kHdpi;
     return kXhdpi;
-}
-
-std::string SystemLocale() {
-    // The order in which the C library itself decides the language of messages.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
 }
 
 std::string ChannelForLocale(const std::string& locale) {
