@@ -17,6 +17,7 @@
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "intro_scene.h"
+#include "language_button.h"
 #include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
+    assetgen::WriteLanguageButton(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
