@@ -52,6 +52,16 @@ struct GuiRect {
     }
 };
 
+/// How Gui::Text lays out its text.
+struct GuiTextStyle {
+    /// Pixel height of a line (the GUI font scaled).
+    float fontSize = 13.0f;
+    /// Inner margin on every side of the rectangle, pixels.
+    float padding = 0.0f;
+    /// Each line centred across, the block centred up and down; else from the upper left.
+    bool centred = false;
+};
+
 /// Draws ImGui's draw data (the OpenGL backend in the application, a recorder in tests).
 class GuiRenderer {
   public:
@@ -87,6 +97,9 @@ class Gui final : public EngineModule {
     static bool Button(const GuiRect& rect, std::string_view label);
     /// Text from the rect's upper left, wrapped at its width.
     static void Label(const GuiRect& rect, std::string_view text);
+    /// Text with colour markup (gui_markup.h) in the rect, laid out by the style: lines break
+    /// at '\n' only, runs outside a colour tag take the current text colour.
+    static void Text(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style);
     /// The texture stretched over the rect, tinted by the colour; null draws the colour alone
     /// (full-screen flashes). The texture must be held by a shared_ptr (as loaded textures
     /// are); it is kept alive until drawn.
@@ -143,6 +156,7 @@ class Gui final : public EngineModule {
     bool Covered(float x, float y) const;
     bool ButtonNow(const GuiRect& rect, std::string_view label);
     void LabelNow(const GuiRect& rect, std::string_view text);
+    void TextNow(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style);
     void DrawTextureNow(const GuiRect& rect, const Texture* texture);
     static void RunTextureDraw(const ImDrawList* list, const ImDrawCmd* command);
 
