@@ -18,6 +18,7 @@
 #include "interface_sounds.h"
 #include "materials.h"
 #include "music.h"
+#include "parental_gate_assets.h"
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
+    assetgen::WriteParentalGateAssets(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

@@ -42,9 +42,19 @@ SceneNode UiImage(const std::string& name, const UiPlace& place, const std::stri
 SceneNode UiText(const std::string& name, const UiPlace& place, const std::string& text,
                  float fontSize, const glm::vec4& color, int alignment) {
     SceneNode node = UiRect(name, place);
-    node.Component(
-        "Text",
-        {{"text", text}, {"fontSize", fontSize}, {"alignment", alignment}, {"color", Rgba(color)}});
+    node.Component("Text", {{"text", text},
+                            {"fontSize", static_cast<int>(fontSize)},
+                            {"alignment", alignment},
+                            {"color", Rgba(color)}});
+    return node;
+}
+
+SceneNode UiFill(const std::string& name, const glm::vec4& color) {
+    SceneNode node(name);
+    node.Component("RectTransform", {{"anchorMin", Vec2({0.0f, 0.0f})},
+                                     {"anchorMax", Vec2({1.0f, 1.0f})},
+                                     {"sizeDelta", Vec2({0.0f, 0.0f})}});
+    node.Component("Image", {{"color", Rgba(color)}});
     return node;
 }
 
