@@ -11,6 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/gui_markup.h"
 #include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ struct Gui::Layer {
 namespace {
 
 constexpr float kButtonRounding = 6.0f;
+// The system font is baked once at this size and scaled for every text size.
+constexpr float kTextFontPixels = 64.0f;
 
 ImU32 Tinted(ImVec4 c, Color tint) {
     return ImGui::ColorConvertFloat4ToU32(
@@ -88,6 +92,7 @@ void Gui::BeginFrame() {
     // ImGui refuses a zero step.
     io.DeltaTime = std::max(engine_.time().deltaTime(), 1e-4f);
     FeedPointer();
+    if (textFontDirty_) RebuildTextFont();
     if (renderer_) renderer_->NewFrame();
     ImGui::NewFrame();
 
@@ -216,8 +221,48 @@ void Gui::LabelNow(const GuiRect& rect, std::string_view text) {
                         nullptr, std::max(rect.width, 1.0f));
 }
 
+void Gui::RebuildTextFont() {
+    textFontDirty_ = false;
+    textFontBuilt_ = true;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    atlas.AddFontDefault();
+    int face = 0;
+    const std::filesystem::path file = Font::SystemFile(face);
+    textFont_ = nullptr;
+    if (!file.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(atlas.GetGlyphRangesDefault());
+        for (char32_t c : textGlyphs_)
+            if (c <= 0xFFFF) builder.AddChar(static_cast<ImWchar>(c));
+        ImVector<ImWchar> ranges;
+        builder.BuildRanges(&ranges);
+        textGlyphRanges_.assign(ranges.begin(), ranges.end());
+        ImFontConfig config;
+        config.FontNo = face;
+        config.OversampleH = 1;
+        textFont_ = atlas.AddFontFromFileTTF(file.c_str(), kTextFontPixels, &config,
+                                             textGlyphRanges_.data());
+    }
+    atlas.Build();
+    if (renderer_) renderer_->FontAtlasChanged();
+}
+
 void Gui::TextNow(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style) {
-    ImFont* font = ImGui::GetFont();
+    bool newGlyphs = !textFontBuilt_;
+    for (std::size_t i = 0; i < markup.size();) {
+        const char32_t c = DecodeUtf8(markup, i);
+        if (c < 0x80) continue;
+        auto at = std::lower_bound(textGlyphs_.begin(), textGlyphs_.end(), c);
+        if (at != textGlyphs_.end() && *at == c) continue;
+        textGlyphs_.insert(at, c);
+        newGlyphs = true;
+    }
+    if (newGlyphs) {
+        textFontDirty_ = true;
+        return;
+    }
+    ImFont* font = textFont_ ? textFont_ : ImGui::GetFont();
     const ImVec4 base = ImGui::GetStyle().Colors[ImGuiCol_Text];
     std::vector<std::vector<GuiTextRun>> lines(1);
     for (GuiTextRun& run : ParseColorMarkup(markup, Color{base.x, base.y, base.z, base.w})) {

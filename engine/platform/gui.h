@@ -37,6 +37,7 @@
 struct ImDrawCmd;
 struct ImDrawData;
 struct ImDrawList;
+struct ImFont;
 struct ImGuiContext;
 
 namespace engine {
@@ -71,6 +72,8 @@ class GuiRenderer {
     /// Runs the draw commands in order; a command with a user callback other than ImGui's
     /// reset-state marker is called, as ImGui's backends do.
     virtual void Draw(ImDrawData& data) = 0;
+    /// The font atlas was built again (Gui::Text met new glyphs); its texture must follow.
+    virtual void FontAtlasChanged() {}
     /// Called from within Draw for each Gui::DrawTexture, in its place.
     virtual void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) = 0;
 };
@@ -98,7 +101,10 @@ class Gui final : public EngineModule {
     /// Text from the rect's upper left, wrapped at its width.
     static void Label(const GuiRect& rect, std::string_view text);
     /// Text with colour markup (gui_markup.h) in the rect, laid out by the style: lines break
-    /// at '\n' only, runs outside a colour tag take the current text colour.
+    /// at '\n' only, runs outside a colour tag take the current text colour. It is drawn in
+    /// the system font (Chinese and English), whose glyphs are baked at the start of the GUI
+    /// phase after a text first asks for them: a text with new characters shows from the
+    /// next frame on.
     static void Text(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style);
     /// The texture stretched over the rect, tinted by the colour; null draws the colour alone
     /// (full-screen flashes). The texture must be held by a shared_ptr (as loaded textures
@@ -152,6 +158,8 @@ class Gui final : public EngineModule {
     void EndFrame();
     void FeedPointer();
     void DrawOverlayWindow();
+    /// The default font, then the system font with every glyph a text asked for.
+    void RebuildTextFont();
     ImDrawList& LayerList();
     bool Covered(float x, float y) const;
     bool ButtonNow(const GuiRect& rect, std::string_view label);
@@ -185,6 +193,11 @@ class Gui final : public EngineModule {
     bool inFrame_ = false;
     bool overlayVisible_ = false;
     bool warnedTexture_ = false;
+    ImFont* textFont_ = nullptr;
+    std::vector<char32_t> textGlyphs_;             // sorted
+    std::vector<unsigned short> textGlyphRanges_;  // ImWchar pairs, alive for the atlas
+    bool textFontBuilt_ = false;
+    bool textFontDirty_ = false;
 };
 
 }  // namespace engine
