@@ -1,10 +1,12 @@
 #include "game/parental/grown_up_quit_button.h"
 
+#include "engine/core/archive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/audio/sound_manager.h"
 #include "game/parental/parental_gate.h"
+#include "game/parental/parental_lock.h"
 
 namespace salon {
 
@@ -17,11 +19,26 @@ void GrownUpQuitButton::Awake() {
     Listen(button->onClick, [this] { OnClicked(); });
 }
 
+namespace {
+
+void Quit() {
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
+}
+
+}  // namespace
+
+void GrownUpQuitButton::Reflect(engine::Archive& archive) {
+    archive.Field("swipeGate", swipeGate);
+}
+
 void GrownUpQuitButton::OnClicked() {
     SoundManager::SharedInstance().PlaySoundClip("Sounds/ui_button_pressed");
-    ParentalGate::Open([] {
-        if (engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
-    });
+    if (swipeGate)
+        ParentalLock::Show([](bool passed) {
+            if (passed) Quit();
+        });
+    else
+        ParentalGate::Open(Quit);
 }
 
 }  // namespace salon

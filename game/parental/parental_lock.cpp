@@ -21,6 +21,7 @@ namespace {
 constexpr int kCoverDepth = 1;
 constexpr int kCardDepth = 0;
 constexpr engine::Color kCover{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr engine::Color kTitleColor{0.13f, 0.45f, 0.47f, 1.0f};
 // The direction text's colours: the sentence, and the direction in it. The table marks where
 // each begins with {0} and {1} (its lines cannot hold the "=" of a colour tag).
 constexpr const char* kTextColor = "#000000ff";
@@ -193,9 +194,11 @@ void ParentalLock::OnGUI() {
     engine::Gui::SetDepth(kCardDepth);
     engine::Gui::DrawTexture({W / 2 - w / 2, H / 2 - h / 2, w, h}, background.get());
     const float padding = s * static_cast<float>(fontPadding);
+    engine::Gui::SetColor(kTitleColor);
     engine::Gui::Text({W / 2 - w / 2, H / 2 - 0.32f * h, w, 20.0f * s},
                       GateText("parental-lock-title"),
                       {static_cast<float>(TitleFontSize(lockSize)), padding, true});
+    engine::Gui::SetColor(engine::Color::White());
     engine::Gui::Text(
         {W / 2 - w / 2, H / 2 + 6.0f * s, w, 40.0f * s},
         Format(GateText(DirectionKey()), ColorTag(kTextColor), ColorTag(kDirectionColor)),

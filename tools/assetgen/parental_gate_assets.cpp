@@ -26,8 +26,8 @@ void WriteParentalLockPrefab(AssetWriter& out) {
     out.Json("Prefabs/ParentalLock.json", {{"root", root.ToJson()}}, 1);
 }
 
-// A plain screen with the grown-up button, to look at the gate on (--scene ParentalGatePreview
-// and a tap on the badge).
+// A plain screen with the grown-up button, to look at the gates on (--scene ParentalGatePreview
+// and a tap on the badge; the one in the lower right corner opens the swipe card).
 void WritePreviewScene(AssetWriter& out) {
     SceneNode camera("MainCamera");
     camera.tag = "MainCamera";
@@ -36,6 +36,10 @@ void WritePreviewScene(AssetWriter& out) {
     canvas.Add(UiText("Title", {.position = {0, 120}, .size = {900, 140}}, "Strand Salon", 96,
                       {0.85f, 0.35f, 0.55f, 1.0f}));
     AddGrownUpQuitButton(canvas);
+    SceneNode swipe =
+        UiButton("SwipeGateButton", {{1, 0}, {1, 0}, {-18, 18}, {60, 60}}, "ParentalGate/power");
+    swipe.Component("GrownUpQuitButton", {{"swipeGate", true}});
+    canvas.Add(std::move(swipe));
     nlohmann::json objects = nlohmann::json::array();
     objects.push_back(camera.ToJson());
     objects.push_back(canvas.ToJson());

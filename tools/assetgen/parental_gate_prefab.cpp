@@ -32,8 +32,8 @@ constexpr Arrangement kLandscape{
     "Landscape", "ParentalGate/card_landscape", {1040, 680}, {-245, 0}, 440, 215, 118, 18, -140,
     {250, -18}};
 constexpr Arrangement kPortrait{
-    "Portrait", "ParentalGate/card_portrait", {720, 1160}, {0, 0}, 600, 470, 385, 295, 165,
-    {0, -235}};
+    "Portrait", "ParentalGate/card_portrait", {720, 1160}, {0, 0}, 600, 470, 385, 295, 150,
+    {0, -200}};
 
 // The panel's records nest as lists of one.
 nlohmann::json OneRecord(nlohmann::json record) {

@@ -55,6 +55,35 @@ class GateTest : public OnGeneratedAssets<> {
         input->InjectFingerUp(0, at);
         Step();
     }
+    /// Two fingers side by side travel `move` pixels the same way, then lift.
+    void TwoFingerSwipe(glm::vec2 move) {
+        const glm::vec2 a(500, 400), b(700, 400);
+        input->InjectFingerDown(0, a);
+        input->InjectFingerDown(1, b);
+        Step();
+        for (int i = 1; i <= 4; ++i) {
+            input->InjectFingerMove(0, a + move * (i / 4.0f));
+            input->InjectFingerMove(1, b + move * (i / 4.0f));
+            Step();
+        }
+        input->InjectFingerUp(0, a + move);
+        input->InjectFingerUp(1, b + move);
+        Step();
+    }
+    /// 100 pixels that way.
+    static glm::vec2 Towards(engine::SwipeDirection d) {
+        switch (d) {
+            case engine::SwipeDirection::Right:
+                return {100, 0};
+            case engine::SwipeDirection::Left:
+                return {-100, 0};
+            case engine::SwipeDirection::Up:
+                return {0, 100};
+            case engine::SwipeDirection::Down:
+                return {0, -100};
+        }
+        return {};
+    }
     static void SetScreen(int width, int height) {
         engine::Screen::Current().width = width;
         engine::Screen::Current().height = height;

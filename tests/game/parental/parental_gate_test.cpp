@@ -101,5 +101,22 @@ TEST_F(GrownUpQuitButtonTest, QuitsOnlyOnceTheGateIsPassed) {
     EXPECT_TRUE(eng->quitRequested());
 }
 
+TEST_F(GrownUpQuitButtonTest, WithTheSwipeCardQuitsOnlyOnTheAskedSwipe) {
+    engine::Button* swipeButton =
+        engine::GameObject::Find("SwipeGateButton")->GetComponent<engine::Button>();
+    for (bool right : {false, true}) {
+        Tap(swipeButton);
+        engine::GameObject* card = engine::GameObject::Find("ParentalLock");
+        ASSERT_NE(card, nullptr);
+        const auto asked = card->GetComponent<ParentalLock>()->direction;
+        const auto other = asked == engine::SwipeDirection::Up ? engine::SwipeDirection::Down
+                                                               : engine::SwipeDirection::Up;
+        TwoFingerSwipe(Towards(right ? asked : other));
+        Step(30);
+        EXPECT_EQ(engine::GameObject::Find("ParentalLock"), nullptr);
+        EXPECT_EQ(eng->quitRequested(), right);
+    }
+}
+
 }  // namespace
 }  // namespace salon::testing

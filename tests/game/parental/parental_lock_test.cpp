@@ -51,34 +51,6 @@ class ParentalLockTest : public GateTest {
         ASSERT_NE(lock, nullptr);
     }
 
-    /// Two fingers side by side travel 100 pixels the same way, then lift one after the other.
-    void TwoFingerSwipe(glm::vec2 move) {
-        const glm::vec2 a(500, 400), b(700, 400);
-        input->InjectFingerDown(0, a);
-        input->InjectFingerDown(1, b);
-        Step();
-        for (int i = 1; i <= 4; ++i) {
-            input->InjectFingerMove(0, a + move * (i / 4.0f));
-            input->InjectFingerMove(1, b + move * (i / 4.0f));
-            Step();
-        }
-        input->InjectFingerUp(0, a + move);
-        input->InjectFingerUp(1, b + move);
-        Step();
-    }
-    static glm::vec2 Towards(SwipeDirection d) {
-        switch (d) {
-            case SwipeDirection::Right:
-                return {100, 0};
-            case SwipeDirection::Left:
-                return {-100, 0};
-            case SwipeDirection::Up:
-                return {0, 100};
-            case SwipeDirection::Down:
-                return {0, -100};
-        }
-        return {};
-    }
     /// Long enough for the closing waits (0.1 s, then 0.3 s).
     void WaitForClose() { Step(30); }
 
