@@ -3,6 +3,7 @@
 // turn of the device switches the arrangement and clears the digits.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "gate_fixture.h"
@@ -35,11 +36,14 @@ class PanelTest : public GateTest {
         return nullptr;
     }
 
+    engine::LogCapture log;  // from before the prefab is made
     ParentalLockPanel* panel = nullptr;
     RecordingListener listener;
 };
 
 TEST_F(PanelTest, ShowingOpensTheLandscapeCardWithItsTextsAndEmptyFields) {
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_LT(e.level, engine::LogLevel::Warning) << e.message;
     EXPECT_EQ(listener.changes, (decltype(listener.changes){{State::Hidden, State::Showing}}));
     const ParentalLockLayout* layout = panel->selectedLayout();
     ASSERT_EQ(layout, &panel->_landscapeLayout);
@@ -78,6 +82,8 @@ TEST_F(PanelTest, TheFourthDigitDecidesByTheAgeTheYearGives) {
         EXPECT_EQ(panel->CurrentState(), c.outcome);
         EXPECT_EQ(DigitsShown(*panel), c.year);
         EXPECT_FALSE(Key(5)->interactable()) << "keys wait for the next Show";
+        Type("5<");
+        EXPECT_EQ(DigitsShown(*panel), c.year) << "and do nothing until then";
     }
 }
 
