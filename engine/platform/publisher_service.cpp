@@ -11,15 +11,6 @@ namespace {
 int g_lastState = 0;
 std::string g_channelOverride;
 
-std::string SystemLocale() {
-    // The order in which the C library itself decides the language of messages.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
-}
-
 }  // namespace
 
 void PublisherService::ChangeState(int screenState) {
@@ -45,6 +36,15 @@ PublisherService::DensityClass PublisherService::DisplayDensityClass() {
     if (dpi <= 160.0f) return kMdpi;
     if (dpi <= 240.0f) return kHdpi;
     return kXhdpi;
+}
+
+std::string SystemLocale() {
+    // The order in which the C library itself decides the language of messages.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return {};
 }
 
 std::string ChannelForLocale(const std::string& locale) {

@@ -1,6 +1,7 @@
 #include "game/localization/localization_manager.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"

@@ -3,12 +3,11 @@
 // use: reads "My/lang" once and takes the language from the setting "lang", which the first
 // start writes from the publisher's channel ("en" for "overseas", "zh" for any other).
 //
-//   if (const std::string* text = LocalizationManager::GetInstance().GetValue("play_hint"))
+//   if (const std::string* text = LocalizationManager::GetInstance().GetValue("lang_button"))
 //       label->SetText(*text);
 //
 // A language given for one run (the command line's --lang) is spoken instead of the setting's
 // and is never written to it; the language button still changes both. Main thread only.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #include "game/registry/game_components.h"
 
+#include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
 #include "game/salon/salon_components.h"
 #include "game/table/table_components.h"
@@ -9,6 +10,7 @@ namespace salon {
 void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
+    RegisterLocalizationComponents();
     RegisterParentalComponents();
 }
 

@@ -16,6 +16,7 @@
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
+#include "language_button.h"
 #include "materials.h"
 #include "music.h"
 #include "parental_gate_assets.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
+    assetgen::WriteLanguageButton(out);
     assetgen::WriteParentalGateAssets(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;

@@ -15,28 +15,37 @@ namespace salon::testing {
 
 inline constexpr const char* kSmallTable = "hello=你好=Hello\nplay=玩吧=Play";
 
-class LocalizationTest : public ::testing::Test {
-  protected:
-    void SetUp() override { UseTable(kSmallTable); }
-    void TearDown() override {
+class LocalizationTable {
+  public:
+    LocalizationTable() { UseTable(kSmallTable); }
+    ~LocalizationTable() {
         LocalizationManager::ResetForTests();
         engine::PublisherService::SetChannelNameForTests("");
         engine::Resources::Reset();
     }
-    /// Starts over with this table (none: no table at all) and forgets the manager.
+    /// Starts over with this table (null: no table at all) and forgets the manager.
     void UseTable(const char* text) {
-        std::filesystem::create_directories(assets / "My");
-        std::filesystem::remove(assets / "My" / "lang.txt");
-        if (text) std::ofstream(assets / "My" / "lang.txt", std::ios::binary) << text;
-        engine::Resources::SetRoot(assets.path());
+        std::filesystem::create_directories(assets_ / "My");
+        std::filesystem::remove(assets_ / "My" / "lang.txt");
+        if (text) std::ofstream(assets_ / "My" / "lang.txt", std::ios::binary) << text;
+        engine::Resources::SetRoot(assets_.path());
         LocalizationManager::ResetForTests();
     }
+
+  private:
+    engine::test::TempFolder assets_{"assets"};
+};
+
+class LocalizationTest : public ::testing::Test {
+  protected:
+    void UseTable(const char* text) { table_.UseTable(text); }
     static std::string Hello() {
         const std::string* text = LocalizationManager::GetInstance().GetValue("hello");
         return text ? *text : "(none)";
     }
 
-    engine::test::TempFolder assets{"assets"};
+  private:
+    LocalizationTable table_;
 };
 
 }  // namespace salon::testing
