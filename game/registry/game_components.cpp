@@ -1,6 +1,7 @@
 #include "game/registry/game_components.h"
 
 #include "game/localization/localization_components.h"
+#include "game/parental/parental_components.h"
 #include "game/salon/salon_components.h"
 #include "game/screens/screens_components.h"
 #include "game/table/table_components.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterTableComponents();
     RegisterScreensComponents();
     RegisterLocalizationComponents();
+    RegisterParentalComponents();
 }
 
 }  // namespace salon

@@ -21,6 +21,7 @@
 #include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
+#include "parental_gate_assets.h"
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
     assetgen::WriteLanguageButton(out);
+    assetgen::WriteParentalGateAssets(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
