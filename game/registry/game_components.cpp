@@ -2,6 +2,7 @@
 
 #include "game/salon/salon_components.h"
 #include "game/scenehelpers/scenehelpers_components.h"
+#include "game/screens/screens_components.h"
 #include "game/table/table_components.h"
 
 namespace salon {
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
     RegisterSceneHelpersComponents();
+    RegisterScreensComponents();
 }
 
 }  // namespace salon
