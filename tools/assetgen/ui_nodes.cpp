@@ -1,5 +1,7 @@
 #include "ui_nodes.h"
 
+#include <cmath>
+
 namespace assetgen {
 namespace {
 
@@ -42,9 +44,11 @@ SceneNode UiImage(const std::string& name, const UiPlace& place, const std::stri
 SceneNode UiText(const std::string& name, const UiPlace& place, const std::string& text,
                  float fontSize, const glm::vec4& color, int alignment) {
     SceneNode node = UiRect(name, place);
-    node.Component(
-        "Text",
-        {{"text", text}, {"fontSize", fontSize}, {"alignment", alignment}, {"color", Rgba(color)}});
+    // Text sizes are whole pixels in the scene file.
+    node.Component("Text", {{"text", text},
+                            {"fontSize", static_cast<int>(std::lround(fontSize))},
+                            {"alignment", alignment},
+                            {"color", Rgba(color)}});
     return node;
 }
 
