@@ -44,11 +44,12 @@ SceneNode UiImage(const std::string& name, const UiPlace& place, const std::stri
 SceneNode UiText(const std::string& name, const UiPlace& place, const std::string& text,
                  float fontSize, const glm::vec4& color, int alignment) {
     SceneNode node = UiRect(name, place);
-    // Text sizes are whole pixels in the scene file.
-    node.Component("Text", {{"text", text},
-                            {"fontSize", static_cast<int>(std::lround(fontSize))},
-                            {"alignment", alignment},
-                            {"color", Rgba(color)}});
+    node.Component(
+        "Text",
+        {{"text", text},
+         {"fontSize", static_cast<int>(std::lround(fontSize))},  // the engine reads whole pixels
+         {"alignment", alignment},
+         {"color", Rgba(color)}});
     return node;
 }
 
