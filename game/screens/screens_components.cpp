@@ -5,6 +5,7 @@
 #include "game/screens/android_back_button.h"
 #include "game/screens/auto_change_state.h"
 #include "game/screens/auto_fade.h"
+#include "game/screens/character_btn.h"
 #include "game/screens/character_photo.h"
 #include "game/screens/character_selection.h"
 #include "game/screens/fade_in_start_scene.h"
@@ -27,6 +28,7 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<AndroidBackButton>();
     ComponentRegistry::Register<AutoChangeState>();
     ComponentRegistry::Register<AutoFade>();
+    ComponentRegistry::Register<CharacterBtn>();
     ComponentRegistry::Register<CharacterPhoto>();
     ComponentRegistry::Register<CharacterSelection>();
     ComponentRegistry::Register<FadeInStartScene>();
