@@ -3,6 +3,7 @@
 #include "materials.h"
 #include "mesh_data.h"
 #include "mesh_shapes.h"
+#include "salon_navigation.h"
 #include "scene_node.h"
 #include "shading.h"
 
@@ -10,6 +11,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kStageId = 1;
+constexpr int kNavigationIds = 10;
 
 SceneNode Stage(AssetWriter& out) {
     SceneNode stage("Stage");
@@ -43,6 +45,9 @@ void WriteCharacterInstanceScene(AssetWriter& out) {
     SceneNode setup("SetupScene");
     setup.Component("SetupScene", {{"cameraHolder", Ref(kStageId)}, {"IgnoreHaircut", false}});
     objects.push_back(setup.ToJson());
+    // The salon's own way home, so the development round trip ends where the game's does.
+    for (const SceneNode& node : BuildSalonNavigation(out, kNavigationIds))
+        objects.push_back(node.ToJson());
     out.Json("Scenes/CharacterInstanceTest.json", {{"objects", objects}}, 1);
 }
 
