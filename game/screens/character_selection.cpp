@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/archive.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -37,7 +36,12 @@ void CharacterSelection::Start() {
         child->SetPosition(position);
         photos.emplace_back(child->gameObject());
     }
-    engine::Input& input = engine::Input::Install(engine::Engine::Current());
+    engine::Input* inputModule = engine::Input::Current();
+    if (!inputModule) {
+        engine::Log::Warning("CharacterSelection: no input to listen to");
+        return;
+    }
+    engine::Input& input = *inputModule;
     Listen(input.fingerDown, [this](int finger, glm::vec2 pos) { OnFingerDown(finger, pos); });
     Listen(input.fingerMove, [this](int finger, glm::vec2 pos) { OnFingerMove(finger, pos); });
     Listen(input.fingerUp,
