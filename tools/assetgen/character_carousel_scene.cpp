@@ -12,6 +12,7 @@
 #include "mesh_shapes.h"
 #include "scene_node.h"
 #include "shading.h"
+#include "ui_nodes.h"
 
 namespace assetgen {
 namespace {
@@ -29,12 +30,14 @@ constexpr glm::vec3 kFirstPreview{100.0f, 0.0f, 0.0f};
 constexpr float kPreviewSpacing = 10.0f;
 constexpr int kPictureIdBase = 100;
 constexpr int kPreviewCameraIdBase = 200;
+constexpr int kNameButtonIdBase = 300;
 constexpr const char* kPictureMaterial = "Materials/CarouselPicture";
 constexpr const char* kHint = "Swipe to meet everyone,\nthen tap a friend!";
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+std::string SelectSound(const CustomerLook& look) {
+    std::string name = look.name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "Sounds/character_sounds/" + name + "_yay";
 }
 
 // A square facing +z with texture coordinates, white so the picture shows as drawn.
@@ -123,10 +126,39 @@ SceneNode Preview(const CustomerLook& look, int index) {
                       {{"characterName", look.name},
                        {"haircutName", look.haircut.name},
                        {"lowHaircutName", look.haircut.name},
-                       {"selectSoundName", "Sounds/character_sounds/" + Lower(look.name) + "_yay"},
+                       {"selectSoundName", SelectSound(look)},
                        {"renderCamera", Ref(kPreviewCameraIdBase + index, "Camera")},
                        {"renderOnStart", true}});
     return preview;
+}
+
+// A row of name buttons along the bottom: each seats its customer in the salon at once.
+std::vector<SceneNode> NameButtons(const std::vector<CustomerLook>& customers) {
+    constexpr glm::vec2 kSize{136.0f, 56.0f};
+    constexpr float kGap = 14.0f;
+    const float first = -0.5f * (kSize.x + kGap) * static_cast<float>(customers.size() - 1);
+    std::vector<SceneNode> buttons;
+    for (int i = 0; i < static_cast<int>(customers.size()); ++i) {
+        const CustomerLook& look = customers[i];
+        const glm::vec3 tint = glm::mix(look.shirt, glm::vec3(1.0f), 0.35f);
+        SceneNode button = UiImage(look.name + "Button",
+                                   {.anchor = {0.5f, 0.0f},
+                                    .pivot = {0.5f, 0.0f},
+                                    .position = {first + (kSize.x + kGap) * i, 18.0f},
+                                    .size = kSize},
+                                   kTipCardTexture, glm::vec4(tint, 1.0f));
+        button.id = kNameButtonIdBase + i;
+        button.Component("Button");
+        button.Component("CharacterPhoto", {{"model", look.name},
+                                            {"haircut", look.haircut.name},
+                                            {"haircutLow", look.haircut.name},
+                                            {"selectSoundName", SelectSound(look)}});
+        button.Component("CharacterBtn",
+                         {{"_characterPhoto", Ref(kNameButtonIdBase + i, "CharacterPhoto")}});
+        button.Add(UiText("Name", {.size = kSize}, look.name, 24.0f, {0.3f, 0.2f, 0.28f, 1.0f}));
+        buttons.push_back(std::move(button));
+    }
+    return buttons;
 }
 
 }  // namespace
@@ -151,7 +183,9 @@ void WriteCharacterCarouselScene(AssetWriter& out) {
         objects.push_back(Preview(customers[i], i).ToJson());
     }
     objects.push_back(carousel.ToJson());
-    objects.push_back(BuildGameTipCanvas(out, kHint).ToJson());
+    SceneNode canvas = BuildGameTipCanvas(out, kHint);
+    for (SceneNode& button : NameButtons(customers)) canvas.Add(std::move(button));
+    objects.push_back(canvas.ToJson());
     out.Json("Scenes/CharacterCarousel.json", {{"objects", objects}}, 1);
     WriteCharacterInstanceScene(out);
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr int kCardWidth = 280;
 constexpr int kCardHeight = 110;
 constexpr int kButtonSize = 64;
-constexpr const char* kCardTexture = "UI/GameTip/Card";
 constexpr const char* kCloseTexture = "UI/GameTip/Close";
 constexpr const char* kTabTexture = "UI/GameTip/Tab";
 
@@ -101,7 +100,7 @@ float QuestionMark(glm::vec2 p) {
 }  // namespace
 
 SceneNode BuildGameTipCanvas(AssetWriter& out, const std::string& hint) {
-    WritePicture(out, kCardTexture, kCardWidth, kCardHeight, Card);
+    WritePicture(out, kTipCardTexture, kCardWidth, kCardHeight, Card);
     WritePicture(out, kCloseTexture, kButtonSize, kButtonSize,
                  [](glm::vec2 p) { return RoundButton(p, Rgb(255, 120, 120), Cross); });
     WritePicture(out, kTabTexture, kButtonSize, kButtonSize,
@@ -114,7 +113,7 @@ SceneNode BuildGameTipCanvas(AssetWriter& out, const std::string& hint) {
                               .pivot = {0.5f, 1.0f},
                               .position = {870.0f, -100.0f},
                               .size = {1.5f * kCardWidth, 1.5f * kCardHeight}},
-                             kCardTexture);
+                             kTipCardTexture);
     card.Component("GameTip", {{"animTime", 0.5}});
     card.Add(UiText("Hint", {.size = {2.0f * kCardWidth - 150.0f, 2.0f * kCardHeight - 50.0f}},
                     hint, 34.0f, {0.42f, 0.26f, 0.36f, 1.0f}));

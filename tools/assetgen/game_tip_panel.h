@@ -9,6 +9,9 @@
 
 namespace assetgen {
 
+/// The card's picture: a cream rounded card with a sunny border, made for tinting too.
+inline constexpr const char* kTipCardTexture = "UI/GameTip/Card";
+
 /// A canvas holding the "GameTip" card with its "CloseBtn" and "ShowBtn".
 SceneNode BuildGameTipCanvas(AssetWriter& out, const std::string& hint);
 

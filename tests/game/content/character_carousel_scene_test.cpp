@@ -1,5 +1,5 @@
 // The development carousel as generated, loaded and run headless: every customer framed once,
-// each preview rendered into its own photo and put away again.
+// each preview rendered into its own photo and put away again, and a name button for each.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,10 @@
 #include "engine/render/render_module.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "game/core/customer_choice.h"
+#include "game/screens/character_btn.h"
+#include "game/screens/character_photo.h"
 #include "game/screens/character_selection.h"
 #include "game/screens/render_character.h"
 #include "generated_assets_fixture.h"
@@ -59,6 +62,14 @@ TEST_F(CharacterCarouselSceneTest, FramesEveryCustomerOnceFromItsOwnRender) {
         EXPECT_TRUE(preview->didStartRender);
         EXPECT_FALSE(preview->character) << customer.model << " put away after its render";
         EXPECT_FALSE(preview->renderCamera->enabled());
+
+        engine::GameObject* button =
+            engine::GameObject::Find(std::string(customer.model) + "Button");
+        ASSERT_NE(button, nullptr) << customer.model;
+        const CharacterBtn* choose = button->GetComponent<CharacterBtn>();
+        ASSERT_TRUE(choose && choose->_characterPhoto && choose->_characterBtn);
+        EXPECT_EQ(choose->_characterPhoto->model, customer.model);
+        EXPECT_EQ(choose->_characterPhoto->haircut, customer.haircut);
     }
 }
 
