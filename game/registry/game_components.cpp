@@ -3,6 +3,7 @@
 #include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
 #include "game/salon/salon_components.h"
+#include "game/scenehelpers/scenehelpers_components.h"
 #include "game/screens/screens_components.h"
 #include "game/table/table_components.h"
 
@@ -11,6 +12,7 @@ namespace salon {
 void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
+    RegisterSceneHelpersComponents();
     RegisterScreensComponents();
     RegisterLocalizationComponents();
     RegisterParentalComponents();

@@ -7,6 +7,7 @@
 #include "accessory_sounds.h"
 #include "asset_writer.h"
 #include "blowdry_air.h"
+#include "character_carousel_scene.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     assetgen::WriteToolModels(out);
     assetgen::WriteLanguageButton(out);
     assetgen::WriteParentalGateAssets(out);
+    assetgen::WriteCharacterCarouselScene(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
