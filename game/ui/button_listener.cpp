@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "game/core/finger_utils.h"
 
 namespace salon {
@@ -33,6 +34,9 @@ engine::Routine ButtonListener::ListenAfterDelay() {
 }
 
 bool ButtonListener::IsFingerOver(glm::vec2 fingerPos) const {
+    // A panel on the screen (the grown-ups' gate, say) covers the buttons of the set behind it.
+    engine::EventSystem* ui = engine::EventSystem::current();
+    if (ui && ui->RaycastTop(fingerPos)) return false;
     return FingerUtils::tryPickObject(gameObject(), fingerPos);
 }
 

@@ -4,6 +4,11 @@
 
 #include <vector>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "game/ui/button_fixture.h"
 
 using namespace salon;
@@ -61,6 +66,28 @@ TEST_F(ButtonListenerTest, OverlappingButtonsAreBothSelectedByOneLift) {
     Gesture(On(), {}, On());
     EXPECT_EQ(front->selected, 1);
     EXPECT_EQ(back->selected, 1);
+}
+
+TEST_F(ButtonListenerTest, APanelOnTheScreenCoversTheButtonBehindIt) {
+    engine::UiModule::Install(eng);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::EventSystem>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    panel->transform()->SetParent(canvas->transform(), false);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    panel->AddComponent<engine::Image>();
+    auto* button = MakeButton<RecordingButton>("Button");
+    Frames(3);
+    Gesture(On(), {}, On());
+    EXPECT_EQ(button->highlighted + button->selected, 0);
+
+    panel->SetActive(false);
+    Gesture(On(), {}, On());
+    EXPECT_EQ(button->selected, 1) << "uncovered again";
 }
 
 TEST_F(ButtonListenerTest, HearsNothingJustAfterBeingEnabled) {
