@@ -1,6 +1,7 @@
 #include "game/registry/game_components.h"
 
 #include "game/salon/salon_components.h"
+#include "game/screens/screens_components.h"
 #include "game/surroundings/surroundings_components.h"
 #include "game/table/table_components.h"
 
@@ -9,6 +10,7 @@ namespace salon {
 void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
+    RegisterScreensComponents();
     RegisterSurroundingsComponents();
 }
 
