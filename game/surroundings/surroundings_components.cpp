@@ -4,6 +4,7 @@
 #include "game/surroundings/clock.h"
 #include "game/surroundings/outdoor_object.h"
 #include "game/surroundings/outdoor_objects.h"
+#include "game/surroundings/radio.h"
 
 namespace salon {
 
@@ -12,6 +13,7 @@ void RegisterSurroundingsComponents() {
     ComponentRegistry::Register<Clock>();
     ComponentRegistry::Register<OutdoorObjects>();
     ComponentRegistry::Register<OutdoorObject>();
+    ComponentRegistry::Register<Radio>();
 }
 
 }  // namespace salon

@@ -1,12 +1,15 @@
 // The salon's surroundings on the real scene: a car or a pedestrian comes past the window
-// soon after the salon opens, tinted with the clock's colour of the hour.
+// soon after the salon opens, tinted with the clock's colour of the hour, and a tap on the
+// radio plays its song.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/surroundings/clock.h"
 #include "game/surroundings/outdoor_object.h"
 #include "game/surroundings/outdoor_objects.h"
+#include "game/surroundings/radio.h"
 #include "game/surroundings/time_of_day.h"
 #include "salon_session.h"
 
@@ -52,6 +55,27 @@ TEST_F(SalonSurroundingsTest, SomethingPassesTheWindowWithinHalfAMinute) {
         }
     }
     EXPECT_TRUE(passed);
+}
+
+TEST_F(SalonSurroundingsTest, ATapOnTheRadioPlaysItsSongAndAnotherStopsIt) {
+    engine::GameObject* radio = engine::GameObject::Find("Radio");
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(radio->GetComponent<Radio>(), nullptr);
+    auto* song = radio->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(song && song->clip());
+    const glm::vec2 at = Screen(radio->transform()->TransformPoint({0.0f, 0.15f, 0.0f}));
+    auto tap = [&] {
+        input->InjectFingerDown(0, at);
+        Step();
+        input->InjectFingerUp(0, at);
+        Step();
+    };
+    EXPECT_FALSE(song->isPlaying());
+    tap();
+    EXPECT_TRUE(song->isPlaying());
+    EXPECT_TRUE(radio->GetComponent<Radio>()->notes->activeInHierarchy());
+    tap();
+    EXPECT_FALSE(song->isPlaying());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
 #include "game/surroundings/outdoor_object.h"
+#include "game/surroundings/radio.h"
 #include "game/tools/tool_shampoo.h"
 
 namespace salon::e2e {
@@ -90,10 +91,12 @@ inline bool IsPassingBy(const engine::GameObject& go) {
     return go.GetComponent<OutdoorObject>() != nullptr;
 }
 
-/// The first looping sound still playing, other than those of the street.
+/// The first looping sound still playing, other than those of the street and the song of a
+/// radio a tap switched on.
 inline std::string FirstLoopSounding() {
     return FirstObjectWith<engine::AudioSource>([](const engine::AudioSource& source) {
-        return source.loop && source.isPlaying() && !IsPassingBy(*source.gameObject());
+        return source.loop && source.isPlaying() && !IsPassingBy(*source.gameObject()) &&
+               !source.GetComponent<Radio>();
     });
 }
 
