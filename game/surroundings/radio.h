@@ -8,9 +8,8 @@
 #include "game/ui/button_listener_with_animation.h"
 
 namespace engine {
-class AudioSource;
 class GameObject;
-}  // namespace engine
+}
 
 namespace salon {
 
