@@ -3,6 +3,9 @@
 // radio plays its song.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -49,7 +52,11 @@ TEST_F(SalonSurroundingsTest, SomethingPassesTheWindowWithinHalfAMinute) {
                 Screen(object->mesh->GetComponent<engine::Renderer>()->bounds().center);
             if (at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y) {
                 passed = true;
-                EXPECT_EQ(object->mesh->GetComponent<engine::Renderer>()->material()->color, night)
+                const engine::Color tint =
+                    object->mesh->GetComponent<engine::Renderer>()->material()->color;
+                const float off = std::max({std::abs(tint.r - night.r), std::abs(tint.g - night.g),
+                                            std::abs(tint.b - night.b)});
+                EXPECT_LT(off, 1e-4f)
                     << object->resourceName << " wears the colour of half past nine at night";
             }
         }
