@@ -24,6 +24,9 @@ struct StreetFigure {
     std::string sound;    ///< a loop under "Sounds/OutdoorSounds/", or empty
     MeshData body;
     std::vector<StreetPart> parts;
+    /// Head- and tail-lights, beside the body and kept from the outdoor tint, so they shine
+    /// at night; may be empty.
+    MeshData lights;
     /// Curves of the idle clip (paths relative to the body, "" the body itself) and its
     /// length: the game plays it at 0.7 times the figure's speed, so a length of 0.7 times the
     /// distance covered in one cycle keeps feet and wheels from sliding.

@@ -12,7 +12,7 @@ constexpr const char* kStreetMaterial = "Materials/OutdoorStreet";
 constexpr int kBodyId = 1;
 
 // The figure's object template: the OutdoorObject on the root, the tinted "Body" below it with
-// the parts and their "idle" clip.
+// the parts and their "idle" clip, and the untinted "Lights" beside it.
 void WritePrefab(AssetWriter& out, const StreetFigure& f) {
     const std::string folder = "OutdoorObjects/" + f.name + "/";
     SceneNode body("Body");
@@ -32,6 +32,11 @@ void WritePrefab(AssetWriter& out, const StreetFigure& f) {
 
     SceneNode root(f.name);
     root.Add(std::move(body));
+    if (!f.lights.vertices.empty()) {
+        SceneNode lights("Lights");
+        lights.Mesh(WriteMeshAsset(out, folder + "Lights", f.lights), kStreetMaterial);
+        root.Add(std::move(lights));
+    }
     root.Component("OutdoorObject", {{"speed", f.speed},
                                      {"zOffsetLeft", f.zLeft},
                                      {"zOffsetRight", f.zRight},

@@ -38,9 +38,9 @@ StreetFigure Car(const char* name, float speed, const glm::vec3& paint, float le
                          Solid(kGlass)));
     m.Append(RoundedRect({0.19f * length, axle + 0.31f, 0.002f}, {length * 0.22f, 0.17f}, 0.05f,
                          Solid(kGlass)));
-    m.Append(FlatEllipse({-0.47f * length, axle + 0.15f, 0.004f}, {0.04f, 0.04f}, Solid(kLamp)));
-    m.Append(RoundedRect({0.48f * length, axle + 0.14f, 0.004f}, {0.025f, 0.06f}, 0.01f,
-                         Solid(Rgb(255, 110, 90))));
+    f.lights = FlatEllipse({-0.47f * length, axle + 0.15f, 0.004f}, {0.04f, 0.04f}, Solid(kLamp));
+    f.lights.Append(RoundedRect({0.48f * length, axle + 0.14f, 0.004f}, {0.025f, 0.06f}, 0.01f,
+                                Solid(Rgb(255, 110, 90))));
     m.Append(RoundedRect({0, axle + 0.02f, 0.003f}, {length * 1.02f, 0.05f}, 0.025f,
                          Solid(Rgb(225, 225, 235))));
     m.Append(RoundedRect({0.02f * length, axle + 0.19f, 0.003f}, {0.07f, 0.018f}, 0.009f,
@@ -83,7 +83,7 @@ StreetFigure Bus() {
                              Unshaded(Rgb(40, 30, 40))));
     }
     m.Append(RoundedRect({-0.62f, r + 0.22f, 0.002f}, {0.1f, 0.3f}, 0.03f, Solid(paint * 0.8f)));
-    m.Append(FlatEllipse({-0.83f, r + 0.12f, 0.004f}, {0.035f, 0.035f}, Solid(kLamp)));
+    f.lights = FlatEllipse({-0.83f, r + 0.12f, 0.004f}, {0.035f, 0.035f}, Solid(kLamp));
     m.Append(RoundedRect({0.1f, r + height + 0.02f, -0.003f}, {0.5f, 0.05f}, 0.02f,
                          Solid(paint * 0.85f)));
     f.parts = {{"WheelFront", {-0.52f, r, 0.01f}, Wheel(r, Rgb(255, 210, 80))},
