@@ -87,7 +87,8 @@ engine::AudioSource* OutdoorObject::sound() const {
 
 bool OutdoorObject::didReachDestination() const {
     const float x = transform()->position().x;
-    return goingLeft ? x > targetPosition.x : x < targetPosition.x;
+    // At the target counts too: one that stopped right on it would otherwise stay for good.
+    return goingLeft ? x >= targetPosition.x : x <= targetPosition.x;
 }
 
 void OutdoorObject::Reflect(engine::Archive& a) {

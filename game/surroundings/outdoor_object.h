@@ -42,6 +42,7 @@ class OutdoorObject : public engine::Component {
 
     void Initialize();
     void Move();
+    /// At or past the target's x in its direction of travel.
     bool didReachDestination() const;
     /// Plays each direct child's "idle" clip at a pace that matches `speed`.
     void setAnimationSpeed();
