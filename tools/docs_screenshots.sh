@@ -6,8 +6,10 @@
 # decorated from the decorations box (docs/decorate_customer.jsonl), and once for
 # each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
 # down in the last frame). Last, every customer seated with --customer, put side by side with
-# ImageMagick's montage (Debian's imagemagick).
+# ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten past ten, and at
+# half past nine at night for the street by night (with the radio on, docs/radio_on.jsonl).
 set -euo pipefail
+export STRAND_CLOCK_TIME=10:10
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/${PRESET:-release}/app/strandsalon"
 run=("$game" --headless --scene Salon --seed 1 --fixed-dt 0.0166667)
@@ -22,6 +24,9 @@ docs="$root/docs"
   --screenshot "$docs/table_cut_and_wash.png"
 "${run[@]}" --frames 380 --script "$docs/table_styling.jsonl" --screenshot "$docs/table_styling.png"
 "${run[@]}" --frames 343 --script "$docs/table_paint.jsonl" --screenshot "$docs/table_paint.png"
+"${run[@]}" --frames 420 --screenshot "$docs/salon_street_by_day.png"
+STRAND_CLOCK_TIME=21:30 "${run[@]}" --frames 420 --script "$docs/radio_on.jsonl" \
+  --screenshot "$docs/salon_street_by_night.png"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"

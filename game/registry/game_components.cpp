@@ -5,6 +5,7 @@
 #include "game/salon/salon_components.h"
 #include "game/scenehelpers/scenehelpers_components.h"
 #include "game/screens/screens_components.h"
+#include "game/surroundings/surroundings_components.h"
 #include "game/table/table_components.h"
 
 namespace salon {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterScreensComponents();
     RegisterLocalizationComponents();
     RegisterParentalComponents();
+    RegisterSurroundingsComponents();
 }
 
 }  // namespace salon

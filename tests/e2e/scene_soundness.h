@@ -20,6 +20,8 @@
 #include "game/hair/hair.h"
 #include "game/hair/shampoo_particle.h"
 #include "game/salon/character_holder.h"
+#include "game/surroundings/outdoor_object.h"
+#include "game/surroundings/radio.h"
 #include "game/tools/tool_shampoo.h"
 
 namespace salon::e2e {
@@ -84,10 +86,18 @@ inline bool IsInHairEffect(const engine::Transform* t) {
     return false;
 }
 
-/// The first looping sound still playing.
+/// The cars and people outside pass by on their own, with their own sounds.
+inline bool IsPassingBy(const engine::GameObject& go) {
+    return go.GetComponent<OutdoorObject>() != nullptr;
+}
+
+/// The first looping sound still playing, other than those of the street and the song of a
+/// radio a tap switched on.
 inline std::string FirstLoopSounding() {
-    return FirstObjectWith<engine::AudioSource>(
-        [](const engine::AudioSource& source) { return source.loop && source.isPlaying(); });
+    return FirstObjectWith<engine::AudioSource>([](const engine::AudioSource& source) {
+        return source.loop && source.isPlaying() && !IsPassingBy(*source.gameObject()) &&
+               !source.GetComponent<Radio>();
+    });
 }
 
 /// The first particle system, other than the hair's own effects, with particles in the air.
@@ -114,15 +124,16 @@ inline bool IsDecoration(const engine::GameObject& go) {
 }
 
 inline void CountBelow(const engine::GameObject& go, std::map<std::string, int>& census) {
-    if (IsDecoration(go)) return;
+    if (IsDecoration(go) || IsPassingBy(go)) return;
     ++census[go.name()];
     if (IsHairEffect(go.name())) return;
     for (const engine::Transform* child : go.transform()->children())
         CountBelow(*child->gameObject(), census);
 }
 
-/// NamesLoaded, leaving out the decorations, the hair's own effects (ExpectHairEffectsOwned
-/// counts those) and the sound manager's holder, which the first sound after a load makes.
+/// NamesLoaded, leaving out the decorations, what passes by outside, the hair's own effects
+/// (ExpectHairEffectsOwned counts those) and the sound manager's holder, which the first sound
+/// after a load makes.
 inline std::map<std::string, int> ObjectCensus() {
     std::map<std::string, int> census;
     engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {

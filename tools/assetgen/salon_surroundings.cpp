@@ -4,6 +4,7 @@
 
 #include "mesh_shapes.h"
 #include "salon_backdrop.h"
+#include "salon_radio.h"
 #include "street_objects.h"
 
 namespace assetgen {
@@ -11,8 +12,41 @@ namespace {
 
 constexpr int kHoursArmId = 200, kMinutesArmId = 201, kOutdoorWallsId = 202,
               kOutsideObjectsId = 203, kOutsideSignId = 204;
-constexpr float kFacadeZ = -4.6f;
+constexpr float kFacadeZ = -4.6f, kTreeZ = -4.42f;
+constexpr int kHouses = 5, kTrees = 4;
 
+float HouseX(int i) {
+    return -6.6f + 1.55f * static_cast<float>(i);
+}
+float HouseHeight(int i) {
+    return 1.7f + 0.45f * static_cast<float>((i * 2) % 3);
+}
+float TreeX(int i) {
+    return -6.0f + 1.9f * static_cast<float>(i);
+}
+// A lamp stands beside each tree.
+float LampX(int i) {
+    return TreeX(i) + 0.95f;
+}
+
+// The street lies at about the camera's height, where flat ground would be seen edge-on, so
+// the road and the pavement are upright bands: the road's before the cars, the pavement's
+// behind the people, whose feet and wheels stand on their top edges.
+MeshData RoadMesh() {
+    MeshData m = GridPanel({-3.5f, kStreetY - 0.05f, -4.45f}, {11.0f, 0, 0}, {0, 0.3f, 0}, 1, 1,
+                           Solid(Rgb(225, 218, 208)));
+    m.Append(GridPanel({-3.5f, kStreetY + 0.09f, -4.44f}, {11.0f, 0, 0}, {0, 0.02f, 0}, 1, 1,
+                       Solid(Rgb(190, 182, 172))));
+    m.Append(GridPanel({-3.5f, kStreetY - 0.25f, -3.68f}, {11.0f, 0, 0}, {0, 0.5f, 0}, 1, 1,
+                       Solid(Rgb(130, 132, 145))));
+    for (int i = 0; i < 9; ++i)
+        m.Append(GridPanel({-8.0f + 1.3f * i, kStreetY - 0.1f, -3.67f}, {0.6f, 0, 0}, {0, 0.04f, 0},
+                           1, 1, Solid(Rgb(255, 255, 255))));
+    return m;
+}
+
+// The houses across the street with the road before them: one mesh, so the time of day tints
+// both.
 MeshData OutdoorWallsMesh() {
     const Paint sky = [](const glm::vec3& p, const glm::vec3&) {
         return ToColor32(glm::mix(Rgb(190, 230, 255), Rgb(120, 190, 250),
@@ -21,50 +55,48 @@ MeshData OutdoorWallsMesh() {
     MeshData m = GridPanel({-3.5f, 4.0f, kFacadeZ - 0.1f}, {11.0f, 0, 0}, {0, 5.5f, 0}, 1, 8, sky);
     const glm::vec3 houses[] = {Rgb(255, 200, 160), Rgb(170, 215, 250), Rgb(255, 235, 150),
                                 Rgb(200, 235, 190), Rgb(240, 180, 210)};
-    for (int i = 0; i < 5; ++i) {
-        const float x = -6.6f + 1.55f * i, h = 1.7f + 0.45f * ((i * 2) % 3);
+    for (int i = 0; i < kHouses; ++i) {
+        const float x = HouseX(i), h = HouseHeight(i);
         const glm::vec3 base(x, kStreetY + h * 0.5f, kFacadeZ);
         m.Append(GridPanel(base, {1.5f, 0, 0}, {0, h, 0}, 1, 1, Solid(houses[i])));
         m.Append(Polygon(base + glm::vec3(0, h * 0.5f, 0),
                          {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.0f, 0.45f}}, Solid(Rgb(210, 110, 100))));
-        for (int row = 0; row < 2; ++row)
-            for (int col = 0; col < 2; ++col)
-                m.Append(RoundedRect(
-                    {x - 0.35f + 0.7f * col, kStreetY + h - 0.45f - 0.6f * row, kFacadeZ + 0.01f},
-                    {0.34f, 0.36f}, 0.05f, Solid(Rgb(255, 250, 200))));
         m.Append(RoundedRect({x, kStreetY + 0.3f, kFacadeZ + 0.01f}, {0.32f, 0.6f}, 0.08f,
                              Solid(houses[i] * 0.6f)));
     }
+    m.Append(RoadMesh());
     return m;
 }
 
-MeshData RoadMesh() {
-    MeshData m = GridPanel({-3.5f, kStreetY, -3.8f}, {11.0f, 0, 0}, {0, 0, -1.2f}, 1, 1,
-                           Solid(Rgb(140, 140, 150)));
-    m.Append(GridPanel({-3.5f, kStreetY + 0.005f, -4.45f}, {11.0f, 0, 0}, {0, 0, -0.3f}, 1, 1,
-                       Solid(Rgb(220, 214, 205))));
-    for (int i = 0; i < 8; ++i)
-        m.Append(GridPanel({-8.0f + 1.3f * i, kStreetY + 0.005f, -3.82f}, {0.6f, 0, 0},
-                           {0, 0, -0.05f}, 1, 1, Solid(Rgb(255, 255, 255))));
+// The houses' windows and the street lamps keep their own colour whatever the hour, so they
+// glow once the street around them has turned to night.
+MeshData OutdoorLightsMesh() {
+    const Paint light = Solid(Rgb(255, 245, 190));
+    MeshData m;
+    for (int i = 0; i < kHouses; ++i)
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col)
+                m.Append(
+                    RoundedRect({HouseX(i) - 0.35f + 0.7f * col,
+                                 kStreetY + HouseHeight(i) - 0.45f - 0.6f * row, kFacadeZ + 0.01f},
+                                {0.34f, 0.36f}, 0.05f, light));
+    for (int i = 0; i < kTrees; ++i)
+        m.Append(FlatEllipse({LampX(i), kStreetY + 1.25f, kTreeZ + 0.01f}, {0.09f, 0.09f}, light));
     return m;
 }
 
 MeshData OutsideObjectsMesh() {
     MeshData m;
-    for (int i = 0; i < 4; ++i) {
-        const float x = -6.0f + 1.9f * i;
-        const float z = -4.42f;
+    for (int i = 0; i < kTrees; ++i) {
+        const float x = TreeX(i), z = kTreeZ;
         m.Append(
             RoundedRect({x, kStreetY + 0.35f, z}, {0.1f, 0.7f}, 0.03f, Solid(Rgb(140, 100, 70))));
         m.Append(FlatEllipse({x, kStreetY + 0.95f, z + 0.01f}, {0.38f, 0.34f},
                              Solid(Rgb(110, 200, 110))));
         m.Append(FlatEllipse({x + 0.12f, kStreetY + 1.05f, z + 0.012f}, {0.2f, 0.18f},
                              Solid(Rgb(140, 220, 130))));
-        const float lamp = x + 0.95f;
-        m.Append(
-            RoundedRect({lamp, kStreetY + 0.6f, z}, {0.05f, 1.2f}, 0.02f, Solid(Rgb(90, 90, 110))));
-        m.Append(FlatEllipse({lamp, kStreetY + 1.25f, z + 0.01f}, {0.09f, 0.09f},
-                             Solid(Rgb(255, 240, 170))));
+        m.Append(RoundedRect({LampX(i), kStreetY + 0.6f, z}, {0.05f, 1.2f}, 0.02f,
+                             Solid(Rgb(90, 90, 110))));
     }
     return m;
 }
@@ -112,14 +144,21 @@ SceneNode Clock(AssetWriter& out) {
                   "Materials/VertexColorOpaque");
         return node;
     };
-    clock.Add(hand("HoursArm", kHoursArmId, 0.17f, 0.04f, 0.01f, Rgb(60, 60, 90)));
-    clock.Add(hand("MinutesArm", kMinutesArmId, 0.26f, 0.028f, 0.02f, Rgb(60, 60, 90)));
+    // The clock turns its hands by positive angles about z, counter-clockwise as the camera
+    // sees them; the mirrored dial makes that the clockwise way round.
+    SceneNode dial("Dial");
+    dial.scale = {-1.0f, 1.0f, 1.0f};
+    dial.Add(hand("HoursArm", kHoursArmId, 0.17f, 0.04f, 0.01f, Rgb(60, 60, 90)));
+    dial.Add(hand("MinutesArm", kMinutesArmId, 0.26f, 0.028f, 0.02f, Rgb(60, 60, 90)));
+    clock.Add(std::move(dial));
     // Outdoor tint per three hours from midnight: night, dawn, morning, noon, afternoon, evening,
     // dusk, night.
-    const nlohmann::json colours = {{0.42, 0.45, 0.72, 1.0}, {0.78, 0.7, 0.8, 1.0},
-                                    {1.0, 0.96, 0.9, 1.0},   {1.0, 1.0, 1.0, 1.0},
-                                    {1.0, 0.97, 0.9, 1.0},   {1.0, 0.82, 0.68, 1.0},
-                                    {0.72, 0.62, 0.82, 1.0}, {0.5, 0.5, 0.75, 1.0}};
+    const float periods[8][4] = {{0.34f, 0.38f, 0.66f, 1.0f}, {0.78f, 0.7f, 0.8f, 1.0f},
+                                 {1.0f, 0.96f, 0.9f, 1.0f},   {1.0f, 1.0f, 1.0f, 1.0f},
+                                 {1.0f, 0.97f, 0.9f, 1.0f},   {1.0f, 0.82f, 0.68f, 1.0f},
+                                 {0.72f, 0.62f, 0.82f, 1.0f}, {0.42f, 0.43f, 0.7f, 1.0f}};
+    nlohmann::json colours = nlohmann::json::array();
+    for (const auto& c : periods) colours.push_back({{"color", {c[0], c[1], c[2], c[3]}}});
     clock.ComponentOnceRegistered("Clock", {{"hoursArm", Ref(kHoursArmId)},
                                             {"minutesArm", Ref(kMinutesArmId)},
                                             {"outdoorWalls", Ref(kOutdoorWallsId)},
@@ -127,32 +166,6 @@ SceneNode Clock(AssetWriter& out) {
                                             {"outsideSign", Ref(kOutsideSignId)},
                                             {"colors", colours}});
     return clock;
-}
-
-SceneNode Radio(AssetWriter& out) {
-    MeshData m = RoundedRect({0, 0.15f, 0}, {0.5f, 0.3f}, 0.07f, Solid(Rgb(255, 150, 90)));
-    m.Append(FlatEllipse({-0.11f, 0.14f, 0.005f}, {0.09f, 0.09f}, Solid(Rgb(90, 70, 80))));
-    for (int i = 0; i < 6; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 6.0f;
-        m.Append(FlatEllipse({-0.11f + 0.05f * std::cos(a), 0.14f + 0.05f * std::sin(a), 0.007f},
-                             {0.012f, 0.012f}, Solid(Rgb(150, 130, 140))));
-    }
-    m.Append(RoundedRect({0.11f, 0.19f, 0.005f}, {0.18f, 0.07f}, 0.02f, Solid(Rgb(255, 245, 200))));
-    for (float x : {0.07f, 0.15f})
-        m.Append(FlatEllipse({x, 0.09f, 0.005f}, {0.025f, 0.025f}, Solid(Rgb(120, 90, 80))));
-    m.Append(Polygon({0.14f, 0.3f, -0.01f},
-                     {{0.0f, 0.0f}, {0.015f, 0.0f}, {0.1f, 0.2f}, {0.09f, 0.205f}},
-                     Solid(Rgb(150, 150, 160))));
-
-    SceneNode radio("Radio", {kWindowRight - 0.45f, kWindowBottom + 0.01f, kWallZ + 0.2f});
-    radio.tag = "GUI";  // a button of its own: touches on it are not the customer's
-    radio.Mesh(WriteMeshAsset(out, "Salon/Radio", m), "Materials/VertexColorOpaque");
-    radio.Box({0.0f, 0.15f, 0.0f}, {0.5f, 0.32f, 0.2f});
-    radio.Component(
-        "AudioSource",
-        {{"clip", "Sounds/radio_music"}, {"loop", true}, {"volume", 0.5}, {"playOnAwake", false}});
-    radio.ComponentOnceRegistered("Radio", nlohmann::json::object());
-    return radio;
 }
 
 }  // namespace
@@ -168,9 +181,10 @@ SceneNode BuildSurroundings(AssetWriter& out) {
                         WriteMeshAsset(out, "Salon/OutsideObjects", OutsideObjectsMesh()), out));
     outdoors.Add(Tinted("OutsideSign", kOutsideSignId,
                         WriteMeshAsset(out, "Salon/OutsideSign", OutsideSignMesh()), out));
-    SceneNode road("Road");
-    road.Mesh(WriteMeshAsset(out, "Salon/Road", RoadMesh()), "Materials/OutdoorWalls");
-    outdoors.Add(std::move(road));
+    SceneNode lights("OutdoorLights");
+    lights.Mesh(WriteMeshAsset(out, "Salon/OutdoorLights", OutdoorLightsMesh()),
+                "Materials/VertexColorOpaque");
+    outdoors.Add(std::move(lights));
     surroundings.Add(std::move(outdoors));
 
     // Both ends lie behind the wall, so people and cars appear and vanish at the window's sides.
@@ -183,7 +197,7 @@ SceneNode BuildSurroundings(AssetWriter& out) {
                                      {"pedestrians", street.pedestrians}});
     surroundings.Add(std::move(spawner));
     surroundings.Add(Clock(out));
-    surroundings.Add(Radio(out));
+    for (SceneNode& node : BuildRadio(out)) surroundings.Add(std::move(node));
     return surroundings;
 }
 

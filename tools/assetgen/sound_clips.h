@@ -87,6 +87,8 @@ inline constexpr SoundClip kSoundClips[] = {
      "decoration clipped onto a strand: click-click"},
     {"Sounds/accessories/deco_fall", kOneShot, 0.8f, "decoration falls away: a sliding whistle"},
     {"Sounds/OutdoorSounds/car_loop", kLoop, 0.42f, "a car passing the window: engine hum"},
+    {"Sounds/OutdoorSounds/bus_loop", kLoop, 0.45f, "the bus passing: a deeper, slower hum"},
+    {"Sounds/OutdoorSounds/bike_bell", kLoop, 0.35f, "a cyclist passing: ring-ring"},
     // Music.
     {"Sounds/qv4_jingle", kOneShot, 1.0f, "start screen tune on bells and marimba"},
     {"Sounds/qv4_drumloop", kLoop, 0.92f, "start screen groove, two bars"},

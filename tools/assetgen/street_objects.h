@@ -16,7 +16,7 @@ struct StreetObjects {
 };
 
 /// The street's road depth band: cars drive between these depths, people walk behind them.
-inline constexpr float kStreetY = 1.45f;
+inline constexpr float kStreetY = 1.62f;
 
 StreetObjects WriteStreetObjects(AssetWriter& out);
 
