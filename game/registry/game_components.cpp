@@ -1,5 +1,6 @@
 #include "game/registry/game_components.h"
 
+#include "game/photobooth/photobooth_components.h"
 #include "game/salon/salon_components.h"
 #include "game/screens/screens_components.h"
 #include "game/table/table_components.h"
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
     RegisterScreensComponents();
+    RegisterPhotoboothComponents();
 }
 
 }  // namespace salon
