@@ -5,7 +5,7 @@
 # styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), once
 # decorated from the decorations box (docs/decorate_customer.jsonl), and once for
 # each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
-# down in the last frame). Last, every customer seated with --customer, put side by side with
+# down in the last frame), and the photo booth with a photo out. Last, every customer seated with --customer, put side by side with
 # ImageMagick's montage (Debian's imagemagick).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,6 +22,11 @@ docs="$root/docs"
   --screenshot "$docs/table_cut_and_wash.png"
 "${run[@]}" --frames 380 --script "$docs/table_styling.jsonl" --screenshot "$docs/table_styling.png"
 "${run[@]}" --frames 343 --script "$docs/table_paint.jsonl" --screenshot "$docs/table_paint.png"
+# The photo it takes goes to a folder thrown away afterwards, not the user's pictures.
+photos="$(mktemp -d)"
+XDG_PICTURES_DIR="$photos" "${run[@]}" --frames 520 --script "$docs/table_photo_booth.jsonl" \
+  --screenshot "$docs/table_photo_booth.png"
+rm -rf "$photos"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"
