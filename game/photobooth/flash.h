@@ -21,7 +21,8 @@ class Flash : public engine::Component {
     static constexpr float kPause = 1.0f;
     /// The dimming's opacity; it comes in and goes at one unit of opacity a second.
     static constexpr float kDimAlpha = 0.5f;
-    /// Depth of the dimming quad: behind the printed photo, over the rest of the salon.
+    /// Depth asked for the dimming quad. The quad covers everything whatever its depth, so
+    /// the printed photo is laid over it again (PhotoOverDimming).
     static constexpr float kDimDepth = -65.1f;
 
     /// Hold the white flash.

@@ -63,8 +63,8 @@ void PhotoOverDimming::ReleasePicture() {
 }
 
 void PhotoOverDimming::OnDestroy() {
+    // The camera is an object of the scene and goes with it.
     ReleasePicture();
-    if (_camera) engine::Destroy(_camera->gameObject());
 }
 
 void PhotoOverDimming::Reflect(engine::Archive& a) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -60,12 +61,22 @@ TEST_F(PhotoAlbumTest, PhotosTakenAtOnceKeepTheirOwnFilesInTheOrderTaken) {
 }
 
 TEST_F(PhotoAlbumTest, AFolderThatCannotBeMadeIsLoggedAndNothingIsSaved) {
-    // A file where the folder should go: unwritable even for a test run as root, which a
-    // read-only folder is not.
+    // A file where the folder should go: unwritable even for a test run as root.
     std::ofstream(pictures / "Strand Salon") << "not a folder";
     LogCapture log;
     EXPECT_FALSE(PhotoAlbum::SavePhoto(2, 1, twoPixels));
     EXPECT_TRUE(log.Contains("photo not saved", LogLevel::Error));
+}
+
+TEST_F(PhotoAlbumTest, AReadOnlyFolderIsLoggedAndNothingIsSaved) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    std::filesystem::create_directories(PhotoAlbum::Folder());
+    std::filesystem::permissions(PhotoAlbum::Folder(), std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+    LogCapture log;
+    EXPECT_FALSE(PhotoAlbum::SavePhoto(2, 1, twoPixels));
+    EXPECT_TRUE(log.Contains("photo not saved", LogLevel::Error));
+    std::filesystem::permissions(PhotoAlbum::Folder(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace

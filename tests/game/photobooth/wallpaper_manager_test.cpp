@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,11 @@
 #include "engine/platform/engine_components.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/png_file.h"
 #include "engine/render/texture_2d.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/shared_game_state.h"
+#include "support/temp_folder.h"
 
 namespace salon {
 namespace {
@@ -110,6 +113,25 @@ TEST_F(WallpaperManagerTest, ATapWhileRollingDownStartsTheNextChangeAtOnce) {
     Step(2 * kRollFrames);
     EXPECT_EQ(background(), "PhotoBoothBg3");
     EXPECT_TRUE(Shows(3));
+}
+
+TEST_F(WallpaperManagerTest, AnAlbumPictureTakesThePicturesPlaceUntilTheNextTap) {
+    const engine::test::TempFolder folder("album");
+    const std::filesystem::path file = folder / "chosen.png";
+    ASSERT_TRUE(
+        engine::png_file::Write(file, 3, 2, std::vector<engine::Color32>(6, {0, 0, 255, 255})));
+    manager->DidSelectPhoto(file.string());
+    for (int i = 0; i < 4 * kRollFrames && !manager->photoRollTexture; ++i) Step();
+    Step(2 * kRollFrames);
+    EXPECT_EQ(manager->wallpaperState, kPhotoRoll);
+    ASSERT_NE(manager->photoRollTexture, nullptr);
+    EXPECT_EQ(manager->wallpaperMaterial->mainTexture, manager->photoRollTexture);
+    EXPECT_EQ(manager->photoRollTexture->width(), 3);
+
+    ChangeAndSettle();
+    EXPECT_EQ(manager->wallpaperState, kNormal);
+    EXPECT_EQ(manager->photoRollTexture, nullptr);
+    EXPECT_TRUE(Shows(2));
 }
 
 }  // namespace
