@@ -1,6 +1,6 @@
 // A photo in the real salon: a flick to the photo page, a tap on the camera, the white
-// flash, the printed photo sliding out with the customer on it, a touch sending it away,
-// and the photo in the pictures folder.
+// flash, the printed photo sliding out, bright while the salon dims behind it, a touch
+// sending it away, and the photo in the pictures folder.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,8 @@
 #include "engine/anim/animation.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/render_module.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/texture_2d.h"
 #include "game/photobooth/flash.h"
 #include "game/photobooth/photo_booth_photo.h"
 #include "game/salon/touch_handler.h"
@@ -66,6 +68,14 @@ class SalonPhotoBooth : public e2e::SalonSession {
         return !drawn.empty() && drawn.back().color.r == 1.0f && drawn.back().color.a == 1.0f;
     }
 
+    /// Brightness (the sum of the channels) of the screen at a world point.
+    int BrightnessAt(glm::vec3 world) const {
+        const auto screen = engine::Screenshot::CaptureScreen();
+        const glm::vec2 at = Screen(world);
+        const engine::Color32 c = screen->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r + c.g + c.b;
+    }
+
     engine::RenderModule* render = nullptr;
 };
 
@@ -77,6 +87,9 @@ TEST_F(SalonPhotoBooth, ATapOnTheCameraTakesAPhotoThatSlidesOutAndATouchSendsItA
 
     engine::GameObject* camera = engine::GameObject::Find("Camera");
     ASSERT_NE(camera, nullptr);
+    const float pageX = table->positions[ToolsTable::kPhotoPage];
+    const glm::vec3 mirror{pageX - 3.0f, 2.4f, -2.5f}, printBorder{pageX, 1.36f, 1.25f};
+    const int mirrorLit = BrightnessAt(mirror);
     Tap(Screen(camera->transform()->position() + glm::vec3(0.0f, 0.1f, 0.0f)));
     ASSERT_NE(camera->GetComponent<Flash>(), nullptr) << "the camera took the tap";
     EXPECT_TRUE(
@@ -88,8 +101,10 @@ TEST_F(SalonPhotoBooth, ATapOnTheCameraTakesAPhotoThatSlidesOutAndATouchSendsItA
     EXPECT_TRUE(print->GetComponent<engine::Animation>()->IsPlaying("photo_slide"));
     EXPECT_EQ(engine::test::SavedPhotos(), 1);
     Step(120);  // slid out, and past the time in which a move away is cut short
+    EXPECT_LT(BrightnessAt(mirror), mirrorLit * 2 / 3) << "the salon dimmed";
+    EXPECT_GT(BrightnessAt(printBorder), 3 * 235) << "the print's white border not";
 
-    Tap(Screen({table->positions[ToolsTable::kPhotoPage] + 1.0f, 2.5f, 0.0f}));
+    Tap(Screen({pageX + 1.0f, 2.5f, 0.0f}));
     ASSERT_TRUE(StepUntil(
         [&] { return !print->GetComponent<PhotoBoothPhoto>() && !camera->GetComponent<Flash>(); }));
     EXPECT_TRUE(print->GetComponent<engine::Animation>()->IsPlaying("photo_idle"));
