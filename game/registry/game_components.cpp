@@ -1,5 +1,7 @@
 #include "game/registry/game_components.h"
 
+#include "game/localization/localization_components.h"
+#include "game/parental/parental_components.h"
 #include "game/photobooth/photobooth_components.h"
 #include "game/salon/salon_components.h"
 #include "game/screens/screens_components.h"
@@ -11,6 +13,8 @@ void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
     RegisterScreensComponents();
+    RegisterLocalizationComponents();
+    RegisterParentalComponents();
     RegisterPhotoboothComponents();
 }
 

@@ -17,9 +17,11 @@
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "intro_scene.h"
+#include "language_button.h"
 #include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
+#include "parental_gate_assets.h"
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
+    assetgen::WriteLanguageButton(out);
+    assetgen::WriteParentalGateAssets(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }
