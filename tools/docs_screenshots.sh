@@ -8,6 +8,7 @@
 # down in the last frame). Last, every customer seated with --customer, put side by side with
 # ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten past ten, and at
 # half past nine at night for the street by night (with the radio on, docs/radio_on.jsonl).
+# The photo booth is shown with a photo out.
 set -euo pipefail
 export STRAND_CLOCK_TIME=10:10
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,6 +28,11 @@ docs="$root/docs"
 "${run[@]}" --frames 420 --screenshot "$docs/salon_street_by_day.png"
 STRAND_CLOCK_TIME=21:30 "${run[@]}" --frames 420 --script "$docs/radio_on.jsonl" \
   --screenshot "$docs/salon_street_by_night.png"
+# The photo it takes goes to a folder thrown away afterwards, not the user's pictures.
+photos="$(mktemp -d)"
+XDG_PICTURES_DIR="$photos" "${run[@]}" --frames 520 --script "$docs/table_photo_booth.jsonl" \
+  --screenshot "$docs/table_photo_booth.png"
+rm -rf "$photos"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"

@@ -2,6 +2,7 @@
 
 #include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
+#include "game/photobooth/photobooth_components.h"
 #include "game/salon/salon_components.h"
 #include "game/scenehelpers/scenehelpers_components.h"
 #include "game/screens/screens_components.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterLocalizationComponents();
     RegisterParentalComponents();
     RegisterSurroundingsComponents();
+    RegisterPhotoboothComponents();
 }
 
 }  // namespace salon

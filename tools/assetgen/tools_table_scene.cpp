@@ -11,6 +11,7 @@
 #include "game/core/active_tool.h"
 #include "materials.h"
 #include "mesh_shapes.h"
+#include "photo_booth_scene.h"
 #include "salon_backdrop.h"
 #include "solid_shapes.h"
 #include "tool_paint_cans.h"
@@ -312,16 +313,11 @@ SceneNode DecorationsPage(AssetWriter& out, Ids& ids) {
     return page;
 }
 
-// The camera button of the photo booth comes later; its model already stands there, and a
-// touch on it drags the table as a touch on the counter does.
-SceneNode PhotoBoothPage(const std::string& shadow) {
+SceneNode PhotoBoothPage(AssetWriter& out, Ids& ids, const std::string& shadow) {
     SceneNode page = PlainPage("PhotoBoothPage", kPhotoPageX);
-    SceneNode camera("Camera", {0.0f, kTableTop, kToolRowZ});
-    camera.prefab = "Tools/Camera";
-    camera.scale = glm::vec3(kToolScale);
-    camera.tag = "ToolsTable";
-    camera.Add(ToolShadow(shadow));
-    page.Add(std::move(camera));
+    for (SceneNode& node :
+         BuildPhotoBooth(out, {kTableTop, kToolRowZ, kToolScale, shadow}, ids.next))
+        page.Add(std::move(node));
     return page;
 }
 
@@ -421,7 +417,7 @@ SceneNode BuildToolsTable(AssetWriter& out, SceneNode& cameraHolder, int cameraH
     table.Add(std::move(selected));
     table.Add(DecorationsPage(out, ids));
     table.Add(PaintPage(ids, shadow));
-    table.Add(PhotoBoothPage(shadow));
+    table.Add(PhotoBoothPage(out, ids, shadow));
     table.Add(ToolsPage("CutAndWashPage", kCutAndWashPageX, kComb, kCutAndWashTools,
                         static_cast<int>(std::size(kCutAndWashTools)), ids, shadow));
     table.Add(ToolsPage("StylingPage", kStylingPageX, kCurl, kStylingTools,

@@ -1,0 +1,25 @@
+#pragma once
+// The user's photo album: every photo the game takes becomes a new PNG file in the folder
+// "Strand Salon" of the user's pictures folder. Names carry the UTC time to the millisecond
+// and a sequence number ("2026-12-25_04-44-26.123_001.png"), so they sort by time and a
+// second photo within the same millisecond gets a name of its own.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+class PhotoAlbum {
+  public:
+    /// "Strand Salon" in $XDG_PICTURES_DIR, else in ~/Pictures (in the data folder without a
+    /// home). Not created here.
+    static std::filesystem::path Folder();
+    /// Writes bottom-up `pixels` as a new PNG in Folder(), making the folder when missing,
+    /// through the atomic file writer. The file written, or nothing with an error in the log.
+    static std::optional<std::filesystem::path> SavePhoto(int width, int height,
+                                                          const std::vector<Color32>& pixels);
+};
+
+}  // namespace engine
