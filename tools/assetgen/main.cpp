@@ -23,6 +23,7 @@
 #include "salon_scene.h"
 #include "shampoo_foam.h"
 #include "shower_water.h"
+#include "start_screen_scene.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         assetgen::WriteCharacterVoice(look, out);
     }
     assetgen::WriteSalonScene(out);
+    assetgen::WriteStartScreenScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteBlowdryEffects(out);
