@@ -34,23 +34,24 @@ const Letter* Find(char c) {
     static const Letter t{
         0.8f,
         {Run({0.28f, 1.5f}, {0.28f, 0.32f}), Arc({0.58f, 0.32f}, {0.3f, 0.3f}, 180.0f, 300.0f),
-         Run({0.0f, 1.0f}, {0.62f, 1.0f})}};
+         Run({0.04f, 1.0f}, {0.56f, 1.0f})}};
     static const Letter r{
         0.85f,
         {Run({0.15f, 1.0f}, {0.15f, 0.0f}), Arc({0.6f, 0.52f}, {0.45f, 0.45f}, 180.0f, 70.0f)}};
     static const Letter a{
-        1.2f, {Arc({0.48f, 0.5f}, {0.44f, 0.5f}, 0.0f, 360.0f), Run({0.92f, 1.0f}, {0.92f, 0.0f})}};
+        1.25f,
+        {Arc({0.5f, 0.5f}, {0.48f, 0.52f}, 0.0f, 360.0f), Run({0.98f, 1.0f}, {0.98f, 0.0f})}};
     static const Letter n{
-        1.1f,
-        {Run({0.15f, 1.0f}, {0.15f, 0.0f}), Arc({0.5f, 0.55f}, {0.35f, 0.42f}, 180.0f, 0.0f),
-         Run({0.85f, 0.55f}, {0.85f, 0.0f})}};
+        1.12f,
+        {Run({0.15f, 1.0f}, {0.15f, 0.0f}), Arc({0.55f, 0.52f}, {0.4f, 0.46f}, 180.0f, 0.0f),
+         Run({0.95f, 0.52f}, {0.95f, 0.0f})}};
     static const Letter d{
-        1.2f,
-        {Arc({0.48f, 0.5f}, {0.44f, 0.5f}, 0.0f, 360.0f), Run({0.92f, 1.62f}, {0.92f, 0.0f})}};
+        1.25f,
+        {Arc({0.5f, 0.5f}, {0.48f, 0.52f}, 0.0f, 360.0f), Run({0.98f, 1.62f}, {0.98f, 0.0f})}};
     static const Letter l{
         0.62f,
         {Run({0.2f, 1.62f}, {0.2f, 0.28f}), Arc({0.47f, 0.28f}, {0.27f, 0.28f}, 180.0f, 300.0f)}};
-    static const Letter o{1.1f, {Arc({0.5f, 0.5f}, {0.46f, 0.5f}, 0.0f, 360.0f)}};
+    static const Letter o{1.1f, {Arc({0.52f, 0.5f}, {0.5f, 0.52f}, 0.0f, 360.0f)}};
     switch (c) {
         case 'S':
             return &S;
@@ -73,7 +74,7 @@ const Letter* Find(char c) {
     }
 }
 
-constexpr float kLetterGap = 0.16f;
+constexpr float kLetterGap = 0.24f;
 
 }  // namespace
 

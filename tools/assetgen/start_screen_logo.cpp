@@ -5,6 +5,7 @@
 
 #include "bubble_letters.h"
 #include "clip_writer.h"
+#include "materials.h"
 #include "mesh_shapes.h"
 #include "shading.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr const char* kFolder = "StartScreen/";
 constexpr int kTextureWidth = 1024;
-constexpr float kPen = 0.25f;       // half the stroke width, title units
-constexpr float kWhiteRim = 0.14f;  // around the stroke
-constexpr float kPlumRim = 0.08f;   // around the white
+constexpr float kPen = 0.22f;       // half the stroke width, title units
+constexpr float kWhiteRim = 0.12f;  // around the stroke
+constexpr float kPlumRim = 0.07f;   // around the white
 constexpr float kMargin = 0.5f;     // clear border of the texture, title units
 const glm::vec2 kShadowOffset{0.09f, -0.16f};
 
@@ -96,6 +97,40 @@ float WriteLogoTexture(AssetWriter& out) {
     return span.x / span.y;
 }
 
+// Four-pointed sparkles round the title, each twinkling at its own pace.
+void AddSparkles(AssetWriter& out, SceneNode& logo, float width) {
+    struct Sparkle {
+        glm::vec2 at;  // in logo widths from its centre
+        float size;
+        glm::vec3 colour;
+    };
+    const Sparkle sparkles[] = {
+        {{-0.52f, 0.22f}, 0.32f, Rgb(255, 222, 90)}, {{0.53f, 0.3f}, 0.26f, Rgb(255, 140, 190)},
+        {{-0.47f, -0.2f}, 0.2f, Rgb(120, 214, 255)}, {{0.5f, -0.16f}, 0.34f, Rgb(255, 222, 90)},
+        {{0.05f, 0.36f}, 0.18f, Rgb(190, 150, 255)}, {{-0.22f, -0.33f}, 0.16f, Rgb(255, 140, 190)}};
+    int i = 0;
+    for (const Sparkle& s : sparkles) {
+        const float length = 1.3f + 0.35f * i;
+        const std::string clip = WriteClip(
+            out, kFolder, "sparkle" + std::to_string(i + 1), length, "loop",
+            {Curve("localScale.x", {{0.0f, 1.0f}, {0.5f * length, 0.45f}, {length, 1.0f}}),
+             Curve("localScale.y", {{0.0f, 1.0f}, {0.5f * length, 0.45f}, {length, 1.0f}}),
+             Curve("localEulerAngles.z", {{0.0f, 0.0f}, {length, 90.0f}})});
+        const std::string name = "Sparkle" + std::to_string(i + 1);
+        MeshData star = Polygon(glm::vec3(0.0f), StarOutline(1.4f * s.size, 0.45f * s.size, 4),
+                                Unshaded(s.colour));
+        star.Append(Polygon({0.0f, 0.0f, 0.005f}, StarOutline(0.55f * s.size, 0.2f * s.size, 4),
+                            Unshaded(Rgb(255, 255, 255))));
+        SceneNode sparkle(name, glm::vec3(s.at * width, 0.05f));
+        sparkle.Mesh(WriteMeshAsset(out, std::string(kFolder) + "Meshes/" + name, star),
+                     kOpaqueMaterial);
+        sparkle.Component("Animation",
+                          {{"clip", clip}, {"clips", {clip}}, {"playAutomatically", true}});
+        logo.Add(std::move(sparkle));
+        ++i;
+    }
+}
+
 }  // namespace
 
 SceneNode BuildStartScreenLogo(AssetWriter& out, glm::vec3 at, float width) {
@@ -130,6 +165,7 @@ SceneNode BuildStartScreenLogo(AssetWriter& out, glm::vec3 at, float width) {
     art.Mesh(mesh, material);
     art.Component("Animation", {{"clip", bob}, {"clips", {bob}}, {"playAutomatically", true}});
     logo.Add(std::move(art));
+    AddSparkles(out, logo, width);
     return logo;
 }
 

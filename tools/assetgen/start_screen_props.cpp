@@ -43,8 +43,8 @@ MeshData RoundButtonMesh(float radius, const glm::vec3& colour,
     m.Append(PlasticPart(Tube(ring, std::vector<float>(ring.size(), 0.09f * radius), 12, true),
                          Rgb(255, 206, 74), kRim));
     Surface glyph = Slab(Rounded(icon, 0.06f * radius, true), 0.1f * radius);
-    m.Append(PlasticPart(glyph.Transform(Placement({0.0f, 0.0f, 0.5f * depth})), Rgb(255, 255, 255),
-                         kRim));
+    m.Append(Finished(glyph.Transform(Placement({0.0f, 0.0f, 0.5f * depth})),
+                      Unshaded(Rgb(255, 255, 255)), RimOf(colour), kRim));
     return m;
 }
 

@@ -85,20 +85,18 @@ SceneNode Backdrop(AssetWriter& out) {
         glm::vec3 c = glm::mix(Rgb(255, 236, 224), Rgb(255, 248, 238),
                                std::clamp((p.y - kFloorY) / 8.0f, 0.0f, 1.0f));
         c = glm::mix(c, Rgb(255, 214, 222), 0.35f * stripe);
-        if (p.y < kFloorY + 0.7f) c = Rgb(255, 186, 160);
         return ToColor32(c);
     };
     const float left = -10.0f, right = 24.0f, top = 8.5f;
     MeshData wall = GridPanel({0.5f * (left + right), 0.5f * (kFloorY + top), kWallZ},
                               {right - left, 0, 0}, {0, top - kFloorY, 0}, 136, 20, wallpaper);
-    wall.Append(GridPanel({0.5f * (left + right), kFloorY + 0.72f, kWallZ + 0.01f},
-                          {right - left, 0, 0}, {0, 0.07f, 0}, 1, 1, Solid(Rgb(255, 255, 250))));
+
     MeshData floor;
     for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x)
         for (int z = 0; z < 12; ++z) {
-            const glm::vec3 c = (x + z) % 2 == 0 ? Rgb(255, 246, 236) : Rgb(196, 232, 226);
+            const glm::vec3 c = (x + z) % 2 == 0 ? Rgb(255, 248, 240) : Rgb(255, 204, 214);
             floor.Append(GridPanel({x + 0.5f, kFloorY, kWallZ + z + 0.5f}, {1, 0, 0}, {0, 0, -1}, 1,
-                                   1, Solid(c)));
+                                   1, Unshaded(c)));
         }
     wall.Append(floor);
 
@@ -108,14 +106,23 @@ SceneNode Backdrop(AssetWriter& out) {
         const float a0 = 360.0f / 16 * i, a1 = a0 + 360.0f / 32;
         wall.Append(FlatEllipse(sun, {7.5f, 7.5f}, Unshaded(Rgb(255, 244, 200)), a0, a1, 4));
     }
-    wall.Append(FlatEllipse(sun + glm::vec3(0, 0, 0.01f), {2.2f, 2.2f},
-                            Unshaded(Rgb(255, 238, 170)), 0.0f, 360.0f, 48));
+    wall.Append(FlatEllipse(
+        sun + glm::vec3(0, 0, 0.01f), {2.2f, 2.2f}, Unshaded(Rgb(255, 238, 170)), 0.0f, 360.0f,
+        48));  // A peach skirting with a white rail, in front of the sun's rays.
+    wall.Append(GridPanel({0.5f * (left + right), kFloorY + 0.35f, kWallZ + 0.05f},
+                          {right - left, 0, 0}, {0, 0.7f, 0}, 1, 1, Unshaded(Rgb(255, 190, 166))));
+    wall.Append(GridPanel({0.5f * (left + right), kFloorY + 0.72f, kWallZ + 0.06f},
+                          {right - left, 0, 0}, {0, 0.08f, 0}, 1, 1, Unshaded(Rgb(255, 255, 250))));
 
     // A pastel board behind the photos, edged with scallops.
-    const glm::vec3 board(kCharacterStop.x, 2.25f, kWallZ + 0.02f);
-    wall.Append(RoundedRect(board, {10.8f, 6.4f}, 0.5f, Solid(Rgb(214, 236, 255))));
+    const glm::vec3 board(kCharacterStop.x, 2.3f, kWallZ + 0.02f);
+    const Paint sky = [board](const glm::vec3& p, const glm::vec3&) {
+        return ToColor32(glm::mix(Rgb(200, 230, 255), Rgb(236, 248, 255),
+                                  std::clamp((p.y - board.y) / 6.0f + 0.5f, 0.0f, 1.0f)));
+    };
+    wall.Append(RoundedRect(board, {10.8f, 6.0f}, 0.5f, sky));
     for (int i = 0; i < 27; ++i)
-        for (float y : {-3.2f, 3.2f})
+        for (float y : {-3.0f, 3.0f})
             wall.Append(FlatEllipse(board + glm::vec3(-5.2f + 0.4f * i, y, -0.005f), {0.22f, 0.22f},
                                     Solid(Rgb(255, 255, 255)), 0.0f, 360.0f, 16));
 
@@ -236,7 +243,7 @@ void WriteStartScreenScene(AssetWriter& out) {
     objects.push_back(std::move(play));
 
     objects.push_back(PhotoWall(out));
-    SceneNode back = BuildBackButton(out, {kCharacterStop.x, -0.95f, 0.4f});
+    SceneNode back = BuildBackButton(out, {kCharacterStop.x, -0.8f, 0.4f});
     back.ComponentOnceRegistered(
         "BackButton", {{"startScreenController", Ref(kControllerId, "StartScreenController")}});
     objects.push_back(std::move(back));

@@ -9,7 +9,7 @@ namespace assetgen {
 
 /// Where the rig stands at each stop; the flights move it between them.
 inline constexpr glm::vec3 kTitleStop{0.0f, 2.2f, 8.0f};
-inline constexpr glm::vec3 kCharacterStop{14.0f, 2.2f, 8.0f};
+inline constexpr glm::vec3 kCharacterStop{14.0f, 2.0f, 8.0f};
 
 /// The start screen's 2D layer: the home button in its two sizes. Further buttons of this
 /// screen are added here.
