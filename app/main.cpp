@@ -9,7 +9,7 @@
 
 namespace {
 // The scene a plain start (and --headless without --scene) opens.
-constexpr const char* kDefaultScene = "Salon";
+constexpr const char* kDefaultScene = "Intro";
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 # and a name that is no customer is refused with the usage exit code.
 # cmake -DPROGRAM=... -DOUT=... -P customer_option.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/run_game.cmake)
-run_game(${OUT} --frames 2 --customer leo --dump-state ${OUT})
+run_game(${OUT} --scene Salon --frames 2 --customer leo --dump-state ${OUT})
 file(READ ${OUT} dump)
 string(FIND "${dump}" "\"Leo\"" found)
 if(found EQUAL -1)

@@ -609,6 +609,8 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         holder = nullptr;  // these leave with the scene
         table_ = nullptr;
         touchHandler_ = nullptr;
+        // A back key still held would lead the new salon home before its ways home are gone.
+        input->InjectKeyUp(SDLK_ESCAPE);
         if (Chance() < 0.5f) {
             ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
         } else {
@@ -628,6 +630,11 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     }
 
     void FindSalonParts() {
+        // The child plays in the salon: its ways home (the home button, the back key) have a
+        // test of their own, salon_home_test.cpp.
+        for (const char* wayHome : {"HomeCanvas", "Navigation"})
+            if (auto* way = Find<engine::Transform>(wayHome))
+                engine::DestroyImmediate(way->gameObject());
         holder = Find<CharacterHolder>("SetupScene");
         table_ = Find<ToolsTable>("ToolsTable");
         touchHandler_ = Find<TouchHandler>("TouchHandler");

@@ -16,6 +16,8 @@
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
+#include "intro_scene.h"
+#include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
 #include "particle_effects.h"
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     }
     assetgen::WriteSalonScene(out);
     assetgen::WriteStartScreenScene(out);
+    assetgen::WriteLoaderScene(out);
+    assetgen::WriteIntroScene(out);
     assetgen::WriteParticleEffects(out);
     assetgen::WriteHeatAndSprayEffects(out);
     assetgen::WriteBlowdryEffects(out);

@@ -9,8 +9,8 @@ void WriteSharedMaterials(AssetWriter& out) {
     out.Json(std::string(kTransparentMaterial) + ".mat",
              {{"shader", "Unlit/Transparent"}, {"color", white}, {"renderQueue", 3000}}, 2);
     // The scene fades draw their full-screen quad with a copy of this.
-    out.Json("Materials/TransitionMaterial.mat",
-             {{"shader", "Unlit/Transparent"}, {"color", white}, {"renderQueue", 4000}}, 2);
+    out.Json("Materials/TransitionMaterial.mat", {{"shader", "Unlit/Overlay"}, {"color", white}},
+             2);
 }
 
 }  // namespace assetgen

@@ -9,6 +9,7 @@
 #include "heat_and_spray_effects.h"
 #include "peeking_cat.h"
 #include "salon_backdrop.h"
+#include "salon_navigation.h"
 #include "salon_surroundings.h"
 #include "scene_node.h"
 #include "tools_table_scene.h"
@@ -17,6 +18,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kCameraHolderId = 1;
+constexpr int kNavigationFirstId = 950;
 constexpr int kToolAreaLayer = 10;
 constexpr const char* kTrailMaterial = "Materials/ScissorsTrail";
 
@@ -158,6 +160,8 @@ void WriteSalonScene(AssetWriter& out) {
     objects.push_back(BuildPeekingCat(out));
     objects.push_back(std::move(toolsTable));
     objects.push_back(BuildToolInHandPicture());
+    for (SceneNode& node : BuildSalonNavigation(out, kNavigationFirstId))
+        objects.push_back(std::move(node));
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());

@@ -1,5 +1,7 @@
 #include "ui_nodes.h"
 
+#include <cmath>
+
 namespace assetgen {
 namespace {
 
@@ -44,7 +46,10 @@ SceneNode UiText(const std::string& name, const UiPlace& place, const std::strin
     SceneNode node = UiRect(name, place);
     node.Component(
         "Text",
-        {{"text", text}, {"fontSize", fontSize}, {"alignment", alignment}, {"color", Rgba(color)}});
+        {{"text", text},
+         {"fontSize", static_cast<int>(std::lround(fontSize))},  // the engine reads whole pixels
+         {"alignment", alignment},
+         {"color", Rgba(color)}});
     return node;
 }
 

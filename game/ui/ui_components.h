@@ -1,0 +1,8 @@
+#pragma once
+
+namespace salon {
+
+/// Registers the button components for scene files.
+void RegisterUiComponents();
+
+}  // namespace salon
