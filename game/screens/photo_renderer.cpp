@@ -16,6 +16,7 @@
 #include "game/salon/character_holder.h"
 #include "game/salon/save_hair.h"
 #include "game/screens/character_photo.h"
+#include "game/screens/fade_in_start_scene.h"
 
 namespace salon {
 
@@ -82,6 +83,8 @@ std::shared_ptr<engine::RenderTexture> PhotoRenderer::GetRenderTexture() const {
 
 void PhotoRenderer::UncoverStartScreen() {
     if (engine::GameObject* cover = engine::GameObject::Find("CoverPlane")) cover->SetActive(false);
+    // The white cover fades away from here.
+    if (auto* fade = GetComponent<FadeInStartScene>()) fade->keepFlash = false;
     SetFrameColliders(true);
     SharedGameState::Instance().didShowStartScreen = true;
 }

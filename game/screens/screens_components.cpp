@@ -1,19 +1,22 @@
 #include "game/screens/screens_components.h"
 
 #include "engine/core/component_registry.h"
-#include "game/screens/character_photo.h"
-#include "game/screens/photo_renderer.h"
 #include "game/audio/ambient_music.h"
 #include "game/screens/android_back_button.h"
 #include "game/screens/auto_change_state.h"
 #include "game/screens/auto_fade.h"
+#include "game/screens/back_button.h"
+#include "game/screens/character_photo.h"
 #include "game/screens/fade_in_start_scene.h"
 #include "game/screens/fullscreen_overlay.h"
 #include "game/screens/home_btn.h"
 #include "game/screens/home_button.h"
 #include "game/screens/intro_player.h"
 #include "game/screens/load_scene_button.h"
+#include "game/screens/photo_renderer.h"
+#include "game/screens/play_button.h"
 #include "game/screens/scene_loader.h"
+#include "game/screens/start_screen_controller.h"
 #include "game/ui/ui_components.h"
 
 namespace salon {
@@ -34,6 +37,9 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<AutoChangeState>();
     ComponentRegistry::Register<AmbientMusic>();
     RegisterUiComponents();
+    ComponentRegistry::Register<StartScreenController>();
+    ComponentRegistry::Register<PlayButton>();
+    ComponentRegistry::Register<BackButton>();
 }
 
 }  // namespace salon

@@ -14,6 +14,7 @@
 #include "game/core/shared_game_state.h"
 #include "game/salon/character_holder.h"
 #include "game/screens/character_photo.h"
+#include "photo_frame_builder.h"
 
 namespace salon::testing {
 namespace {
@@ -46,17 +47,7 @@ class PhotoRendererTest : public OnGeneratedAssets<> {
     }
 
     engine::GameObject* AddFrame(const CustomerEntry& customer) {
-        engine::GameObject* frame =
-            engine::GameObject::Create("Frame" + std::string(customer.model));
-        frame->AddComponent<engine::BoxCollider>();
-        engine::GameObject* picture = engine::GameObject::Create("Picture");
-        picture->transform()->SetParent(frame->transform(), false);
-        picture->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-            std::make_shared<engine::Material>());
-        auto* photo = frame->AddComponent<CharacterPhoto>();
-        photo->photo = picture;
-        photo->model = customer.model;
-        photo->haircut = customer.haircut;
+        engine::GameObject* frame = MakePhotoFrame(customer);
         renderer->photoFrames.emplace_back(frame);
         return frame;
     }
@@ -66,10 +57,6 @@ class PhotoRendererTest : public OnGeneratedAssets<> {
     }
     static bool ColliderOn(engine::GameObject* frame) {
         return frame->GetComponent<engine::BoxCollider>()->enabled();
-    }
-    static std::shared_ptr<engine::Texture> PictureOf(engine::GameObject* frame) {
-        auto* photo = frame->GetComponent<CharacterPhoto>();
-        return photo->photo->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture;
     }
     // Customers standing on the render node, those about to go left out.
     int CustomersInScene() const {
