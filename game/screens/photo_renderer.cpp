@@ -22,6 +22,8 @@ namespace salon {
 
 namespace {
 constexpr const char* kSelectClip = "select";
+// The frame's own answer to the tap, when it has one.
+constexpr const char* kChosenClip = "photo_chosen";
 
 void SetCollider(engine::GameObject* frame, bool enabled) {
     if (!frame) return;
@@ -167,6 +169,8 @@ void PhotoRenderer::InitCharacter(const CharacterPhoto& p) {
 void PhotoRenderer::AnimatePhoto(engine::GameObject* photo) {
     for (const auto& record : characterPhotos) {
         if (!record || record->gameObject() != photo) continue;
+        auto* frame = photo->GetComponent<engine::Animation>();
+        if (frame && frame->GetState(kChosenClip)) frame->Play(kChosenClip);
         StartRoutine(InitCharacterAndAnimatePhoto(record));
         return;
     }

@@ -19,6 +19,7 @@ const glm::vec3 kFrameSize{2.05f, 2.4f, 0.12f};
 constexpr float kPictureSize = 1.75f;
 constexpr float kPictureLift = 0.16f;  // the picture sits high; the bottom margin is wider
 constexpr const char* kPulseClip = "button_pulse";
+constexpr const char* kPhotoChosenClip = "photo_chosen";
 constexpr const char* kPhotoMaterial = "StartScreen/Materials/Photo";
 constexpr const char* kPictureMesh = "StartScreen/Meshes/Picture";
 
@@ -160,6 +161,11 @@ void WriteStartScreenProps(AssetWriter& out) {
               {Curve("localScale.x", {{0.0f, 1.12f}, {0.08f, 1.2f}, {0.2f, 0.94f}, {0.35f, 1.0f}}),
                Curve("localScale.y", {{0.0f, 1.12f}, {0.08f, 0.86f}, {0.2f, 1.08f}, {0.35f, 1.0f}}),
                Curve("localScale.z", {{0.0f, 1.12f}, {0.35f, 1.0f}})});
+    // The chosen photo jumps towards the child and stays a little bigger.
+    const ClipKeys jump = {
+        {0.0f, 1.0f}, {0.12f, 1.2f}, {0.28f, 1.06f}, {0.42f, 1.14f}, {0.55f, 1.12f}};
+    WriteClip(out, kFolder, kPhotoChosenClip, 0.55f, "once",
+              {Curve("localScale.x", jump), Curve("localScale.y", jump)});
     WriteClip(out, kFolder, kPulseClip, 1.6f, "loop",
               UniformScale({{0.0f, 1.0f}, {0.8f, 1.05f}, {1.6f, 1.0f}}));
     out.Json(std::string(kPhotoMaterial) + ".mat",
@@ -198,6 +204,8 @@ SceneNode BuildPhotoFrame(AssetWriter& out, int index, glm::vec3 at, int picture
                               FrameMesh(style)),
                kOpaqueMaterial);
     frame.Box(glm::vec3(0.0f), kFrameSize + glm::vec3(0.0f, 0.0f, 0.2f));
+    const std::string chosen = std::string(kFolder) + "Animations/" + kPhotoChosenClip;
+    frame.Component("Animation", {{"clips", {chosen}}, {"playAutomatically", false}});
 
     SceneNode picture("Picture");
     picture.id = pictureId;

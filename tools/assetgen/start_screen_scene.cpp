@@ -176,7 +176,7 @@ SceneNode PhotoRendering() {
     renderer.Component("PhotoRenderer", {{"photoFrames", frames},
                                          {"renderCamera", Ref(kRenderCameraId, "Camera")},
                                          {"renderNode", Ref(kRenderNodeId)}});
-    renderer.ComponentOnceRegistered("FadeInStartScene", {{"keepFlash", true}});
+    renderer.Component("FadeInStartScene", {{"keepFlash", true}});
     return renderer;
 }
 
@@ -203,12 +203,11 @@ SceneNode RenderStage() {
 SceneNode Controller() {
     SceneNode controller("StartScreenController");
     controller.id = kControllerId;
-    controller.ComponentOnceRegistered("StartScreenController",
-                                       {{"playButton", Ref(kPlayButtonId)},
-                                        {"homeButtonLow", Ref(kHomeLowId)},
-                                        {"homeButtonHigh", Ref(kHomeHighId)},
-                                        {"camerGroup", Ref(kRigId)},
-                                        {"renderCharacters", Ref(kRendererId)}});
+    controller.Component("StartScreenController", {{"playButton", Ref(kPlayButtonId)},
+                                                   {"homeButtonLow", Ref(kHomeLowId)},
+                                                   {"homeButtonHigh", Ref(kHomeHighId)},
+                                                   {"camerGroup", Ref(kRigId)},
+                                                   {"renderCharacters", Ref(kRendererId)}});
     return controller;
 }
 
@@ -239,13 +238,13 @@ void WriteStartScreenScene(AssetWriter& out) {
 
     SceneNode play = BuildPlayButton(out, {kTitleStop.x, 0.45f, 0.6f});
     play.id = kPlayButtonId;
-    play.ComponentOnceRegistered("PlayButton", nlohmann::json::object());
+    play.Component("PlayButton", nlohmann::json::object());
     objects.push_back(std::move(play));
 
     objects.push_back(PhotoWall(out));
     SceneNode back = BuildBackButton(out, {kCharacterStop.x, -0.8f, 0.4f});
-    back.ComponentOnceRegistered(
-        "BackButton", {{"startScreenController", Ref(kControllerId, "StartScreenController")}});
+    back.Component("BackButton",
+                   {{"startScreenController", Ref(kControllerId, "StartScreenController")}});
     objects.push_back(std::move(back));
 
     objects.push_back(PhotoRendering());
