@@ -1,6 +1,7 @@
 // The real start screen on the generated assets, drawn offscreen: the photos are rendered and
 // the cover lifts, the play button flies the camera to the wall, a tap on a photo chooses that
-// customer, and two seconds later the fade takes the child into the salon with them seated.
+// customer, two seconds later the fade takes the child into the salon with them seated, and
+// home from there opens at the wall again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,7 +91,7 @@ class StartScreenSession : public ::testing::Test {
     PhotoRenderer* renderer = nullptr;
 };
 
-TEST_F(StartScreenSession, PhotosRenderThenPlayFliesToThemAndAChosenCustomerSitsInTheSalon) {
+TEST_F(StartScreenSession, ACustomerChosenOnTheWallSitsInTheSalonAndHomeLeadsBackToTheWall) {
     const auto* cover = renderer->GetComponent<FadeInStartScene>();
     ASSERT_NE(cover, nullptr);
     engine::GameObject* coverPlane = Find("CoverPlane");
@@ -143,6 +144,26 @@ TEST_F(StartScreenSession, PhotosRenderThenPlayFliesToThemAndAChosenCustomerSits
     EXPECT_EQ(holder->character->name().rfind("Zuri", 0), 0u) << holder->character->name();
     EXPECT_GT(holder->hairCount, 0);
     EXPECT_EQ(SharedGameState::Instance().currentHaircut, "zuri1");
+
+    // Home again, the screen opens at the photos with the home button fully there, and the
+    // photos are taken on the textures of the first visit.
+    const int pooled = engine::RenderTexture::temporaryCount();
+    AutoFade::LoadLevel("StartScreen");
+    for (int i = 0; i < 240 && eng->scenes().activeScene().name() != "StartScreen"; ++i) Step();
+    ASSERT_EQ(eng->scenes().activeScene().name(), "StartScreen");
+    renderer = Find("RenderCharacters")->GetComponent<PhotoRenderer>();
+    controller = Find("StartScreenController")->GetComponent<StartScreenController>();
+    Step(static_cast<int>(2 * customers) + 1);
+    EXPECT_EQ(engine::RenderTexture::temporaryCount(), pooled);
+    for (const auto& frame : renderer->photoFrames) {
+        const glm::vec3 s =
+            engine::Camera::main()->WorldToViewportPoint(frame->transform()->position());
+        EXPECT_TRUE(s.x > 0.0f && s.x < 1.0f && s.y > 0.0f && s.y < 1.0f) << frame->name();
+    }
+    EXPECT_TRUE(controller->IsHomeButtonActive());
+    Step(static_cast<int>(StartScreenController::kListenDelay / kDt) + 1);
+    Tap(renderer->photoFrames[0]->transform()->position());
+    EXPECT_TRUE(controller->didSelectPhoto);
 }
 
 }  // namespace
