@@ -141,6 +141,39 @@ SceneNode Backdrop(AssetWriter& out) {
     return backdrop;
 }
 
+// Big salon tools on either side of the title, each swaying at its own pace.
+SceneNode TitleProps(AssetWriter& out) {
+    struct Prop {
+        const char* mesh;
+        glm::vec3 at;
+        float scale, degrees;
+    };
+    const Prop props[] = {{"Tools/Scissors/scissors", {-4.25f, 2.3f, 0.2f}, 4.0f, 16.0f},
+                          {"Tools/Comb/comb", {-4.3f, -0.6f, 0.3f}, 3.8f, -12.0f},
+                          {"Tools/BlowDryer/blowDryer", {4.35f, 2.3f, 0.2f}, 4.0f, -12.0f},
+                          {"Tools/Shampoo/shampoo", {4.3f, -0.9f, 0.3f}, 3.9f, 8.0f}};
+    SceneNode group("TitleProps");
+    int i = 0;
+    for (const Prop& p : props) {
+        const float length = 2.6f + 0.45f * i;
+        const std::string name = "TitleProp" + std::to_string(++i);
+        const std::string sway =
+            WriteClip(out, kFolder, name + "_sway", length, "loop",
+                      {Curve("localEulerAngles.z", {{0.0f, p.degrees},
+                                                    {0.25f * length, p.degrees + 4.0f},
+                                                    {0.75f * length, p.degrees - 4.0f},
+                                                    {length, p.degrees}})});
+        SceneNode prop(name, p.at);
+        prop.scale = glm::vec3(p.scale);
+        prop.euler.z = p.degrees;
+        prop.Mesh(p.mesh, kOpaqueMaterial);
+        prop.Component("Animation",
+                       {{"clip", sway}, {"clips", {sway}}, {"playAutomatically", true}});
+        group.Add(std::move(prop));
+    }
+    return group;
+}
+
 std::string VoiceOf(std::string_view model) {
     std::string name(model);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -234,6 +267,7 @@ void WriteStartScreenScene(AssetWriter& out) {
     std::vector<SceneNode> objects;
     objects.push_back(CameraRig(out));
     objects.push_back(Backdrop(out));
+    objects.push_back(TitleProps(out));
     objects.push_back(BuildStartScreenLogo(out, {kTitleStop.x, 3.75f, 0.0f}, 6.6f));
 
     SceneNode play = BuildPlayButton(out, {kTitleStop.x, 0.45f, 0.6f});
