@@ -5,7 +5,8 @@
 # styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), once
 # decorated from the decorations box (docs/decorate_customer.jsonl), and once for
 # each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
-# down in the last frame). Last, every customer seated with --customer, put side by side with
+# down in the last frame). Then the start screen's title and, after the play button
+# (docs/start_play.jsonl), its wall of photos. Last, every customer seated with --customer, put side by side with
 # ImageMagick's montage (Debian's imagemagick).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,6 +23,10 @@ docs="$root/docs"
   --screenshot "$docs/table_cut_and_wash.png"
 "${run[@]}" --frames 380 --script "$docs/table_styling.jsonl" --screenshot "$docs/table_styling.png"
 "${run[@]}" --frames 343 --script "$docs/table_paint.jsonl" --screenshot "$docs/table_paint.png"
+
+start=("$game" --headless --scene StartScreen --seed 1 --fixed-dt 0.0166667)
+"${start[@]}" --frames 100 --screenshot "$docs/start_title.png"
+"${start[@]}" --frames 220 --script "$docs/start_play.jsonl" --screenshot "$docs/start_photos.png"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"
