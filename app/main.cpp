@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "game/core/customer_choice.h"
+#include "game/localization/localization_manager.h"
 #include "game/registry/game_components.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
                      options->customer.c_str(), salon::CustomerNames().c_str());
         return engine::Application::kExitUsage;
     }
+    if (!options->lang.empty()) salon::LocalizationManager::UseLanguageForThisRun(options->lang);
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;
     app.onSetup = [](engine::Engine& engine) {

@@ -1,7 +1,8 @@
 // Strands per millisecond for redrawing a head of 4,000 strands (the curve sampled into the
 // ribbon and its vertices, and the vertices alone), each beside a memcpy of the same vertex
-// bytes timed in the same iterations; for the copies of the merged mesh's three arrays into
-// the mesh; and for building the merged mesh.
+// bytes timed in the same iterations: once on a plain head, once on the real salon's customer
+// thickened to 4,000 head strands, whose ribbons are trimmed to the hair atlas's locks; for the
+// copies of the merged mesh's three arrays into the mesh; and for building the merged mesh.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -11,15 +12,12 @@
 #include "engine/render/mesh.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair.h"
+#include "salon_customer.h"
 #include "strand_clock.h"
 
 namespace {
 
 constexpr int kStrands = 4000;
-
-std::vector<salon::Hair*> Strands(const CustomerHead& head) {
-    return {head.holder->hairs.begin(), head.holder->hairs.end()};
-}
 
 // The vertex bytes a redraw writes, copied into the same array from a snapshot of it.
 void CopySameVertexBytes(salon::VertexArray& vertices, const salon::VertexArray& snapshot) {
@@ -28,12 +26,11 @@ void CopySameVertexBytes(salon::VertexArray& vertices, const salon::VertexArray&
 }
 
 template <typename Redraw>
-void RedrawEveryStrand(benchmark::State& state, Redraw&& redraw) {
-    CustomerHead head(kStrands);
-    const std::vector<salon::Hair*> strands = Strands(head);
-    salon::VertexArray& vertices = *head.holder->vertices;
+void RedrawEveryStrand(benchmark::State& state, salon::CharacterHolder& holder, Redraw&& redraw) {
+    const std::vector<salon::Hair*> strands(holder.hairs.begin(), holder.hairs.end());
+    salon::VertexArray& vertices = *holder.vertices;
     const salon::VertexArray snapshot = vertices;
-    StrandClock clock(state, kStrands);
+    StrandClock clock(state, static_cast<int>(strands.size()));
     for (auto _ : state) {
         clock.Time([&] {
             for (salon::Hair* hair : strands) redraw(*hair);
@@ -43,17 +40,47 @@ void RedrawEveryStrand(benchmark::State& state, Redraw&& redraw) {
     }
 }
 
+template <typename Redraw>
+void RedrawPlainHead(benchmark::State& state, Redraw&& redraw) {
+    CustomerHead head(kStrands);
+    RedrawEveryStrand(state, *head.holder, redraw);
+}
+
+template <typename Redraw>
+void RedrawSalonCustomer(benchmark::State& state, Redraw&& redraw) {
+    SalonCustomer customer(kStrands);
+    if (!customer.ok()) return state.SkipWithError("the built assets are missing");
+    RedrawEveryStrand(state, *customer.holder, redraw);
+}
+
+void UpdatePositions(salon::Hair& hair) {
+    hair.UpdatePositions();
+}
+void UpdateRibbon(salon::Hair& hair) {
+    hair.customLineRenderer->UpdateMesh();
+}
+
 // What every tool does to a strand it changed: the curve sampled into the ribbon's points, then
 // the ribbon's vertices.
 void BM_StrandRedraw(benchmark::State& state) {
-    RedrawEveryStrand(state, [](salon::Hair& hair) { hair.UpdatePositions(); });
+    RedrawPlainHead(state, UpdatePositions);
 }
 BENCHMARK(BM_StrandRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RibbonVertices(benchmark::State& state) {
-    RedrawEveryStrand(state, [](salon::Hair& hair) { hair.customLineRenderer->UpdateMesh(); });
+    RedrawPlainHead(state, UpdateRibbon);
 }
 BENCHMARK(BM_RibbonVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StrandRedrawSalonCustomer(benchmark::State& state) {
+    RedrawSalonCustomer(state, UpdatePositions);
+}
+BENCHMARK(BM_StrandRedrawSalonCustomer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RibbonVerticesSalonCustomer(benchmark::State& state) {
+    RedrawSalonCustomer(state, UpdateRibbon);
+}
+BENCHMARK(BM_RibbonVerticesSalonCustomer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The CPU side of a touch frame's hand-over: positions, colours and texture coordinates copied
 // into the mesh (the upload to the GPU happens when it is drawn).

@@ -145,6 +145,12 @@ const Option kOptions[] = {
          cl.customer = v;
          return IsPlainName(v);
      }},
+    {"--lang", "zh|en", "zh or en",
+     "speak Chinese or English for this run (the saved choice stays)",
+     [](CommandLine& cl, std::string_view v) {
+         cl.lang = v;
+         return v == "zh" || v == "en";
+     }},
     {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
      [](CommandLine& cl, std::string_view v) {
          cl.assets = v;

@@ -38,6 +38,9 @@ struct CommandLine {
     /// Customer to seat in the salon (letters, digits, _ and -); the game checks the name.
     /// Empty = the game's default.
     std::string customer;
+    /// Language of the game's texts for this run, "zh" or "en"; the saved choice stays as it
+    /// was. Empty = the saved choice.
+    std::string lang;
     /// Assets root; empty = Application::DefaultAssetsRoot().
     std::string assets;
     /// Seed of the random generator; none = a new one each run (logged).

@@ -9,7 +9,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/gui_markup.h"
 #include "engine/render/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 
@@ -25,6 +28,8 @@ struct Gui::Layer {
 namespace {
 
 constexpr float kButtonRounding = 6.0f;
+// The system font is baked once at this size and scaled for every text size.
+constexpr float kTextFontPixels = 64.0f;
 
 ImU32 Tinted(ImVec4 c, Color tint) {
     return ImGui::ColorConvertFloat4ToU32(
@@ -87,6 +92,7 @@ void Gui::BeginFrame() {
     // ImGui refuses a zero step.
     io.DeltaTime = std::max(engine_.time().deltaTime(), 1e-4f);
     FeedPointer();
+    if (textFontDirty_) RebuildTextFont();
     if (renderer_) renderer_->NewFrame();
     ImGui::NewFrame();
 
@@ -215,6 +221,82 @@ void Gui::LabelNow(const GuiRect& rect, std::string_view text) {
                         nullptr, std::max(rect.width, 1.0f));
 }
 
+void Gui::RebuildTextFont() {
+    textFontDirty_ = false;
+    textFontBuilt_ = true;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    atlas.Clear();
+    atlas.AddFontDefault();
+    int face = 0;
+    const std::filesystem::path file = Font::SystemFile(face);
+    textFont_ = nullptr;
+    if (!file.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(atlas.GetGlyphRangesDefault());
+        for (char32_t c : textGlyphs_)
+            if (c <= 0xFFFF) builder.AddChar(static_cast<ImWchar>(c));
+        ImVector<ImWchar> ranges;
+        builder.BuildRanges(&ranges);
+        textGlyphRanges_.assign(ranges.begin(), ranges.end());
+        ImFontConfig config;
+        config.FontNo = face;
+        config.OversampleH = 1;
+        textFont_ = atlas.AddFontFromFileTTF(file.c_str(), kTextFontPixels, &config,
+                                             textGlyphRanges_.data());
+    }
+    atlas.Build();
+    if (renderer_) renderer_->FontAtlasChanged();
+}
+
+void Gui::TextNow(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style) {
+    bool newGlyphs = !textFontBuilt_;
+    for (std::size_t i = 0; i < markup.size();) {
+        const char32_t c = DecodeUtf8(markup, i);
+        if (c < 0x80) continue;
+        auto at = std::lower_bound(textGlyphs_.begin(), textGlyphs_.end(), c);
+        if (at != textGlyphs_.end() && *at == c) continue;
+        textGlyphs_.insert(at, c);
+        newGlyphs = true;
+    }
+    if (newGlyphs) {
+        textFontDirty_ = true;
+        return;
+    }
+    ImFont* font = textFont_ ? textFont_ : ImGui::GetFont();
+    const ImVec4 base = ImGui::GetStyle().Colors[ImGuiCol_Text];
+    std::vector<std::vector<GuiTextRun>> lines(1);
+    for (GuiTextRun& run : ParseColorMarkup(markup, Color{base.x, base.y, base.z, base.w})) {
+        std::size_t start = 0;
+        for (std::size_t nl = run.text.find('\n');; nl = run.text.find('\n', start)) {
+            const std::string piece = run.text.substr(start, nl - start);
+            if (!piece.empty()) lines.back().push_back({piece, run.color});
+            if (nl == std::string::npos) break;
+            lines.emplace_back();
+            start = nl + 1;
+        }
+    }
+    auto width = [&](const std::string& text) {
+        return font->CalcTextSizeA(style.fontSize, FLT_MAX, 0.0f, text.c_str()).x;
+    };
+    const float left = rect.x + style.padding, top = rect.y + style.padding;
+    const float innerWidth = rect.width - 2.0f * style.padding;
+    const float innerHeight = rect.height - 2.0f * style.padding;
+    const float blockHeight = style.fontSize * static_cast<float>(lines.size());
+    float y = style.centred ? top + (innerHeight - blockHeight) * 0.5f : top;
+    ImDrawList& list = LayerList();
+    for (const auto& line : lines) {
+        float lineWidth = 0.0f;
+        for (const GuiTextRun& run : line) lineWidth += width(run.text);
+        float x = style.centred ? left + (innerWidth - lineWidth) * 0.5f : left;
+        for (const GuiTextRun& run : line) {
+            const ImVec4 c(run.color.r, run.color.g, run.color.b, run.color.a);
+            list.AddText(font, style.fontSize, ImVec2(x, y), Tinted(c, color_), run.text.c_str());
+            x += width(run.text);
+        }
+        y += style.fontSize;
+    }
+}
+
 void Gui::DrawTextureNow(const GuiRect& rect, const Texture* texture) {
     if (!texture) {
         LayerList().AddRectFilled(ImVec2(rect.x, rect.y),
@@ -274,6 +356,10 @@ bool Gui::Button(const GuiRect& rect, std::string_view label) {
 
 void Gui::Label(const GuiRect& rect, std::string_view text) {
     if (Gui* gui = Current(); gui && gui->inFrame_) gui->LabelNow(rect, text);
+}
+
+void Gui::Text(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style) {
+    if (Gui* gui = Current(); gui && gui->inFrame_) gui->TextNow(rect, markup, style);
 }
 
 void Gui::DrawTexture(const GuiRect& rect, const Texture* texture) {

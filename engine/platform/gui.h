@@ -37,6 +37,7 @@
 struct ImDrawCmd;
 struct ImDrawData;
 struct ImDrawList;
+struct ImFont;
 struct ImGuiContext;
 
 namespace engine {
@@ -52,6 +53,16 @@ struct GuiRect {
     }
 };
 
+/// How Gui::Text lays out its text.
+struct GuiTextStyle {
+    /// Pixel height of a line (the GUI font scaled).
+    float fontSize = 13.0f;
+    /// Inner margin on every side of the rectangle, pixels.
+    float padding = 0.0f;
+    /// Each line centred across, the block centred up and down; else from the upper left.
+    bool centred = false;
+};
+
 /// Draws ImGui's draw data (the OpenGL backend in the application, a recorder in tests).
 class GuiRenderer {
   public:
@@ -61,6 +72,8 @@ class GuiRenderer {
     /// Runs the draw commands in order; a command with a user callback other than ImGui's
     /// reset-state marker is called, as ImGui's backends do.
     virtual void Draw(ImDrawData& data) = 0;
+    /// The font atlas was built again (Gui::Text met new glyphs); its texture must follow.
+    virtual void FontAtlasChanged() {}
     /// Called from within Draw for each Gui::DrawTexture, in its place.
     virtual void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) = 0;
 };
@@ -87,6 +100,12 @@ class Gui final : public EngineModule {
     static bool Button(const GuiRect& rect, std::string_view label);
     /// Text from the rect's upper left, wrapped at its width.
     static void Label(const GuiRect& rect, std::string_view text);
+    /// Text with colour markup (gui_markup.h) in the rect, laid out by the style: lines break
+    /// at '\n' only, runs outside a colour tag take the current text colour. It is drawn in
+    /// the system font (Chinese and English), whose glyphs are baked at the start of the GUI
+    /// phase after a text first asks for them: a text with new characters shows from the
+    /// next frame on.
+    static void Text(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style);
     /// The texture stretched over the rect, tinted by the colour; null draws the colour alone
     /// (full-screen flashes). The texture must be held by a shared_ptr (as loaded textures
     /// are); it is kept alive until drawn.
@@ -139,10 +158,13 @@ class Gui final : public EngineModule {
     void EndFrame();
     void FeedPointer();
     void DrawOverlayWindow();
+    /// The default font, then the system font with every glyph a text asked for.
+    void RebuildTextFont();
     ImDrawList& LayerList();
     bool Covered(float x, float y) const;
     bool ButtonNow(const GuiRect& rect, std::string_view label);
     void LabelNow(const GuiRect& rect, std::string_view text);
+    void TextNow(const GuiRect& rect, std::string_view markup, const GuiTextStyle& style);
     void DrawTextureNow(const GuiRect& rect, const Texture* texture);
     static void RunTextureDraw(const ImDrawList* list, const ImDrawCmd* command);
 
@@ -171,6 +193,11 @@ class Gui final : public EngineModule {
     bool inFrame_ = false;
     bool overlayVisible_ = false;
     bool warnedTexture_ = false;
+    ImFont* textFont_ = nullptr;
+    std::vector<char32_t> textGlyphs_;             // sorted
+    std::vector<unsigned short> textGlyphRanges_;  // ImWchar pairs, alive for the atlas
+    bool textFontBuilt_ = false;
+    bool textFontDirty_ = false;
 };
 
 }  // namespace engine

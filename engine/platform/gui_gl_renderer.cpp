@@ -40,7 +40,16 @@ GuiGlRenderer::~GuiGlRenderer() {
 }
 
 void GuiGlRenderer::NewFrame() {
-    if (ok_) ImGui_ImplOpenGL3_NewFrame();
+    if (!ok_) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    deviceObjectsMade_ = true;
+}
+
+void GuiGlRenderer::FontAtlasChanged() {
+    // Before the first frame the backend makes the texture from the atlas as it then is.
+    if (!ok_ || !deviceObjectsMade_) return;
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
 void GuiGlRenderer::Draw(ImDrawData& data) {

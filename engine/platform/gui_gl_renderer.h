@@ -22,6 +22,7 @@ class GuiGlRenderer final : public GuiRenderer {
     bool ok() const { return ok_; }
     void NewFrame() override;
     void Draw(ImDrawData& data) override;
+    void FontAtlasChanged() override;
     void DrawTexture(const Texture& texture, const GuiRect& rect, Color tint) override;
 
   private:
@@ -29,6 +30,7 @@ class GuiGlRenderer final : public GuiRenderer {
     std::shared_ptr<Mesh> quad_;
     std::shared_ptr<Material> material_;
     bool ok_;
+    bool deviceObjectsMade_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace {
 int g_lastState = 0;
 std::string g_channelOverride;
 
+}  // namespace
+
 std::string SystemLocale() {
     // The order in which the C library itself decides the language of messages.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -19,8 +21,6 @@ std::string SystemLocale() {
     }
     return {};
 }
-
-}  // namespace
 
 void PublisherService::ChangeState(int screenState) {
     g_lastState = screenState;

@@ -23,6 +23,10 @@ class PublisherService {
     static DensityClass DisplayDensityClass();
 };
 
+/// The locale the system's messages are in ("zh_CN.UTF-8"), from LC_ALL, LC_MESSAGES or LANG;
+/// empty when none is set.
+std::string SystemLocale();
+
 /// The channel a locale string such as "zh_CN.UTF-8" stands for.
 std::string ChannelForLocale(const std::string& locale);
 

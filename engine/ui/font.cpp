@@ -86,6 +86,12 @@ std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& file, int face
     return std::shared_ptr<Font>(new Font(std::move(face)));
 }
 
+std::filesystem::path Font::SystemFile(int& faceIndex) {
+    static const SystemFontFile file = FindSystemFontFile();
+    faceIndex = file.index;
+    return file.path;
+}
+
 std::shared_ptr<Font> Font::System() {
     static const std::shared_ptr<Font> font = [] {
         SystemFontFile file = FindSystemFontFile();

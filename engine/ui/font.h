@@ -44,6 +44,8 @@ class Font {
     /// The system font for Chinese and English, found once per process; null with a warning
     /// when fontconfig finds none.
     static std::shared_ptr<Font> System();
+    /// The file System() reads and its face index there; empty when fontconfig finds none.
+    static std::filesystem::path SystemFile(int& faceIndex);
     /// Registers the font file loader with Resources.
     static void RegisterLoader();
 

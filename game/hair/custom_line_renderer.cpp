@@ -146,11 +146,9 @@ void CustomLineRenderer::UpdateMesh() {
     if (vertexCount < 2) return;
     BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
     _changedArrays |= engine::Mesh::kPositions;
-    // Built at the whole width: trimmed anew from there.
-    if (!_trim.empty() || !_lock.empty()) {
-        _trim.assign(static_cast<std::size_t>(vertexCount), LockSpan{});
-        Retrim();
-    }
+    // Built at the whole width: trimmed anew from there, without widening first. The texture
+    // coordinates still have the spans of _trim.
+    TrimToLock();
 }
 
 LockSpan CustomLineRenderer::TrimOf(int i) const {
@@ -164,15 +162,21 @@ void CustomLineRenderer::SetSpanUV(int i, LockSpan span) {
     pair[flipped ? 0 : 1].x = u0 + span.lo / 32.0f;
 }
 
+bool CustomLineRenderer::HasRibbonArrays() const {
+    const auto needed = static_cast<std::size_t>(indexOffset + 2 * vertexCount);
+    return vertexCount >= 2 && vertices && uv && vertices->size() >= needed && uv->size() >= needed;
+}
+
 void CustomLineRenderer::Retrim() {
-    const int n = vertexCount;
-    if ((_trim.empty() && _lock.empty()) || n < 2 || !vertices || !uv ||
-        vertices->size() < static_cast<std::size_t>(indexOffset + 2 * n) ||
-        uv->size() < static_cast<std::size_t>(indexOffset + 2 * n))
-        return;
+    WidenToWholeWidth();
+    TrimToLock();
+}
+
+void CustomLineRenderer::WidenToWholeWidth() {
+    if (_trim.empty() || !HasRibbonArrays()) return;
     glm::vec3* pairs = vertices->data() + indexOffset;
-    // Back to the whole width: the cell's left and right sides on each cross-section.
-    for (int i = 0; i < n; ++i) {
+    // The cell's left and right sides on each cross-section.
+    for (int i = 0; i < vertexCount; ++i) {
         const LockSpan s = TrimOf(i);
         glm::vec3& left = pairs[2 * i + (flipped ? 0 : 1)];
         glm::vec3& right = pairs[2 * i + (flipped ? 1 : 0)];
@@ -180,30 +184,43 @@ void CustomLineRenderer::Retrim() {
         left -= across * s.lo;
         right = left + across;
     }
+    _changedArrays |= engine::Mesh::kPositions;
+}
+
+void CustomLineRenderer::TrimToLock() {
+    if (!HasRibbonArrays()) return;
+    const int n = vertexCount;
+    if (_lock.empty() || static_cast<int>(_lock.size()) != n) {
+        _trim.clear();
+        return;
+    }
+    glm::vec3* pairs = vertices->data() + indexOffset;
+    const bool uvHasTrim = static_cast<int>(_trim.size()) == n;
+    if (!uvHasTrim) _trim.assign(static_cast<std::size_t>(n), LockSpan{});
+    bool uvChanged = !uvHasTrim;
     // A quad of the ribbon that is not flat enough to be a parallelogram maps the texture
     // differently once trimmed (its two triangles meet on another diagonal): its points keep
     // the whole width.
-    std::vector<LockSpan>& trim = _trim;
-    trim.assign(static_cast<std::size_t>(n), LockSpan{});
-    if (!_lock.empty()) {
-        for (int i = 0; i < n; ++i)
-            trim[static_cast<std::size_t>(i)] = _lock[static_cast<std::size_t>(i)];
-        for (int k = 0; k + 1 < n; ++k)
-            if (!FlatQuad(pairs + 2 * k))
-                trim[static_cast<std::size_t>(k)] = trim[static_cast<std::size_t>(k + 1)] =
-                    LockSpan{};
-    }
+    bool flatBefore = true;
     for (int i = 0; i < n; ++i) {
-        const LockSpan s = trim[static_cast<std::size_t>(i)];
+        const bool flatAfter = i + 1 == n || FlatQuad(pairs + 2 * i);
+        const LockSpan s =
+            flatBefore && flatAfter ? _lock[static_cast<std::size_t>(i)] : LockSpan{};
+        flatBefore = flatAfter;
         glm::vec3& left = pairs[2 * i + (flipped ? 0 : 1)];
         glm::vec3& right = pairs[2 * i + (flipped ? 1 : 0)];
         const glm::vec3 across = right - left;
         right = left + across * s.hi;
         left = left + across * s.lo;
-        if (!_lock.empty()) SetSpanUV(i, s);
+        // Most rebuilds keep every span: their texture coordinates need no new upload.
+        LockSpan& had = _trim[static_cast<std::size_t>(i)];
+        if (!uvHasTrim || had.lo != s.lo || had.hi != s.hi) {
+            SetSpanUV(i, s);
+            uvChanged = true;
+        }
+        had = s;
     }
-    if (_lock.empty()) trim.clear();
-    _changedArrays |= engine::Mesh::kPositions | (_lock.empty() ? 0u : engine::Mesh::kUV);
+    _changedArrays |= engine::Mesh::kPositions | (uvChanged ? engine::Mesh::kUV : 0u);
 }
 
 bool CustomLineRenderer::FlatQuad(const glm::vec3* quad) const {
@@ -213,11 +230,12 @@ bool CustomLineRenderer::FlatQuad(const glm::vec3* quad) const {
     const glm::vec2 farSide = glm::vec2(quad[2] - quad[3]);
     const glm::vec2 step = glm::vec2(quad[2] + quad[3] - quad[0] - quad[1]) * 0.5f;
     const glm::vec2 twist = farSide - nearSide;
-    const float det = nearSide.x * step.y - nearSide.y * step.x;
-    if (std::abs(det) < 1e-12f) return false;
-    const float across = (twist.x * step.y - twist.y * step.x) / det;
-    const float along = (nearSide.x * twist.y - nearSide.y * twist.x) / det;
-    return std::abs(across) <= kFlatAcross && std::abs(along) <= kFlatAlong;
+    const float det = std::abs(nearSide.x * step.y - nearSide.y * step.x);
+    if (det < 1e-12f) return false;
+    // The twist in those two directions is its cross products over det; compared unscaled.
+    const float across = twist.x * step.y - twist.y * step.x;
+    const float along = nearSide.x * twist.y - nearSide.y * twist.x;
+    return std::abs(across) <= kFlatAcross * det && std::abs(along) <= kFlatAlong * det;
 }
 
 void CustomLineRenderer::WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,

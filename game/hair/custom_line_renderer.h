@@ -88,6 +88,11 @@ class CustomLineRenderer : public engine::Component {
     /// Trims each vertex pair to its lock span (_lock) where the quads on both sides of it are
     /// flat, to the whole width elsewhere, and writes those spans' texture coordinates.
     void Retrim();
+    /// Back to the whole width from the spans the pairs have (_trim).
+    void WidenToWholeWidth();
+    /// Trims whole-width pairs (see Retrim).
+    void TrimToLock();
+    bool HasRibbonArrays() const;
     bool FlatQuad(const glm::vec3* quad) const;
     LockSpan TrimOf(int i) const;
     void SetSpanUV(int i, LockSpan span);

@@ -1,6 +1,9 @@
 #include "game/registry/game_components.h"
 
+#include "game/localization/localization_components.h"
+#include "game/parental/parental_components.h"
 #include "game/salon/salon_components.h"
+#include "game/scenehelpers/scenehelpers_components.h"
 #include "game/screens/screens_components.h"
 #include "game/table/table_components.h"
 
@@ -9,7 +12,10 @@ namespace salon {
 void RegisterGameComponents() {
     RegisterSalonComponents();
     RegisterTableComponents();
+    RegisterSceneHelpersComponents();
     RegisterScreensComponents();
+    RegisterLocalizationComponents();
+    RegisterParentalComponents();
 }
 
 }  // namespace salon

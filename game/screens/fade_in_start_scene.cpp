@@ -38,7 +38,7 @@ engine::Routine FadeInStartScene::Cover() {
     while (t < kFadeTime) {
         co_await engine::WaitForEndOfFrame();
         t += engine::Time::Current().deltaTime();
-        FullscreenQuad::DrawFullScreenQuad(white, std::clamp(kFadeTime - t, 0.0f, 1.0f));
+        FullscreenQuad::DrawFullScreenQuad(white, std::clamp(1.0f - t / kFadeTime, 0.0f, 1.0f));
         if (!didInitializeSound && t > kFadeTime * 0.5f) {
             didInitializeSound = true;
             initializeSound();

@@ -1,8 +1,8 @@
 #pragma once
-
+// Registers the components of the screens around the salon (start screen, choosing a
+// customer, scene changes) under their class names. Safe to call more than once.
 namespace salon {
 
-/// Registers the components of the screens and of the buttons they build on.
 void RegisterScreensComponents();
 
 }  // namespace salon

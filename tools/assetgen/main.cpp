@@ -7,6 +7,7 @@
 #include "accessory_sounds.h"
 #include "asset_writer.h"
 #include "blowdry_air.h"
+#include "character_carousel_scene.h"
 #include "character_voices.h"
 #include "customer_builder.h"
 #include "customers.h"
@@ -17,9 +18,11 @@
 #include "heat_and_spray_effects.h"
 #include "interface_sounds.h"
 #include "intro_scene.h"
+#include "language_button.h"
 #include "loader_scene.h"
 #include "materials.h"
 #include "music.h"
+#include "parental_gate_assets.h"
 #include "particle_effects.h"
 #include "photo_wallpapers.h"
 #include "salon_scene.h"
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     assetgen::WritePhotoWallpapers(out);
     assetgen::WriteAccessoryItems(out);
     assetgen::WriteToolModels(out);
+    assetgen::WriteLanguageButton(out);
+    assetgen::WriteParentalGateAssets(out);
+    assetgen::WriteCharacterCarouselScene(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

@@ -74,6 +74,7 @@ inline constexpr SoundClip kSoundClips[] = {
     {"Sounds/photobooth_background_action", kOneShot, 1.0f, "photo background rolls: swoosh"},
     {"Sounds/ui_button_pressed", kOneShot, 1.0f, "button: a soft pop"},
     {"Sounds/ui_startbutton_pressed", kOneShot, 1.0f, "play button: a happy rising run"},
+    {"Sounds/parental_gate_refused", kOneShot, 0.7f, "grown-up gate, wrong year: two soft bumps"},
     {"Sounds/button_select", kOneShot, 1.0f, "button: a higher pop"},
     {"Sounds/shower_action3_2", kOneShot, 1.0f, "shower put back: a clunk and drips"},
     {"Sounds/accessories/deco_take_1", kOneShot, 1.0f, "decoration picked: an upward plop"},

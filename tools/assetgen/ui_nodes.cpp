@@ -53,6 +53,15 @@ SceneNode UiText(const std::string& name, const UiPlace& place, const std::strin
     return node;
 }
 
+SceneNode UiFill(const std::string& name, const glm::vec4& color) {
+    SceneNode node(name);
+    node.Component("RectTransform", {{"anchorMin", Vec2({0.0f, 0.0f})},
+                                     {"anchorMax", Vec2({1.0f, 1.0f})},
+                                     {"sizeDelta", Vec2({0.0f, 0.0f})}});
+    node.Component("Image", {{"color", Rgba(color)}});
+    return node;
+}
+
 SceneNode UiButton(const std::string& name, const UiPlace& place, const std::string& texture) {
     SceneNode node = UiImage(name, place, texture);
     node.Component("Button", nlohmann::json::object());

@@ -26,6 +26,8 @@ SceneNode UiImage(const std::string& name, const UiPlace& place, const std::stri
 /// `alignment` is the engine's TextAnchor (4: middle centre).
 SceneNode UiText(const std::string& name, const UiPlace& place, const std::string& text,
                  float fontSize, const glm::vec4& color, int alignment = 4);
+/// A plain colour stretched over the whole of its parent (a dimming cover).
+SceneNode UiFill(const std::string& name, const glm::vec4& color);
 /// A picture that is also a button with a click event.
 SceneNode UiButton(const std::string& name, const UiPlace& place, const std::string& texture);
 

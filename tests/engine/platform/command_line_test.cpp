@@ -48,6 +48,8 @@ TEST(CommandLine, ReadsEveryValueOption) {
                      "Salon",
                      "--customer",
                      "Leo",
+                     "--lang",
+                     "en",
                      "--assets",
                      (dir / "assets").string(),
                      "--seed",
@@ -66,6 +68,7 @@ TEST(CommandLine, ReadsEveryValueOption) {
     EXPECT_EQ(cl->dumpState, (dir / "state.json").string());
     EXPECT_EQ(cl->scene, "Salon");
     EXPECT_EQ(cl->customer, "Leo");
+    EXPECT_EQ(cl->lang, "en");
     EXPECT_EQ(cl->assets, (dir / "assets").string());
     EXPECT_EQ(cl->seed, 42u);
     EXPECT_FLOAT_EQ(cl->fixedDt, 0.02f);
@@ -117,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"scene_path", {"--scene", "../secrets"}, "bad value for --scene"},
         BadArgs{"scene_empty", {"--scene="}, "bad value for --scene"},
         BadArgs{"customer_path", {"--customer", "Characters/Anton"}, "bad value for --customer"},
+        BadArgs{"lang_other", {"--lang", "fr"}, "bad value for --lang: 'fr' (expected zh or en)"},
+        BadArgs{"lang_upper", {"--lang=EN"}, "bad value for --lang: 'EN'"},
         BadArgs{"missing_script", {"--script", "/no/such/replay.jsonl"}, "--script: no file"},
         BadArgs{"script_folder", {"--script", "/"}, "--script: no file '/'"},
         BadArgs{"missing_assets", {"--assets", "/no/such/assets"}, "--assets: no folder"},
@@ -136,7 +141,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--headless", "--fullscreen", "--windowed", "--size WxH", "--frames N", "--script FILE",
           "--screenshot PATH", "--dump-state PATH", "--scene NAME", "--customer NAME",
-          "--assets DIR", "--seed N", "--fixed-dt S", "--help"})
+          "--lang zh|en", "--assets DIR", "--seed N", "--fixed-dt S", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

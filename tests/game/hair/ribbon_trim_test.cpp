@@ -126,4 +126,34 @@ TEST_F(RibbonTrimTest, PointsBesideASharpBendKeepTheWholeWidth) {
     EXPECT_NEAR(width(15), trimmed, 1e-5f) << "on the straight part after it";
 }
 
+TEST_F(RibbonTrimTest, ARebuildRewritesTextureCoordinatesOnlyWhereItsSpansChange) {
+    Hair* hair = MakeStrand();
+    CustomLineRenderer* ribbon = hair->customLineRenderer.get();
+    ribbon->index = 0;
+    ribbon->updateCurls();
+    const int n = ribbon->vertexCount;
+    auto lay = [&](bool bent) {
+        for (int i = 0; i < n; ++i)
+            ribbon->m_Points[i].position = !bent || i <= 9
+                                               ? glm::vec3(0.0f, 0.01f * i, 0.0f)
+                                               : glm::vec3(0.01f * (i - 9), 0.09f, 0.0f);
+        ribbon->UpdateMesh();
+        return ribbon->TakeChangedArrays();
+    };
+    // The cell fractions of point 9's two texture coordinates, lower first.
+    auto spanAt9 = [&] {
+        const auto& uv = *ribbon->uv;
+        const float a = uv[18].x * 32.0f, b = uv[19].x * 32.0f;
+        return LockSpan{std::min(a, b), std::max(a, b)};
+    };
+    lay(false);
+    EXPECT_EQ(lay(false), engine::Mesh::kPositions) << "the same spans: no new coordinates";
+    EXPECT_NE(lay(true) & engine::Mesh::kUV, 0u);
+    EXPECT_NEAR(spanAt9().lo, 0.0f, 1e-5f);
+    EXPECT_NEAR(spanAt9().hi, 1.0f, 1e-5f);
+    EXPECT_NE(lay(false) & engine::Mesh::kUV, 0u);
+    EXPECT_NEAR(spanAt9().lo, kFrame0.lo, 1e-5f);
+    EXPECT_NEAR(spanAt9().hi, kFrame0.hi, 1e-5f);
+}
+
 }  // namespace
