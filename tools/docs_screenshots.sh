@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots: headless, seeded runs of the salon playing the replays in
-# docs/. Once untouched, once after the scissors strokes of docs/cut_fringe.jsonl, once with the
+# Remakes the README's screenshots: headless, seeded runs playing the replays in docs/. The salon
+# once untouched, once after the scissors strokes of docs/cut_fringe.jsonl, once with the
 # scissors just picked from the tools table (docs/pick_scissors.jsonl), once for a customer
 # styled with the curler, a paint can and the shampoo (docs/style_customer.jsonl), once
-# decorated from the decorations box (docs/decorate_customer.jsonl), and once for
-# each table page that has tools, a tool at work (docs/table_*.jsonl; their finger is still
-# down in the last frame). Last, every customer seated with --customer, put side by side with
-# ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten past ten, and at
-# half past nine at night for the street by night (with the radio on, docs/radio_on.jsonl).
-# The photo booth is shown with a photo out.
+# decorated from the decorations box (docs/decorate_customer.jsonl), and once for each table
+# page that has tools, a tool at work (docs/table_*.jsonl; their finger is still down in the
+# last frame); the street by day and by night (with the radio on, docs/radio_on.jsonl); the
+# photo booth with a photo out. Then the start screen's title and, after the play button
+# (docs/start_play.jsonl), its wall of photos. Last, every customer seated with --customer, put
+# side by side with ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten
+# past ten, and at half past nine at night for the street by night.
 set -euo pipefail
 export STRAND_CLOCK_TIME=10:10
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,6 +34,10 @@ photos="$(mktemp -d)"
 XDG_PICTURES_DIR="$photos" "${run[@]}" --frames 520 --script "$docs/table_photo_booth.jsonl" \
   --screenshot "$docs/table_photo_booth.png"
 rm -rf "$photos"
+
+start=("$game" --headless --scene StartScreen --seed 1 --fixed-dt 0.0166667)
+"${start[@]}" --frames 100 --screenshot "$docs/start_title.png"
+"${start[@]}" --frames 220 --script "$docs/start_play.jsonl" --screenshot "$docs/start_photos.png"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"

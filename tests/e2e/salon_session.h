@@ -21,6 +21,7 @@
 #include "game/hair/hair.h"
 #include "game/registry/game_components.h"
 #include "game/salon/character_holder.h"
+#include "game_engine.h"
 
 namespace salon::e2e {
 
@@ -29,15 +30,7 @@ class SalonSession : public ::testing::Test {
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        SharedGameState::ResetForTests();
-        eng = std::make_unique<engine::Engine>();
-        engine::RegisterEngineComponents();
-        RegisterGameComponents();
-        engine::Resources::SetRoot(STRAND_ASSETS_DIR);
-        engine::Audio::Install(*eng, engine::AudioDeviceKind::Null);
-        input = &engine::Input::Install(*eng);
-        engine::Tween::Install(*eng);
-        engine::AnimationModule::Install(*eng);
+        eng = StartGameEngine(input);
         BeforeSalonLoads();
         ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
         Step(30);  // the router listens after 0.3 s

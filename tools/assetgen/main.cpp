@@ -28,6 +28,7 @@
 #include "salon_scene.h"
 #include "shampoo_foam.h"
 #include "shower_water.h"
+#include "start_screen_scene.h"
 #include "tool_models.h"
 #include "tool_sounds.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         assetgen::WriteCharacterVoice(look, out);
     }
     assetgen::WriteSalonScene(out);
+    assetgen::WriteStartScreenScene(out);
     assetgen::WriteLoaderScene(out);
     assetgen::WriteIntroScene(out);
     assetgen::WriteParticleEffects(out);

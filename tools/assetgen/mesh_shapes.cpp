@@ -198,4 +198,18 @@ MeshData GridPanel(const glm::vec3& centre, const glm::vec3& across, const glm::
     return m;
 }
 
+MeshData TexturedQuad(const glm::vec3& centre, const glm::vec2& size) {
+    MeshData m;
+    const engine::Color32 white{255, 255, 255, 255};
+    const glm::vec2 h = size * 0.5f;
+    m.AddVertex(centre + glm::vec3(-h.x, -h.y, 0.0f), white);
+    m.AddVertex(centre + glm::vec3(h.x, -h.y, 0.0f), white);
+    m.AddVertex(centre + glm::vec3(h.x, h.y, 0.0f), white);
+    m.AddVertex(centre + glm::vec3(-h.x, h.y, 0.0f), white);
+    m.uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    m.AddTriangle(0, 1, 2);
+    m.AddTriangle(0, 2, 3);
+    return m;
+}
+
 }  // namespace assetgen

@@ -38,4 +38,7 @@ MeshData RoundedRect(const glm::vec3& centre, const glm::vec2& size, float radiu
 MeshData GridPanel(const glm::vec3& centre, const glm::vec3& across, const glm::vec3& up,
                    int columns, int rows, const Paint& paint);
 
+/// A white quad facing +z with texture coordinates 0..1 across it, for pictures.
+MeshData TexturedQuad(const glm::vec3& centre, const glm::vec2& size);
+
 }  // namespace assetgen
