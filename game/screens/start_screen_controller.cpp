@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
@@ -25,6 +26,14 @@
 namespace salon {
 
 namespace {
+
+// The top element of the screen's panels under a point, if any: a panel over the wall (the
+// grown-ups' gate) covers the photos and the home button beneath it.
+engine::GameObject* UiUnder(glm::vec2 screenPoint) {
+    engine::EventSystem* ui = engine::EventSystem::current();
+    engine::Graphic* top = ui ? ui->RaycastTop(screenPoint) : nullptr;
+    return top ? top->gameObject() : nullptr;
+}
 constexpr float kFadeRate = 4.0f;  // of the home button's alpha per second
 constexpr int kSmallScreenWidth = 320;
 constexpr int kLargeScreenWidth = 768;
@@ -261,7 +270,7 @@ engine::Rect StartScreenController::RectTransformToRect(const engine::Image& ima
 engine::GameObject* StartScreenController::photoFrameForFingerPos(glm::vec2 fingerPos) const {
     engine::Camera* camera = engine::Camera::main();
     auto* renderer = renderCharacters ? renderCharacters->GetComponent<PhotoRenderer>() : nullptr;
-    if (!camera || !renderer) return nullptr;
+    if (!camera || !renderer || UiUnder(fingerPos)) return nullptr;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay({fingerPos, 0.0f}), hit)) return nullptr;
     engine::GameObject* hitObject = hit.collider ? hit.collider->gameObject() : nullptr;
@@ -272,7 +281,8 @@ engine::GameObject* StartScreenController::photoFrameForFingerPos(glm::vec2 fing
 
 void StartScreenController::OnFingerDown(int fingerIndex, glm::vec2 fingerPos) {
     if (!_listening) return;
-    if (IsHomeButtonShown() && IsHomeButtonActive() &&
+    engine::GameObject* ui = UiUnder(fingerPos);
+    if (IsHomeButtonShown() && IsHomeButtonActive() && (!ui || ui == homeButton->gameObject()) &&
         GetScreenRect(*homeButton).Contains(fingerPos)) {
         homeButtonDown = true;
         homeButtonDownFingerIndex = fingerIndex;

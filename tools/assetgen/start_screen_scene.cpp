@@ -6,6 +6,8 @@
 
 #include "clip_writer.h"
 #include "game/core/customer_choice.h"
+#include "grown_up_quit_button.h"
+#include "language_button.h"
 #include "materials.h"
 #include "mesh_shapes.h"
 #include "start_screen_logo.h"
@@ -259,6 +261,8 @@ SceneNode BuildStartScreenCanvas() {
     };
     canvas.Add(home("homeButtonHigh", kHomeButtonHigh, kHomeHighId));
     canvas.Add(home("homeButtonLow", kHomeButtonLow, kHomeLowId));
+    AddLanguageButton(canvas);
+    AddGrownUpQuitButton(canvas);
     return canvas;
 }
 

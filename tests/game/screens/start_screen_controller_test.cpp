@@ -13,8 +13,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "game/core/shared_game_state.h"
 #include "game/screens/auto_fade.h"
 #include "game/screens/character_photo.h"
@@ -156,6 +158,30 @@ TEST_F(StartScreenTest, OpensAtTheTitleWithThePlayButtonPressableAndNoHomeButton
 
     Tap(At(anton));  // the photos are off screen at the title
     EXPECT_FALSE(controller->didSelectPhoto);
+}
+
+TEST_F(StartScreenTest, APanelOverTheWallKeepsThePhotosAndTheHomeButtonFromTheFinger) {
+    engine::UiModule::Install(*eng);
+    Open();
+    FlyToPhotos();
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    canvas->AddComponent<engine::EventSystem>();
+    engine::GameObject* panel = engine::GameObject::Create("Gate");
+    panel->transform()->SetParent(canvas->transform(), false);
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    panel->AddComponent<engine::Image>();
+    Step();
+    Tap(At(mia));
+    Tap(HomeCentre());
+    EXPECT_FALSE(controller->didSelectPhoto);
+    EXPECT_FALSE(controller->isTransitioning);
+
+    panel->SetActive(false);
+    Tap(At(mia));
+    EXPECT_TRUE(controller->didSelectPhoto) << "uncovered again";
 }
 
 TEST_F(StartScreenTest, APhotoIsChosenOnlyByAFingerThatWentDownAndUpOnIt) {
