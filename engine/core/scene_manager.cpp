@@ -89,7 +89,10 @@ bool SceneManager::Swap(const std::string& name, const SceneBuilder& builder) {
     active_ = std::make_unique<Scene>(name);
     const bool built = builder(*active_);
     swapping_ = false;
-    if (!built) Log::Error("scene could not be built: " + name);
+    if (built)
+        Log::Info("scene " + name);
+    else
+        Log::Error("scene could not be built: " + name);
     return built;
 }
 

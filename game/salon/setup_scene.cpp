@@ -35,6 +35,8 @@ void SetupScene::Start() {
     if (model) {
         holder->SetupHair();
         if (!IgnoreHaircut) SaveHair::LoadHaircutIntoCharacterHolder(holder, state.currentHaircut);
+        engine::Log::Info("[SetupScene]: " + state.currentModel + " sits down with the haircut " +
+                          (IgnoreHaircut ? "of the model" : state.currentHaircut));
     }
     AddTouchHandler(holder);
 

@@ -1,0 +1,35 @@
+# The whole game through the real program, headless, driven by one replay from the intro: the
+# start screen, a customer chosen on the wall, the salon with her, a cut, a photo (a PNG in a
+# pictures folder of the test's own), home, and another customer. The log tells each step, in
+# order; the photo must be a picture with something drawn on it.
+# cmake -DPROGRAM=... -DCHECKER=... -DSCRIPT=... -DOUT=... -P whole_game.cmake
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(ENV{XDG_PICTURES_DIR} ${OUT})
+execute_process(COMMAND ${PROGRAM} --headless --seed 1 --fixed-dt 0.0166667 --frames 1700
+                        --script ${SCRIPT}
+                RESULT_VARIABLE run_result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT run_result EQUAL 0)
+  message(FATAL_ERROR "strandsalon exited with ${run_result}:\n${err}")
+endif()
+set(log "${out}${err}")
+set(from 0)
+foreach(step "scene Intro" "scene StartScreen" "scene Salon" "Mia sits down with the haircut mia1"
+             "photo saved to ${OUT}/Strand Salon/" "scene StartScreen" "scene Salon"
+             "Leo sits down with the haircut leo1")
+  string(SUBSTRING "${log}" ${from} -1 rest)
+  string(FIND "${rest}" "${step}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "after the steps before it, the log has no \"${step}\":\n${log}")
+  endif()
+  math(EXPR from "${from} + ${found} + 1")
+endforeach()
+file(GLOB photos "${OUT}/Strand Salon/*.png")
+list(LENGTH photos count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one photo in ${OUT}/Strand Salon, found ${count}")
+endif()
+execute_process(COMMAND ${CHECKER} ${photos} RESULT_VARIABLE check_result)
+if(NOT check_result EQUAL 0)
+  message(FATAL_ERROR "the photo ${photos} shows nothing drawn")
+endif()
