@@ -7,7 +7,8 @@
 # page that has tools, a tool at work (docs/table_*.jsonl; their finger is still down in the
 # last frame); the street by day and by night (with the radio on, docs/radio_on.jsonl); the
 # photo booth with a photo out. Then the start screen's title and, after the play button
-# (docs/start_play.jsonl), its wall of photos. Last, every customer seated with --customer, put
+# (docs/start_play.jsonl), its wall of photos, and the photo saved by the whole game's replay
+# (tests/app/whole_game.jsonl). Last, every customer seated with --customer, put
 # side by side with ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten
 # past ten, and at half past nine at night for the street by night.
 set -euo pipefail
@@ -38,6 +39,12 @@ rm -rf "$photos"
 start=("$game" --headless --scene StartScreen --seed 1 --fixed-dt 0.0166667)
 "${start[@]}" --frames 100 --screenshot "$docs/start_title.png"
 "${start[@]}" --frames 220 --script "$docs/start_play.jsonl" --screenshot "$docs/start_photos.png"
+# The whole game's replay up to the photo the customer sat for: the PNG the game saved.
+photos="$(mktemp -d)"
+XDG_PICTURES_DIR="$photos" "$game" --headless --seed 1 --fixed-dt 0.0166667 --frames 1100 \
+  --script "$root/tests/app/whole_game.jsonl"
+cp "$photos/Strand Salon/"*.png "$docs/finished_photo.png"
+rm -rf "$photos"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
 shots="$(mktemp -d)"

@@ -115,8 +115,11 @@ SceneNode BuildGameTipCanvas(AssetWriter& out, const std::string& hint) {
                               .size = {1.5f * kCardWidth, 1.5f * kCardHeight}},
                              kTipCardTexture);
     card.Component("GameTip", {{"animTime", 0.5}});
-    card.Add(UiText("Hint", {.size = {2.0f * kCardWidth - 150.0f, 2.0f * kCardHeight - 50.0f}},
-                    hint, 34.0f, {0.42f, 0.26f, 0.36f, 1.0f}));
+    SceneNode text =
+        UiText("Hint", {.size = {2.0f * kCardWidth - 150.0f, 2.0f * kCardHeight - 50.0f}}, hint,
+               34.0f, {0.42f, 0.26f, 0.36f, 1.0f});
+    text.Component("LocalizationText", {{"key", "game_tip_hint"}});
+    card.Add(std::move(text));
     SceneNode close = UiButton("CloseBtn",
                                {.anchor = {1.0f, 1.0f},
                                 .position = {-22.0f, -22.0f},
