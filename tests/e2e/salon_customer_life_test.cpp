@@ -14,6 +14,7 @@
 #include "game/characters/character_animation.h"
 #include "game/characters/follow_animation.h"
 #include "game/characters/rotation_animation.h"
+#include "hidden_gl_context.h"
 #include "tool_stroke_session.h"
 
 using namespace salon;
@@ -23,12 +24,6 @@ using salon::e2e::ToolStrokeSession;
 namespace {
 
 constexpr int kWidth = 320, kHeight = 200;
-
-engine::GlContext* SharedContext() {
-    static std::unique_ptr<engine::GlContext> context = engine::GlContext::Create(
-        {.width = kWidth, .height = kHeight, .title = "customer", .hidden = true, .vsync = false});
-    return context.get();
-}
 
 FollowAnimation* Follower(const CharacterHolder& holder, const std::string& part) {
     for (const auto& follower : holder.characterAnimation->animations)
@@ -41,7 +36,7 @@ FollowAnimation* Follower(const CharacterHolder& holder, const std::string& part
 class DrawnSalon : public SalonSession {
   protected:
     void SetUp() override {
-        engine::GlContext* gl = SharedContext();
+        engine::GlContext* gl = e2e::HiddenGlContext(kWidth, kHeight);
         if (!gl) GTEST_SKIP() << "no OpenGL context can be made here";
         SalonSession::SetUp();
         eng->screen().width = kWidth;

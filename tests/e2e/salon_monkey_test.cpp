@@ -40,6 +40,7 @@
 #include "game/tools/tool_cut.h"
 #include "game/tools/tool_grow.h"
 #include "game/tools/tool_razor.h"
+#include "hidden_gl_context.h"
 #include "salon_session.h"
 #include "scene_soundness.h"
 #include "support/temp_folder.h"
@@ -116,13 +117,6 @@ struct Wish {
 /// A tool on the hair; the spray counts by the kind of can it was filled from.
 using Use = std::pair<ActiveTool, bool>;
 
-/// Made on first use and kept for the test binary; small, since only the drawing matters.
-engine::GlContext* SharedContext() {
-    static std::unique_ptr<engine::GlContext> context = engine::GlContext::Create(
-        {.width = 160, .height = 100, .title = "monkey", .hidden = true, .vsync = false});
-    return context.get();
-}
-
 // 2.75 s: longer than a piece's fall, an effect's life and the burst of a popping bubble.
 constexpr int kQuietFrames = 165;
 // Of the strokes that land on the table, those after what the child wants next.
@@ -151,7 +145,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
     void SetUp() override {
         SalonSession::SetUp();
         if (GetParam().drawn) {
-            engine::GlContext* gl = SharedContext();
+            engine::GlContext* gl = e2e::HiddenGlContext(160, 100);
             if (!gl) GTEST_SKIP() << "no OpenGL context can be made here";
             eng->AddModule(std::make_unique<engine::RenderModule>(gl));
         }

@@ -14,6 +14,7 @@
 #include "game/photobooth/photo_booth_photo.h"
 #include "game/salon/touch_handler.h"
 #include "game/table/tools_table.h"
+#include "hidden_gl_context.h"
 #include "salon_session.h"
 #include "support/saved_photos.h"
 
@@ -23,16 +24,10 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 200;
 
-engine::GlContext* SharedContext() {
-    static std::unique_ptr<engine::GlContext> context = engine::GlContext::Create(
-        {.width = kWidth, .height = kHeight, .title = "photo", .hidden = true, .vsync = false});
-    return context.get();
-}
-
 class SalonPhotoBooth : public e2e::SalonSession {
   protected:
     void SetUp() override {
-        engine::GlContext* gl = SharedContext();
+        engine::GlContext* gl = e2e::HiddenGlContext(kWidth, kHeight);
         if (!gl) GTEST_SKIP() << "no OpenGL context can be made here";
         SalonSession::SetUp();
         eng->screen().width = kWidth;

@@ -29,15 +29,10 @@
 #include "game/screens/photo_renderer.h"
 #include "game/screens/start_screen_controller.h"
 #include "game_engine.h"
+#include "hidden_gl_context.h"
 
 namespace salon::e2e {
 namespace {
-
-engine::GlContext* SharedContext() {
-    static std::unique_ptr<engine::GlContext> context = engine::GlContext::Create(
-        {.width = 160, .height = 100, .title = "start screen", .hidden = true, .vsync = false});
-    return context.get();
-}
 
 class StartScreenSession : public ::testing::Test {
   protected:
@@ -45,7 +40,7 @@ class StartScreenSession : public ::testing::Test {
 
     void SetUp() override {
         eng = StartGameEngine(input);
-        engine::GlContext* gl = SharedContext();
+        engine::GlContext* gl = e2e::HiddenGlContext(160, 100);
         if (!gl) GTEST_SKIP() << "no OpenGL context can be made here";
         eng->AddModule(std::make_unique<engine::RenderModule>(gl));
         engine::Screen::Current().width = 1280;
