@@ -31,11 +31,13 @@ void Report(const char* what) {
     if (n > 0) (void)!::write(STDERR_FILENO, text, static_cast<std::size_t>(n));
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 void OnFatalSignal(int signal) {
     Report("crashed");
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 }  // namespace
 
