@@ -8,8 +8,13 @@ STRAND_WERROR ?=
 
 # `make fuzz` runs each fuzz target this many seconds (tools/run_fuzz.sh).
 FUZZ_SECONDS ?= 25
+# `make soak` plays the random child of tests/soak this many events from this seed, drawn
+# (DRAWN=1, slower) or not. A failure names the SEED and EVENTS that repeat it.
+EVENTS ?= 500000
+SEED ?= 1
+DRAWN ?= 0
 
-.PHONY: setup build run test bench asan fuzz format check-format clean
+.PHONY: setup build run test bench asan fuzz soak format check-format clean
 
 setup:
 	@tools/setup.sh
@@ -35,10 +40,22 @@ fuzz: setup
 	@cmake --build --preset fuzz -j $(JOBS)
 	@tools/run_fuzz.sh $(FUZZ_SECONDS)
 
+soak: build
+	STRAND_SOAK_EVENTS=$(EVENTS) STRAND_SOAK_SEED=$(SEED) STRAND_SOAK_DRAWN=$(DRAWN) \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  $(BUILD_DIR)/tests/soak_tests
+
 format: setup
 	@tools/check_format.sh --fix
 
-check-format: setup
+check-soak: build
+	STRAND_SOAK_EVENTS=$(EVENTS) STRAND_SOAK_SEED=$(SEED) STRAND_SOAK_DRAWN=$(DRAWN) \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  $(BUILD_DIR)/tests/soak_tests
+
+format: setup
 	@tools/check_format.sh
 
 clean:

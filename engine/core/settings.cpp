@@ -1,9 +1,13 @@
 #include "engine/core/settings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
@@ -75,7 +79,13 @@ const nlohmann::json* Find(const nlohmann::json& values, std::string_view key) {
 int Settings::GetInt(std::string_view key, int defaultValue) {
     return WithValues([&](const nlohmann::json& values) {
         const nlohmann::json* v = Find(values, key);
-        return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+        if (!v || !v->is_number_integer()) return defaultValue;
+        // An integer past int's range is another kind of value, not a wrapped one.
+        if (v->is_number_unsigned())
+            return v->get<std::uint64_t>() <= std::numeric_limits<int>::max() ? v->get<int>()
+                                                                              : defaultValue;
+        const auto wide = v->get<std::int64_t>();
+        return std::in_range<int>(wide) ? static_cast<int>(wide) : defaultValue;
     });
 }
 
@@ -86,7 +96,11 @@ void Settings::SetInt(std::string_view key, int value) {
 float Settings::GetFloat(std::string_view key, float defaultValue) {
     return WithValues([&](const nlohmann::json& values) {
         const nlohmann::json* v = Find(values, key);
-        return v && v->is_number() ? v->get<float>() : defaultValue;
+        if (!v || !v->is_number()) return defaultValue;
+        // A number past float's range does not fit it (the conversion is undefined).
+        const auto wide = v->get<double>();
+        return std::abs(wide) <= std::numeric_limits<float>::max() ? static_cast<float>(wide)
+                                                                   : defaultValue;
     });
 }
 
@@ -116,7 +130,11 @@ void Settings::DeleteKey(std::string_view key) {
 bool Settings::Save() {
     return WithValues([](const nlohmann::json& values) {
         std::string error;
-        if (WriteFileAtomically(FilePath(), values.dump(2) + "\n", &error)) return true;
+        // A string that is not UTF-8 is saved with replacement characters, rather than
+        // making the dump throw.
+        const std::string text =
+            values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (WriteFileAtomically(FilePath(), text, &error)) return true;
         Log::Error("settings not saved: " + error);
         return false;
     });

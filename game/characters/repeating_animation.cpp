@@ -73,15 +73,18 @@ void RepeatingAnimation::stopAnimation() {
 void RepeatingAnimation::Reflect(engine::Archive& a) {
     a.Field("animationNames", animationNames);
     a.Field("objectNames", objectNames);
-    a.Field("isPlaying", isPlaying);
     a.Field("layer", layer);
     a.Field("weight", weight);
-    a.Field("timePassed", timePassed);
-    a.Field("timeForNextAnimation", timeForNextAnimation);
-    a.Field("currentIndex", currentIndex);
     a.Field("shouldCrossFadeToIdle", shouldCrossFadeToIdle);
     a.Field("normalizedBreakTime", normalizedBreakTime);
     a.Field("interval", interval);
+    // Run-time state: shown in dumps, never taken from a file (a clip index the file claims
+    // may lie past its clips, and a set-up it claims was never made).
+    if (a.isReading()) return;
+    a.Field("isPlaying", isPlaying);
+    a.Field("timePassed", timePassed);
+    a.Field("timeForNextAnimation", timeForNextAnimation);
+    a.Field("currentIndex", currentIndex);
     a.Field("initializationOk", initializationOk);
 }
 

@@ -3,12 +3,13 @@
 //                       nearly the whole picture
 // A frame left at its clear colour, or one where only a caption or an overlay got drawn, is
 // almost all one colour; shaded meshes, textures and text edges bring hundreds of colours.
-#include <stb/stb_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
+
+#include "engine/render/png_file.h"
 
 namespace {
 
@@ -22,19 +23,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: png_check FILE\n");
         return 2;
     }
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(argv[1], &width, &height, &channels, 3);
-    if (!pixels) {
-        std::fprintf(stderr, "png_check: cannot read %s: %s\n", argv[1], stbi_failure_reason());
+    engine::png_file::Image image;
+    std::string error;
+    if (!engine::png_file::Read(argv[1], image, &error)) {
+        std::fprintf(stderr, "png_check: cannot read %s: %s\n", argv[1], error.c_str());
         return 1;
     }
+    const int width = image.width, height = image.height;
     const long count = static_cast<long>(width) * height;
     std::unordered_map<std::uint32_t, long> histogram;
-    for (long i = 0; i < count; ++i) {
-        const unsigned char* p = pixels + i * 3;
-        ++histogram[std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]];
-    }
-    stbi_image_free(pixels);
+    for (const engine::Color32& p : image.pixels)
+        ++histogram[std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b];
     long commonest = 0;
     for (const auto& [colour, n] : histogram) commonest = std::max(commonest, n);
     const double share = count > 0 ? static_cast<double>(commonest) / count : 1.0;

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "child_dice.h"
 #include "engine/core/state_dump.h"
 #include "engine/core/time.h"
 #include "engine/render/gl_context.h"
@@ -140,7 +141,9 @@ constexpr float kTwistDegrees = 1.0f;
 
 }  // namespace
 
-class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Scenario> {
+class SalonMonkey : public SalonSession,
+                    public ::testing::WithParamInterface<Scenario>,
+                    protected e2e::ChildDice {
   protected:
     void SetUp() override {
         SalonSession::SetUp();
@@ -169,11 +172,6 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         std::shuffle(wishes_.begin(), wishes_.end(), rng_);
     }
 
-    float Chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
-    float Between(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
-    int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
-    int AnyWay() { return Chance() < 0.5f ? -1 : 1; }
-
     glm::vec2 OnHead() {
         return {Between(head_[0].x, head_[1].x), Between(head_[0].y, head_[1].y)};
     }
@@ -184,10 +182,6 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         const engine::Screen& screen = eng->screen();
         return {Between(0.0f, static_cast<float>(screen.width)),
                 Between(0.0f, static_cast<float>(screen.height))};
-    }
-    glm::vec2 Absurd() {
-        const float magnitude = std::pow(10.0f, Between(3.0f, 9.0f));
-        return {Between(-magnitude, magnitude), Between(-magnitude, magnitude)};
     }
     /// On the front of the counter, below the tools, where a finger drags the table.
     glm::vec2 OnCounter() {
@@ -693,19 +687,7 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
             EXPECT_GE(hair.length, std::min(startLength, ToolCut::kMinimumLength)) << name;
         }
         EXPECT_GE(hair.length, SaveHair::kShortestLength) << name;
-        for (int i = 0; i < 3; ++i) {
-            const float segment = glm::distance(hair.p[i], hair.p[i + 1]);
-            EXPECT_TRUE(std::isfinite(segment)) << name;
-            // Each segment holds a quarter of the length. The bottle stretches a short segment
-            // by moving its far end along it, which pushes out the points beyond: on a strand
-            // it grew, until a tool limits the strand again, segment i spans up to i + 1
-            // quarters. A bounce the heat tools or the bottle left in flight stretches the tip
-            // segment, by up to 1.03^5, until the strand's next updates finish it.
-            const float quarters = grown ? static_cast<float>(i + 1) : 1.0f;
-            const float bounce = i == 2 && hair.bounceFrame > 0 ? std::pow(1.03f, 5) : 1.0f;
-            EXPECT_LE(segment, 0.25f * hair.length * quarters * 1.001f * bounce)
-                << name << " segment " << i;
-        }
+        e2e::ExpectSoundSegments(hair, grown);
     }
 
     /// Every decoration waits in its slot, lies where it was placed, or is a copy off the
@@ -800,7 +782,6 @@ class SalonMonkey : public SalonSession, public ::testing::WithParamInterface<Sc
         RememberStrands();
     }
 
-    std::mt19937 rng_;
     std::array<glm::vec2, 2> head_{};
     std::array<FingerState, engine::Input::kMaxFingers> fingers_{};
     ToolsTable* table_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -50,6 +51,23 @@ inline std::string FirstObjectPlacedNowhere() {
         return !(Finite(t.localPosition()) && Finite(t.localScale()) && Finite({r.x, r.y, r.z}) &&
                  std::isfinite(r.w) && Finite(t.position()));
     });
+}
+
+/// Each segment holds a quarter of the length. The bottle stretches a short segment by moving
+/// its far end along it, which pushes out the points beyond: on a strand it `grown`, until a
+/// tool limits the strand again, segment i spans up to i + 1 quarters. A bounce the heat tools
+/// or the bottle left in flight stretches the tip segment, by up to 1.03^5, until the strand's
+/// next updates finish it.
+inline void ExpectSoundSegments(const Hair& hair, bool grown) {
+    const std::string& name = hair.gameObject()->name();
+    for (int i = 0; i < 3; ++i) {
+        const float segment = glm::distance(hair.p[i], hair.p[i + 1]);
+        EXPECT_TRUE(std::isfinite(segment)) << name;
+        const float quarters = grown ? static_cast<float>(i + 1) : 1.0f;
+        const float bounce = i == 2 && hair.bounceFrame > 0 ? std::pow(1.03f, 5) : 1.0f;
+        EXPECT_LE(segment, 0.25f * hair.length * quarters * 1.001f * bounce)
+            << name << " segment " << i;
+    }
 }
 
 /// Wetness never leaves the clamp Hair::UpdateColors keeps it in.
@@ -131,18 +149,23 @@ inline void CountBelow(const engine::GameObject& go, std::map<std::string, int>&
         CountBelow(*child->gameObject(), census);
 }
 
-/// NamesLoaded, leaving out the decorations, what passes by outside, the hair's own effects
-/// (ExpectHairEffectsOwned counts those) and the sound manager's holder, which the first sound
-/// after a load makes.
-inline std::map<std::string, int> ObjectCensus() {
+/// The names loaded in `scenes`, leaving out the decorations, what passes by outside, the hair's
+/// own effects (ExpectHairEffectsOwned counts those) and the sound manager's holder, which the
+/// first sound after a load makes.
+inline std::map<std::string, int> Census(std::initializer_list<engine::Scene*> scenes) {
     std::map<std::string, int> census;
-    engine::SceneManager::Current().ForEachScene([&](engine::Scene& scene) {
-        for (engine::GameObject* root : scene.rootObjects()) CountBelow(*root, census);
-    });
+    for (engine::Scene* scene : scenes)
+        for (engine::GameObject* root : scene->rootObjects()) CountBelow(*root, census);
     EXPECT_LE(census["SoundManager"], 1);
     census.erase("SoundManager");
     for (const char* effect : kHairEffects) census.erase(effect);
     return census;
+}
+
+/// The Census of every loaded scene.
+inline std::map<std::string, int> ObjectCensus() {
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    return Census({&scenes.persistentScene(), &scenes.activeScene()});
 }
 
 /// "name +2, other -1" for every name whose count differs; empty when none does.

@@ -60,6 +60,27 @@ TEST_F(SettingsTest, AMissingKeyOrOneOfAnotherKindGivesTheDefault) {
     EXPECT_FALSE(Settings::HasKey("count"));
 }
 
+// Numbers past what an int or a float holds, as a hand-edited or damaged file has them.
+TEST_F(SettingsTest, ANumberThatDoesNotFitItsKindGivesTheDefault) {
+    std::ofstream(Settings::FilePath())
+        << R"({"huge": 4294967297, "unsigned": 18446744073709551615, "low": -2147483649,
+               "far": 1e300, "int": -2147483648})";
+    Restart();
+    EXPECT_EQ(Settings::GetInt("huge", 7), 7);
+    EXPECT_EQ(Settings::GetInt("unsigned", 7), 7);
+    EXPECT_EQ(Settings::GetInt("low", 7), 7);
+    EXPECT_EQ(Settings::GetInt("int", 7), -2147483648);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("far", 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("huge"), 4294967297.0f);
+}
+
+TEST_F(SettingsTest, AStringThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    Settings::SetString("lang", "e\xff\xfen");
+    ASSERT_TRUE(Settings::Save());
+    Restart();
+    EXPECT_EQ(Settings::GetString("lang"), "e\xef\xbf\xbd\xef\xbf\xbdn");
+}
+
 class DamagedSettings : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedSettings, AreKeptAsideAndReadAsDefaultsWithAWarning) {

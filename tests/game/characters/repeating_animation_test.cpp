@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "customer_fixture.h"
+#include "engine/core/json_archive.h"
 #include "game/tools/case_name.h"
 
 using namespace salon;
@@ -121,6 +122,24 @@ TEST_F(RepeatingAnimationTest, AMissingClipOrObjectLeavesItUninitialized) {
     blinker->objectNames = {"l_eyeball", "third_eye"};
     blinker->Initialize();
     EXPECT_FALSE(blinker->initializationOk);
+}
+
+// A scene file that claims a clip index past its clips, a play under way and a set-up done
+// gets none of it: the player starts at its first clip, not playing, and sets itself up.
+TEST_F(RepeatingAnimationTest, TakesNoRunTimeStateFromAFile) {
+    RepeatingAnimation* blinker = MakeBlinker();
+    blinker->initializationOk = false;
+    const nlohmann::json fields = {{"animationNames", {"blink"}}, {"currentIndex", 7},
+                                   {"isPlaying", true},           {"timePassed", 99.0},
+                                   {"initializationOk", true},    {"interval", 0.5}};
+    engine::JsonReadArchive archive(fields, "RepeatingAnimation");
+    blinker->Reflect(archive);
+    EXPECT_EQ(blinker->currentIndex, 0);
+    EXPECT_FALSE(blinker->isPlaying);
+    EXPECT_FALSE(blinker->initializationOk);
+    EXPECT_EQ(blinker->timePassed, 0.0f);
+    EXPECT_FLOAT_EQ(blinker->interval, 0.5f);
+    Run(blinker, 120);  // plays its one clip, in range
 }
 
 }  // namespace
