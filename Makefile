@@ -43,19 +43,13 @@ fuzz: setup
 soak: build
 	STRAND_SOAK_EVENTS=$(EVENTS) STRAND_SOAK_SEED=$(SEED) STRAND_SOAK_DRAWN=$(DRAWN) \
 	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0:use_tls=0 \
 	  $(BUILD_DIR)/tests/soak_tests
 
 format: setup
 	@tools/check_format.sh --fix
 
-check-soak: build
-	STRAND_SOAK_EVENTS=$(EVENTS) STRAND_SOAK_SEED=$(SEED) STRAND_SOAK_DRAWN=$(DRAWN) \
-	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  $(BUILD_DIR)/tests/soak_tests
-
-format: setup
+check-format: setup
 	@tools/check_format.sh
 
 clean:
