@@ -20,6 +20,8 @@
 #include "game/accessories/accessory_holder.h"
 #include "game/hair/hair.h"
 #include "game/hair/shampoo_particle.h"
+#include "game/parental/parental_gate.h"
+#include "game/parental/parental_lock.h"
 #include "game/salon/character_holder.h"
 #include "game/surroundings/outdoor_object.h"
 #include "game/surroundings/radio.h"
@@ -141,15 +143,21 @@ inline bool IsDecoration(const engine::GameObject& go) {
     return go.GetComponent<Accessory>() || go.GetComponent<AccessoryHolder>();
 }
 
+/// A grown-ups' gate the child opened: there is one at a time, open until someone closes it.
+inline bool IsOpenGate(const engine::GameObject& go) {
+    return go.GetComponent<ParentalGate>() || go.GetComponent<ParentalLock>();
+}
+
 inline void CountBelow(const engine::GameObject& go, std::map<std::string, int>& census) {
-    if (IsDecoration(go) || IsPassingBy(go)) return;
+    if (IsDecoration(go) || IsPassingBy(go) || IsOpenGate(go)) return;
     ++census[go.name()];
     if (IsHairEffect(go.name())) return;
     for (const engine::Transform* child : go.transform()->children())
         CountBelow(*child->gameObject(), census);
 }
 
-/// The names loaded in `scenes`, leaving out the decorations, what passes by outside, the hair's
+/// The names loaded in `scenes`, leaving out the decorations, what passes by outside, an open
+/// gate, the hair's
 /// own effects (ExpectHairEffectsOwned counts those) and the sound manager's holder, which the
 /// first sound after a load makes.
 inline std::map<std::string, int> Census(std::initializer_list<engine::Scene*> scenes) {
