@@ -8,10 +8,10 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "engine/core/data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/ui/text.h"
 #include "game/localization/lang_table.h"
 #include "game/localization/localization_manager.h"
@@ -42,7 +42,7 @@ void BM_FrameOfBoundTexts(benchmark::State& state) {
     // The manager saves the setting "lang"; keep it out of the user's own data folder.
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("bench_localization_" + std::to_string(getpid()));
-    engine::DataFolder::SetOverride(data);
+    engine::UserFolders::UseSaveFolder(data);
     engine::Log::SetPrintLevel(engine::LogLevel::Error);  // no table in this assets root
     engine::Engine engine;
     salon::LocalizationManager::UseLanguageForThisRun("zh");
@@ -62,7 +62,7 @@ void BM_FrameOfBoundTexts(benchmark::State& state) {
         static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
     salon::LocalizationManager::ResetForTests();
     std::filesystem::remove_all(data);
-    engine::DataFolder::SetOverride({});
+    engine::UserFolders::UseSaveFolder({});
 }
 BENCHMARK(BM_FrameOfBoundTexts)->Unit(benchmark::kMicrosecond);
 

@@ -9,9 +9,9 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 
 namespace engine {
 
@@ -147,7 +147,7 @@ void Settings::Reset() {
 }
 
 std::filesystem::path Settings::FilePath() {
-    return DataFolder::Path() / "settings.json";
+    return UserFolders::Create(UserFolder::Config) / "settings.json";
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Persistent key-value settings ("sound_enabled", "lang", ...) kept as one JSON object in
-// settings.json in the data folder. Read lazily on first use; changes stay in memory until
+// settings.json in the settings folder. Read lazily on first use; changes stay in memory until
 // Save, which replaces the file atomically. A damaged file is kept aside as
 // settings.json.damaged-<n> and the defaults are used, with a warning.
 //
@@ -34,7 +34,7 @@ class Settings {
     /// Forgets the in-memory state without saving; the next use reads the file again (tests).
     static void Reset();
 
-    /// settings.json in the data folder.
+    /// settings.json in the settings folder (created when missing).
     static std::filesystem::path FilePath();
 };
 

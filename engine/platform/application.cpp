@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/state_dump.h"
+#include "engine/core/user_folders.h"
 #include "engine/input/input.h"
 #include "engine/input/input_replay.h"
 #include "engine/platform/engine_components.h"
@@ -141,6 +142,10 @@ std::filesystem::path Application::DefaultAssetsRoot() {
 int Application::Run() {
     // First, so that a signal while the run starts up is a request too.
     StopSignals stopSignals;
+    if (!options_.saveDir.empty()) {
+        UserFolders::UseSaveFolder(options_.saveDir);
+        Log::Info("keeping styles, settings, logs and photos under " + options_.saveDir);
+    }
     InputReplay replay;
     if (!options_.script.empty() && !replay.LoadFile(options_.script)) {
         Log::Error(replay.error());
@@ -196,7 +201,8 @@ int Application::Run() {
 }
 
 Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
-    Audio::Install(engine, options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
+    const bool silent = options_.headless || options_.noSound;
+    Audio::Install(engine, silent ? AudioDeviceKind::Null : AudioDeviceKind::Sdl);
     Input::Install(engine);
     Tween::Install(engine);
     AnimationModule::Install(engine);

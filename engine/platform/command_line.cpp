@@ -83,6 +83,10 @@ bool CheckPaths(const CommandLine& cl, std::string& error) {
         error = "--assets: no folder '" + cl.assets + "'";
         return false;
     }
+    if (!cl.saveDir.empty() && fs::exists(cl.saveDir, ec) && !fs::is_directory(cl.saveDir, ec)) {
+        error = "--savedir: '" + cl.saveDir + "' is a file, not a folder";
+        return false;
+    }
     if (!cl.screenshot.empty()) {
         if (LowerEnding(cl.screenshot) != ".png") {
             error = "--screenshot: '" + cl.screenshot + "' must end in .png";
@@ -150,6 +154,17 @@ const Option kOptions[] = {
      [](CommandLine& cl, std::string_view v) {
          cl.lang = v;
          return v == "zh" || v == "en";
+     }},
+    {"--nosound", nullptr, nullptr, "no sound for this run (the saved settings stay)",
+     [](CommandLine& cl, std::string_view) { return cl.noSound = true; }},
+    {"--kiosk", nullptr, nullptr,
+     "full screen; quitting only through the grown-ups' gate (for shared machines)",
+     [](CommandLine& cl, std::string_view) { return cl.kiosk = cl.fullscreen = true; }},
+    {"--savedir", "DIR", "a folder name",
+     "keep styles, settings, logs and photos under DIR instead of the user's folders",
+     [](CommandLine& cl, std::string_view v) {
+         cl.saveDir = v;
+         return !v.empty();
      }},
     {"--assets", "DIR", "a folder", "assets root (default: the assets folder beside the program)",
      [](CommandLine& cl, std::string_view v) {

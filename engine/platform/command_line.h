@@ -9,7 +9,8 @@
 // argument starting with "--" is not taken as a value. The table in command_line.cpp is the
 // one list of options: the parser and --help both read it. Paths are checked here too:
 // --script must be a file, --assets a folder, --screenshot a .png and --dump-state a file,
-// each output in a folder that exists. Nothing here runs a shell or opens a file.
+// each output in a folder that exists, and --savedir must not be a file. Nothing here runs a shell
+// or opens a file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,13 @@ struct CommandLine {
     /// Language of the game's texts for this run, "zh" or "en"; the saved choice stays as it
     /// was. Empty = the saved choice.
     std::string lang;
+    /// No sound at all for this run, whatever the settings say.
+    bool noSound = false;
+    /// Full screen, and the game can be left only through the grown-ups' gate.
+    bool kiosk = false;
+    /// Everything the game writes for the user (styles, settings, logs, photos) goes under
+    /// this folder, made when missing; empty = the user's usual folders.
+    std::string saveDir;
     /// Assets root; empty = Application::DefaultAssetsRoot().
     std::string assets;
     /// Seed of the random generator; none = a new one each run (logged).

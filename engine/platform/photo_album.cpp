@@ -7,24 +7,15 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/data_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/render/png_file.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kAlbumName = "Strand Salon";
 // Beyond this many photos in one millisecond something is wrong; give up rather than spin.
 constexpr int kMostPerMillisecond = 999;
-
-std::filesystem::path PicturesFolder() {
-    const char* xdg = std::getenv("XDG_PICTURES_DIR");
-    if (xdg && *xdg) return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / "Pictures";
-    return DataFolder::Path() / "Pictures";
-}
 
 // UTC, so that a clock change for summer time cannot make a later photo sort first.
 std::string TimeStamp() {
@@ -56,7 +47,7 @@ std::optional<std::filesystem::path> FreeName(const std::filesystem::path& folde
 }  // namespace
 
 std::filesystem::path PhotoAlbum::Folder() {
-    return PicturesFolder() / kAlbumName;
+    return UserFolders::Path(UserFolder::Pictures);
 }
 
 std::optional<std::filesystem::path> PhotoAlbum::SavePhoto(int width, int height,

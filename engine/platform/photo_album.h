@@ -13,8 +13,7 @@ namespace engine {
 
 class PhotoAlbum {
   public:
-    /// "Strand Salon" in $XDG_PICTURES_DIR, else in ~/Pictures (in the data folder without a
-    /// home). Not created here.
+    /// The user's pictures folder (engine/core/user_folders.h). Not created here.
     static std::filesystem::path Folder();
     /// Writes bottom-up `pixels` as a new PNG in Folder(), making the folder when missing,
     /// through the atomic file writer. The file written, or nothing with an error in the log.

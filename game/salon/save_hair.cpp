@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/archive.h"
-#include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/user_folders.h"
 #include "engine/platform/gui.h"
 #include "game/core/game_object_utils.h"
 #include "game/hair/custom_line_renderer.h"
@@ -77,7 +77,7 @@ std::vector<unsigned char> SaveHair::EncodeHaircut(const CharacterHolder& charac
 }
 
 std::filesystem::path SaveHair::SaveFilePath() {
-    return engine::DataFolder::Path() / "hair.txt";
+    return engine::UserFolders::Create(engine::UserFolder::Data) / "hair.txt";
 }
 
 bool SaveHair::SaveHaircut() {

@@ -1,14 +1,14 @@
-// The settings file (settings.json in the data folder), read as the game reads it, every key
+// The settings file (settings.json), read as the game reads it, every key
 // it holds asked as each kind, then a value of the input's bytes stored and everything saved.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/data_folder.h"
 #include "engine/core/settings.h"
+#include "engine/core/user_folders.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::InputFolder folder;
-    static const bool overridden = (engine::DataFolder::SetOverride(folder.path()), true);
+    static const bool overridden = (engine::UserFolders::UseSaveFolder(folder.path()), true);
     (void)overridden;
     engine::LogCapture quiet;
     folder.Clear();  // the copies of damaged files that the last input left

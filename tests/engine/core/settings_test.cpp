@@ -1,4 +1,4 @@
-// Settings live in one file in the data folder and survive a restart; a damaged file is kept
+// Settings live in one file in the settings folder and survive a restart; a damaged file is kept
 // aside and read as defaults.
 #include "engine/core/settings.h"
 
@@ -7,9 +7,9 @@
 
 #include <fstream>
 
-#include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -20,12 +20,12 @@ namespace {
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        DataFolder::SetOverride(folder);
+        UserFolders::UseSaveFolder(folder);
         Settings::Reset();
     }
     void TearDown() override {
         Settings::Reset();
-        DataFolder::SetOverride({});
+        UserFolders::UseSaveFolder({});
     }
     /// What a fresh start of the app sees: nothing in memory, only the file.
     void Restart() { Settings::Reset(); }
@@ -114,7 +114,7 @@ TEST_F(SettingsTest, ASecondDamagedFileGetsItsOwnName) {
 }
 
 TEST_F(SettingsTest, ASaveThatCannotWriteIsAnErrorAndLeavesNoTemporaryFile) {
-    DataFolder::SetOverride(folder / "file-not-folder");
+    UserFolders::UseSaveFolder(folder / "file-not-folder");
     std::ofstream(folder / "file-not-folder") << "x";
     LogCapture log;
     Settings::SetInt("a", 1);

@@ -55,7 +55,9 @@ TEST(CommandLine, ReadsEveryValueOption) {
                      "--seed",
                      "42",
                      "--fixed-dt",
-                     "0.02"},
+                     "0.02",
+                     "--savedir",
+                     (dir / "saves").string()},
                     error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -72,6 +74,21 @@ TEST(CommandLine, ReadsEveryValueOption) {
     EXPECT_EQ(cl->assets, (dir / "assets").string());
     EXPECT_EQ(cl->seed, 42u);
     EXPECT_FLOAT_EQ(cl->fixedDt, 0.02f);
+    EXPECT_EQ(cl->saveDir, (dir / "saves").string());
+}
+
+TEST(CommandLine, KioskIsFullScreenAndNoSoundIsOnlySilence) {
+    std::string error;
+    auto kiosk = Parse({"--kiosk"}, error);
+    ASSERT_TRUE(kiosk) << error;
+    EXPECT_TRUE(kiosk->kiosk);
+    EXPECT_TRUE(kiosk->fullscreen);
+    EXPECT_FALSE(kiosk->noSound);
+    auto quiet = Parse({"--nosound"}, error);
+    ASSERT_TRUE(quiet) << error;
+    EXPECT_TRUE(quiet->noSound);
+    EXPECT_FALSE(quiet->kiosk);
+    EXPECT_FALSE(quiet->headless);
 }
 
 TEST(CommandLine, HeadlessRunsOneFrameUnlessToldOtherwise) {
@@ -131,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--screenshot: no folder '/no/such'"},
         BadArgs{
             "dump_no_folder", {"--dump-state", "/no/such/state.json"}, "--dump-state: no folder"},
-        BadArgs{"dump_is_folder", {"--dump-state", "/tmp"}, "is a folder"}),
+        BadArgs{"dump_is_folder", {"--dump-state", "/tmp"}, "is a folder"},
+        BadArgs{"savedir_is_file", {"--savedir", "/dev/null"}, "--savedir: '/dev/null' is a file"},
+        BadArgs{"savedir_empty", {"--savedir="}, "bad value for --savedir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpListsEveryOption) {
@@ -141,7 +160,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--headless", "--fullscreen", "--windowed", "--size WxH", "--frames N", "--script FILE",
           "--screenshot PATH", "--dump-state PATH", "--scene NAME", "--customer NAME",
-          "--lang zh|en", "--assets DIR", "--seed N", "--fixed-dt S", "--help"})
+          "--lang zh|en", "--nosound", "--kiosk", "--savedir DIR", "--assets DIR", "--seed N",
+          "--fixed-dt S", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

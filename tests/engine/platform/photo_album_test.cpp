@@ -8,16 +8,21 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/render/png_file.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-// The user's pictures folder, pointed at a folder of the test's own.
+// The user's pictures folder, pointed at a folder of the test's own (no save folder, which
+// would take the photos elsewhere).
 class PhotoAlbumTest : public ::testing::Test {
   protected:
-    void SetUp() override { setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1); }
+    void SetUp() override {
+        UserFolders::UseSaveFolder({});
+        setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
+    }
     void TearDown() override { unsetenv("XDG_PICTURES_DIR"); }
 
     std::vector<std::filesystem::path> Photos() const {

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "engine/core/asset_folder.h"
-#include "engine/core/data_folder.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/render/mesh.h"
 #include "game/hair/custom_line_renderer.h"
 #include "game/hair/hair_save_data.h"
@@ -49,12 +49,12 @@ class PresetTest : public SalonTest {
         assets = std::make_unique<engine::test::AssetFolder>();
         dataFolder = assets->root().string() + ".data";
         fs::remove_all(dataFolder);
-        engine::DataFolder::SetOverride(dataFolder);
+        engine::UserFolders::UseSaveFolder(dataFolder);
         holder = MakeHolder(4);
         for (Hair* hair : holder->hairs) installed.push_back(hair->p);
     }
     void TearDown() override {
-        engine::DataFolder::SetOverride({});
+        engine::UserFolders::UseSaveFolder({});
         SalonTest::TearDown();
         assets.reset();
         fs::remove_all(dataFolder);
