@@ -7,8 +7,10 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui.h"
 #include "support/temp_folder.h"
@@ -177,6 +179,27 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                                          StopCase{"TermAfterThreeFrames", SIGTERM, 3, 4},
                                          StopCase{"InterruptAfterOneFrame", SIGINT, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, KeepsTheRunsLogInTheStateFolder) {
+    CommandLine options;
+    options.frames = 2;
+    LogCapture quiet;
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    const auto log = ReadFileText(UserFolders::Path(UserFolder::State) / "log.txt");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("[info] seed 7"), std::string::npos) << *log;
+}
+
+TEST_F(ApplicationTest, AStateFolderThatCannotBeMadeIsAWarningAndTheRunGoesOn) {
+    std::ofstream(folder / "plain") << "a file where the save folder's parent should be";
+    CommandLine options;
+    options.frames = 2;
+    options.saveDir = (folder / "plain" / "save").string();
+    LogCapture log;
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(counts.updates, 2);
+    EXPECT_TRUE(log.Contains("no log file", LogLevel::Warning));
+}
 
 TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {
     // The test programs sit in <build>/tests, as strandsalon sits in <build>/app.
