@@ -168,6 +168,7 @@ int Application::Run() {
                                  .vsync = true});
     if (!gl) return kExitFailure;
     Window window(gl->window());
+    if (!windowIcon.empty()) window.SetIcon(assets / windowIcon);
     if (options_.fullscreen) window.SetFullscreen(true);
 
     const std::uint64_t seed = ChooseSeed(options_);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/core/file_io.h"
@@ -13,6 +14,7 @@
 #include "engine/core/user_folders.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui.h"
+#include "engine/render/png_file.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
@@ -200,6 +202,46 @@ TEST_F(ApplicationTest, AStateFolderThatCannotBeMadeIsAWarningAndTheRunGoesOn) {
     EXPECT_EQ(counts.updates, 2);
     EXPECT_TRUE(log.Contains("no log file", LogLevel::Warning));
 }
+
+struct IconCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    bool shown;
+};
+
+class WindowIcon : public ApplicationTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(WindowIcon, IsShownOrElseAWarningAndTheRunGoesOn) {
+    const IconCase& c = GetParam();
+    c.make(folder / "icon.png");
+    CommandLine options;
+    options.frames = 2;
+    options.assets = folder.path().string();
+    Application app = Make(options);
+    app.windowIcon = "icon.png";
+    LogCapture log;
+    EXPECT_EQ(app.Run(), Application::kExitOk);
+    EXPECT_EQ(counts.updates, 2);
+    EXPECT_EQ(log.Contains("no icon from " + (folder / "icon.png").string(), LogLevel::Warning),
+              !c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WindowIcon,
+    testing::Values(IconCase{"APng",
+                             [](const std::filesystem::path& file) {
+                                 const std::vector<Color32> pixels(16 * 8,
+                                                                   Color32(255, 0, 128, 255));
+                                 ASSERT_TRUE(png_file::Write(file, 16, 8, pixels));
+                             },
+                             true},
+                    IconCase{"Missing", [](const std::filesystem::path&) {}, false},
+                    IconCase{"NotAPng",
+                             [](const std::filesystem::path& file) {
+                                 std::ofstream(file) << "not a picture";
+                             },
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {
     // The test programs sit in <build>/tests, as strandsalon sits in <build>/app.
