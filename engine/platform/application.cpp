@@ -145,8 +145,7 @@ int Application::Run() {
     StopSignals stopSignals;
     if (!options_.saveDir.empty()) UserFolders::UseSaveFolder(options_.saveDir);
     LogFile logFile(UserFolders::Create(UserFolder::State));
-    if (logFile.writing())
-        Log::Info("strandsalon starts; this log is kept in " + logFile.path().string());
+    if (logFile.writing()) Log::Info("this run's log is also kept in " + logFile.path().string());
     if (!options_.saveDir.empty())
         Log::Info("keeping styles, settings, logs and photos under " + options_.saveDir);
     InputReplay replay;
