@@ -13,8 +13,12 @@ FUZZ_SECONDS ?= 25
 EVENTS ?= 500000
 SEED ?= 1
 DRAWN ?= 0
+# `make install` puts the game under PREFIX; DESTDIR stages that tree in another folder
+# (DESTDIR=/tmp/stage gives /tmp/stage/usr/local/bin/strandsalon), as packagers do.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: setup build run test bench asan fuzz soak format check-format clean
+.PHONY: setup build run test install bench asan fuzz soak format check-format clean
 
 setup:
 	@tools/setup.sh
@@ -28,6 +32,9 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     if (!options->lang.empty()) salon::LocalizationManager::UseLanguageForThisRun(options->lang);
     engine::Application app(*options);
     app.defaultScene = kDefaultScene;
+    app.windowIcon = "Icons/AppIcon64.png";
     app.onSetup = [](engine::Engine& engine) {
         salon::RegisterGameComponents();
         RegisterDemoScene(engine);

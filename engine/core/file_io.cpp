@@ -14,23 +14,6 @@ namespace engine {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        ssize_t n = ::write(fd, content.data(), content.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        // A write that takes nothing would loop forever; treat it as a full disk.
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
 }
@@ -95,9 +78,25 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
-// Past the process's file size limit the kernel would end the game with SIGXFSZ; ignored,
-// the write fails with EFBIG and is reported like a full disk. A handler of the game's own
-// is kept.
+}  // namespace
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        // A write that takes nothing would loop forever; treat it as a full disk.
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 void FailWritesPastTheSizeLimit() {
     static const bool done = [] {
         struct sigaction current {};
@@ -107,8 +106,6 @@ void FailWritesPastTheSizeLimit() {
     }();
     (void)done;
 }
-
-}  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -30,4 +30,13 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
                          std::string* error = nullptr);
 
+/// Writes all of `content` to the open file `fd`, again after an interruption; false with
+/// errno set when it cannot (a write that takes nothing is a full disk, ENOSPC).
+bool WriteAll(int fd, std::string_view content);
+
+/// Past the process's file size limit the kernel would end the game with SIGXFSZ; from this
+/// call on such a write fails with EFBIG instead and is reported like a full disk. A handler
+/// of the game's own is kept.
+void FailWritesPastTheSizeLimit();
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/log_file.h"
+
 namespace engine {
 namespace {
 LogCapture* gCapture = nullptr;
@@ -22,6 +24,8 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+LogFile* Log::file_ = nullptr;
+
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -36,11 +40,11 @@ void Log::SetPrintLevel(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (gCapture) {
-        gCapture->entries_.push_back({level, std::string(message)});
-        if (gQuietWhileCaptured) return;
-    }
+    if (gCapture) gCapture->entries_.push_back({level, std::string(message)});
     if (level < gPrintLevel) return;
+    // The file keeps what a test's capture keeps off the terminal.
+    if (file_) file_->Append(LevelName(level), message);
+    if (gCapture && gQuietWhileCaptured) return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Engine log: three levels, printed to stderr, and a capture that tests install to read what
-// was said.
+// Engine log: three levels, printed to stderr and to the log file while one is open
+// (log_file.h), and a capture that tests install to read what was said.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class LogFile;
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
@@ -21,8 +23,13 @@ class Log {
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    /// Messages below this level are not printed (they are still captured). Default Info.
+    /// Messages below this level are neither printed nor written to the log file (they are
+    /// still captured). Default Info.
     static void SetPrintLevel(LogLevel level);
+
+  private:
+    friend class LogFile;
+    static LogFile* file_;
 };
 
 /// Collects every log entry while it exists; nests (the innermost capture sees them).

@@ -11,6 +11,7 @@
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/log_file.h"
 #include "engine/core/resources.h"
 #include "engine/core/state_dump.h"
 #include "engine/core/user_folders.h"
@@ -142,10 +143,11 @@ std::filesystem::path Application::DefaultAssetsRoot() {
 int Application::Run() {
     // First, so that a signal while the run starts up is a request too.
     StopSignals stopSignals;
-    if (!options_.saveDir.empty()) {
-        UserFolders::UseSaveFolder(options_.saveDir);
+    if (!options_.saveDir.empty()) UserFolders::UseSaveFolder(options_.saveDir);
+    LogFile logFile(UserFolders::Create(UserFolder::State));
+    if (logFile.writing()) Log::Info("this run's log is also kept in " + logFile.path().string());
+    if (!options_.saveDir.empty())
         Log::Info("keeping styles, settings, logs and photos under " + options_.saveDir);
-    }
     InputReplay replay;
     if (!options_.script.empty() && !replay.LoadFile(options_.script)) {
         Log::Error(replay.error());
@@ -165,6 +167,7 @@ int Application::Run() {
                                  .vsync = true});
     if (!gl) return kExitFailure;
     Window window(gl->window());
+    if (!windowIcon.empty()) window.SetIcon(assets / windowIcon);
     if (options_.fullscreen) window.SetFullscreen(true);
 
     const std::uint64_t seed = ChooseSeed(options_);

@@ -39,6 +39,8 @@ class Application {
 
     /// The scene to start in when --scene is not given; empty starts in an empty scene.
     std::string defaultScene;
+    /// The window's icon, a PNG below the assets root; empty keeps the desktop's own.
+    std::string windowIcon;
     /// Registers the game's components and scenes, after the engine's modules exist and
     /// before the first scene loads.
     std::function<void(Engine&)> onSetup;

@@ -8,6 +8,7 @@
 // Sizes come in two units: the window size in screen coordinates (what SDL's mouse events
 // use) and the drawable size in pixels (what GL draws and engine::Screen reports). They
 // differ on high-DPI displays.
+#include <filesystem>
 #include <glm/glm.hpp>
 
 struct SDL_Window;
@@ -26,6 +27,11 @@ class Window {
     /// False (logged) when the video driver refuses.
     bool SetFullscreen(bool fullscreen);
     bool ToggleFullscreen() { return SetFullscreen(!fullscreen()); }
+
+    /// Shows the PNG `file` as the window's icon, where the desktop draws one (title bars and
+    /// task bars that do not take it from the desktop entry). False (logged) when it cannot be
+    /// read; the window keeps the icon it had.
+    bool SetIcon(const std::filesystem::path& file);
 
     /// Screen coordinates.
     glm::ivec2 size() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a piece of a test in a forked child, for faults that must not touch the test process
 // itself: a lowered limit, a dropped privilege, a signal that would end it.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,12 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& body) {
 inline bool DropRoot() {
     if (::geteuid() != 0) return true;
     return ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+/// A file size limit of 64 KiB: a write past it fails as on a full disk, without root.
+inline bool SmallFileSizeLimit() {
+    const rlimit small{64 * 1024, 64 * 1024};
+    return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
 }
 
 }  // namespace engine::test

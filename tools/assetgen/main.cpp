@@ -5,6 +5,7 @@
 
 #include "accessory_items.h"
 #include "accessory_sounds.h"
+#include "app_icon.h"
 #include "asset_writer.h"
 #include "blowdry_air.h"
 #include "character_carousel_scene.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     assetgen::WriteLanguageButton(out);
     assetgen::WriteParentalGateAssets(out);
     assetgen::WriteCharacterCarouselScene(out);
+    assetgen::WriteAppIcons(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());
     return out.ok() ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "engine/core/file_io.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,11 +125,6 @@ struct FailedSaveCase {
     std::function<bool()> limit;  // run in the child before it saves; false when it cannot
     const char* reason;
 };
-
-bool SmallFileSizeLimit() {
-    const rlimit small{64 * 1024, 64 * 1024};
-    return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-}
 
 class FailedSave : public testing::TestWithParam<FailedSaveCase> {};
 

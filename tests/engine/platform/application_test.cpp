@@ -5,12 +5,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/engine.h"
+#include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folders.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui.h"
+#include "engine/render/png_file.h"
 #include "support/temp_folder.h"
 
 using namespace engine;
@@ -177,6 +181,67 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                                          StopCase{"TermAfterThreeFrames", SIGTERM, 3, 4},
                                          StopCase{"InterruptAfterOneFrame", SIGINT, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, KeepsTheRunsLogInTheStateFolder) {
+    CommandLine options;
+    options.frames = 2;
+    LogCapture quiet;
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    const auto log = ReadFileText(UserFolders::Path(UserFolder::State) / "log.txt");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("[info] seed 7"), std::string::npos) << *log;
+}
+
+TEST_F(ApplicationTest, AStateFolderThatCannotBeMadeIsAWarningAndTheRunGoesOn) {
+    std::ofstream(folder / "plain") << "a file where the save folder's parent should be";
+    CommandLine options;
+    options.frames = 2;
+    options.saveDir = (folder / "plain" / "save").string();
+    LogCapture log;
+    EXPECT_EQ(Make(options).Run(), Application::kExitOk);
+    EXPECT_EQ(counts.updates, 2);
+    EXPECT_TRUE(log.Contains("no log file", LogLevel::Warning));
+}
+
+struct IconCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    bool shown;
+};
+
+class WindowIcon : public ApplicationTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(WindowIcon, IsShownOrElseAWarningAndTheRunGoesOn) {
+    const IconCase& c = GetParam();
+    c.make(folder / "icon.png");
+    CommandLine options;
+    options.frames = 2;
+    options.assets = folder.path().string();
+    Application app = Make(options);
+    app.windowIcon = "icon.png";
+    LogCapture log;
+    EXPECT_EQ(app.Run(), Application::kExitOk);
+    EXPECT_EQ(counts.updates, 2);
+    EXPECT_EQ(log.Contains("no icon from " + (folder / "icon.png").string(), LogLevel::Warning),
+              !c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WindowIcon,
+    testing::Values(IconCase{"APng",
+                             [](const std::filesystem::path& file) {
+                                 const std::vector<Color32> pixels(16 * 8,
+                                                                   Color32(255, 0, 128, 255));
+                                 ASSERT_TRUE(png_file::Write(file, 16, 8, pixels));
+                             },
+                             true},
+                    IconCase{"Missing", [](const std::filesystem::path&) {}, false},
+                    IconCase{"NotAPng",
+                             [](const std::filesystem::path& file) {
+                                 std::ofstream(file) << "not a picture";
+                             },
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationAssets, DefaultRootIsTheBuildTreesAssetsFolder) {
     // The test programs sit in <build>/tests, as strandsalon sits in <build>/app.
