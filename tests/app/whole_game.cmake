@@ -1,14 +1,20 @@
 # The whole game through the real program, headless, driven by one replay from the intro: the
 # start screen, a customer chosen on the wall, the salon with her, a cut, a photo (a PNG in a
 # pictures folder of the test's own), home, and another customer. The log tells each step, in
-# order; the photo must be a picture with something drawn on it.
-# cmake -DPROGRAM=... -DCHECKER=... -DSCRIPT=... -DOUT=... -P whole_game.cmake
+# order; the photo must be a picture with something drawn on it. The run has the socket
+# recorder of no_network.cmake preloaded, which writes OUT/sockets.log for that test.
+# cmake -DPROGRAM=... -DCHECKER=... -DRECORDER=... -DSCRIPT=... -DOUT=... -P whole_game.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{XDG_PICTURES_DIR} ${OUT})
+set(ENV{LD_PRELOAD} ${RECORDER})
+set(ENV{STRAND_SOCKET_LOG} ${OUT}/sockets.log)
+# The sanitizers' runtime wants to come first among the libraries; the recorder is before it.
+set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
 execute_process(COMMAND ${PROGRAM} --headless --seed 1 --fixed-dt 0.0166667 --frames 1700
                         --script ${SCRIPT}
                 RESULT_VARIABLE run_result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+unset(ENV{LD_PRELOAD})
 if(NOT run_result EQUAL 0)
   message(FATAL_ERROR "strandsalon exited with ${run_result}:\n${err}")
 endif()
