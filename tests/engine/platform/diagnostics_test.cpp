@@ -120,9 +120,9 @@ class GuiDiagnosticsTest : public testing::Test {
         now_ += wallSeconds;
     }
 
+    double now_ = 0.0;  // before the engine: the Gui's clock reads it until the engine goes
     Engine engine_;
     Gui* gui_;
-    double now_ = 0.0;
 };
 
 TEST_F(GuiDiagnosticsTest, OverlayAndDumpShowTheRunningEngineAlike) {
