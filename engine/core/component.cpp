@@ -2,11 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_objects.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    LiveObjects::ComponentFreed(typeCount_);
+}
 
 Transform* Component::transform() const {
     return gameObject_->transform();

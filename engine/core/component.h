@@ -2,6 +2,7 @@
 // Base of all behaviour on a game object. Override what you need; the engine calls them in
 // the frame order of frame_phase.h.
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,6 +122,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool startedRoutines_ = false;  // spares the scheduler a search when none ever ran
     std::vector<std::unique_ptr<detail::Listening>> listenings_;
+    std::size_t* typeCount_ = nullptr;  // LiveObjects' counter of this type, once attached
 };
 
 }  // namespace engine

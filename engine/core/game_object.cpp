@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/live_objects.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -26,9 +27,13 @@ GameObject* FindFirstActive(Match&& match) {
 }
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
+    LiveObjects::GameObjectMade();
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    LiveObjects::GameObjectFreed();
+}
 
 GameObject* GameObject::Create(std::string name) {
     if (!Engine::HasCurrent()) {
@@ -69,6 +74,7 @@ bool GameObject::liveInHierarchy() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool awaken) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (!raw->typeCount_) raw->typeCount_ = LiveObjects::ComponentAttached(*raw);
     components_.push_back(std::move(component));
     // Added from an OnDestroy of this object: it only goes down with it.
     if (destroying_) return raw;

@@ -14,7 +14,9 @@
 // another scene are {"scene": name, "path": "A/B"} (with "component").
 //
 // Modules above core add top-level parts of their own through SetStateDumpSection (the render
-// module's "render": the last frame's draw calls, triangles, texture binds, ...).
+// module's "render": the last frame's draw calls, triangles, texture binds, ...; the Gui's
+// "diagnostics": the F3 overlay's figures, whose frame times are the wall clock's and so differ
+// from run to run).
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>

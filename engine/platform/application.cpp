@@ -214,7 +214,6 @@ Gui& Application::InstallModules(Engine& engine, GlContext& gl) {
     UiModule::Install(engine);
     Gui& gui = Gui::Install(engine);
     gui.SetRenderer(std::make_unique<GuiGlRenderer>(*render->device()));
-    gui.SetFrameStatsSource([render] { return render->lastFrameStats(); });
     return gui;
 }
 

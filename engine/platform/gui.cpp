@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/platform/gui_markup.h"
 #include "engine/render/texture.h"
@@ -27,7 +27,9 @@ struct Gui::Layer {
 
 namespace {
 
+constexpr const char* kDumpKey = "diagnostics";
 constexpr float kButtonRounding = 6.0f;
+const ImVec4 kOverlayLabelColor(0.55f, 0.78f, 1.0f, 1.0f);
 // The system font is baked once at this size and scaled for every text size.
 constexpr float kTextFontPixels = 64.0f;
 
@@ -61,9 +63,11 @@ Gui::Gui(Engine& engine)
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
+    SetStateDumpSection(kDumpKey, [this] { return DiagnosticsJson(diagnostics()); });
 }
 
 Gui::~Gui() {
+    SetStateDumpSection(kDumpKey, nullptr);
     ImGui::SetCurrentContext(context_);
     layers_.clear();
     renderer_.reset();
@@ -103,7 +107,7 @@ void Gui::BeginFrame() {
     depth_ = 0;
     color_ = Color::White();
     const double now = clock_();
-    if (lastFrameStart_ >= 0.0) wallClock_.BeginFrame(static_cast<float>(now - lastFrameStart_));
+    if (lastFrameStart_ >= 0.0) wallClock_.Add(static_cast<float>(now - lastFrameStart_));
     lastFrameStart_ = now;
     inFrame_ = true;
 }
@@ -326,25 +330,44 @@ void Gui::RunTextureDraw(const ImDrawList*, const ImDrawCmd* command) {
 
 void Gui::DrawOverlayWindow() {
     ImGui::SetNextWindowPos(ImVec2(8, 8));
-    ImGui::SetNextWindowBgAlpha(0.6f);
+    // Dark enough to read over the salon's light walls.
+    ImGui::SetNextWindowBgAlpha(0.75f);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("##frame_time_overlay", nullptr, flags))
-        for (const std::string& line : OverlayText()) ImGui::TextUnformatted(line.c_str());
+    if (ImGui::Begin("##diagnostics_overlay", nullptr, flags)) {
+        const std::vector<DiagnosticsRow> figures = DiagnosticsRows(diagnostics());
+        float labelWidth = 0.0f;
+        for (const DiagnosticsRow& r : figures)
+            labelWidth = std::max(labelWidth, ImGui::CalcTextSize(r.label.c_str()).x);
+        for (const auto& [key, text] : overlayLines_)
+            labelWidth = std::max(labelWidth, ImGui::CalcTextSize(key.c_str()).x);
+        // Labels tinted in a column of their own, so the figures line up for the eye.
+        auto row = [&](const std::string& label, const std::string& value) {
+            ImGui::TextColored(kOverlayLabelColor, "%s", label.c_str());
+            ImGui::SameLine(labelWidth + 2.0f * ImGui::GetStyle().ItemSpacing.x);
+            ImGui::TextUnformatted(value.c_str());
+        };
+        for (const DiagnosticsRow& r : figures) row(r.label, r.value);
+        if (!overlayLines_.empty()) ImGui::Separator();
+        for (const auto& [key, text] : overlayLines_) row(key, text);
+    }
     ImGui::End();
 }
 
+Diagnostics Gui::diagnostics() const {
+    Diagnostics d = GatherDiagnostics(engine_);
+    d.frameSeconds = wallClock_.smoothSeconds();
+    d.worstFrameSeconds = wallClock_.worstSeconds();
+    if (frameStats_) d.lastFrame = frameStats_();
+    return d;
+}
+
 std::vector<std::string> Gui::OverlayText() const {
-    const float dt = wallClock_.smoothDeltaTime();
-    char frame[64];
-    std::snprintf(frame, sizeof frame, "frame %.2f ms  %.1f fps", dt * 1000.0f,
-                  dt > 0.0f ? 1.0f / dt : 0.0f);
-    const RenderStats stats = frameStats_ ? frameStats_() : RenderStats{};
-    std::vector<std::string> lines{frame, "draw calls " + std::to_string(stats.drawCalls),
-                                   "triangles " + std::to_string(stats.triangles) +
-                                       "  texture binds " + std::to_string(stats.textureBinds)};
+    std::vector<std::string> lines;
+    for (const DiagnosticsRow& r : DiagnosticsRows(diagnostics()))
+        lines.push_back(r.label + ": " + r.value);
     for (const auto& [key, text] : overlayLines_) lines.push_back(key + ": " + text);
     return lines;
 }

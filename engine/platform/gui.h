@@ -1,6 +1,7 @@
 #pragma once
 // Immediate-mode drawing over the finished frame, through Dear ImGui: buttons, labels and
-// textures placed by rectangle from OnGUI, plus the frame-time overlay (F3).
+// textures placed by rectangle from OnGUI, plus the developer's overlay (F3: the diagnostics,
+// diagnostics.h), whose figures the Gui also writes into the state dump under "diagnostics".
 //
 //   void DebugPanel::OnGUI() {
 //       Gui::SetDepth(-10);                       // in front of depth 0
@@ -31,7 +32,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/frame_phase.h"
-#include "engine/core/time.h"
+#include "engine/platform/diagnostics.h"
+#include "engine/platform/frame_times.h"
 #include "engine/render/render_stats.h"
 
 struct ImDrawCmd;
@@ -80,7 +82,7 @@ class GuiRenderer {
 
 class Gui final : public EngineModule {
   public:
-    /// The GPU work of the last finished frame, for the overlay.
+    /// The GPU work of the last finished frame, for the diagnostics.
     using FrameStatsSource = std::function<RenderStats()>;
     /// Seconds from any fixed point, never going back; the overlay's frame time.
     using Clock = std::function<double()>;
@@ -116,19 +118,22 @@ class Gui final : public EngineModule {
     static void SetColor(Color color);
     static Color color();
 
-    /// A line of the frame-time overlay under `key`, in the order keys first appeared; empty
-    /// text removes it. Any time, not only in OnGUI.
+    /// A line of the overlay under `key`, after the diagnostics, in the order keys first
+    /// appeared; empty text removes it. Any time, not only in OnGUI.
     static void SetOverlayLine(std::string_view key, std::string_view text);
 
     bool overlayVisible() const { return overlayVisible_; }
     void SetOverlayVisible(bool visible) { overlayVisible_ = visible; }
     void ToggleOverlay() { overlayVisible_ = !overlayVisible_; }
-    /// The overlay's lines: the frame time and fps measured on the wall clock between GUI
-    /// phases and smoothed (not the engine's step, which --fixed-dt fixes), the last frame's
-    /// draw calls, triangles and texture binds, then the keyed lines.
+    /// The figures now, the frame time measured on the wall clock between GUI phases (not the
+    /// engine's step, which --fixed-dt fixes). Gathered when asked: the overlay asks only
+    /// while it is shown.
+    Diagnostics diagnostics() const;
+    /// The overlay's lines, "label: figures": the diagnostics' rows, then the keyed lines.
     std::vector<std::string> OverlayText() const;
 
     void SetRenderer(std::unique_ptr<GuiRenderer> renderer);
+    /// The render module's last frame unless set (tests set their own).
     void SetFrameStatsSource(FrameStatsSource source) { frameStats_ = std::move(source); }
     /// The steady clock unless set (tests set their own).
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -175,8 +180,7 @@ class Gui final : public EngineModule {
     std::deque<TextureDraw> textureDraws_;
     FrameStatsSource frameStats_;
     Clock clock_;
-    /// Wall-clock frame times, smoothed as the engine smooths its own.
-    Time wallClock_;
+    FrameTimes wallClock_;
     double lastFrameStart_ = -1.0;
     std::vector<std::unique_ptr<Layer>> layers_;
     std::unique_ptr<ImDrawData> composed_;

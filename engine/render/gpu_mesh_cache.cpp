@@ -54,6 +54,10 @@ void GpuMeshCache::Create(Entry& e) {
 }
 
 void GpuMeshCache::Release(Entry& e) {
+    for (std::size_t& bytes : e.bytes) {
+        residentBytes_ -= bytes;
+        bytes = 0;
+    }
     glDeleteBuffers(kBuffers, e.buffers);
     glDeleteVertexArrays(1, &e.gpu.vao);
 }
@@ -66,6 +70,7 @@ void GpuMeshCache::Upload(Entry& e, int slot, GLenum target, const void* data, s
         // A buffer that is sent a second time is one that changes: say so to the driver.
         GLenum usage = e.bytes[slot] == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
         glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+        residentBytes_ = residentBytes_ - e.bytes[slot] + bytes;
         e.bytes[slot] = bytes;
     }
     ++stats_.bufferUploads;

@@ -33,6 +33,8 @@ class GpuMeshCache {
     /// Frees the GPU copies of meshes that no longer exist.
     void Prune();
     int size() const { return static_cast<int>(entries_.size()); }
+    /// Bytes of every buffer of the GPU copies.
+    std::size_t residentBytes() const { return residentBytes_; }
 
   private:
     static constexpr int kBuffers = 6;  // one per Mesh::Attribute bit
@@ -56,6 +58,7 @@ class GpuMeshCache {
     RenderStats& stats_;
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<float> boneScratch_;
+    std::size_t residentBytes_ = 0;
 };
 
 }  // namespace engine

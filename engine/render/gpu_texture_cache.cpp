@@ -1,11 +1,29 @@
 #include "engine/render/gpu_texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/prune_expired.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kColorBytesPerPixel = 4;  // GL_RGBA8
+
+std::size_t ColorBytes(int width, int height, bool mipmaps) {
+    std::size_t bytes = 0;
+    for (;;) {
+        bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                 kColorBytesPerPixel;
+        if (!mipmaps || (width == 1 && height == 1)) return bytes;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+}
+
+}  // namespace
 
 GpuTextureCache::GpuTextureCache(RenderStats& stats) : stats_(stats) {
     ForgetBindings();
@@ -40,6 +58,14 @@ void GpuTextureCache::Release(Entry& e) {
     if (e.depth) glDeleteRenderbuffers(1, &e.depth);
     if (e.texture) glDeleteTextures(1, &e.texture);
     e.framebuffer = e.depth = e.texture = 0;
+    Resize(e, 0);
+}
+
+void GpuTextureCache::Resize(Entry& e, std::size_t bytes) {
+    if (e.bytes == 0 && bytes > 0) ++resident_.count;
+    if (e.bytes > 0 && bytes == 0) --resident_.count;
+    resident_.bytes = resident_.bytes - e.bytes + bytes;
+    e.bytes = bytes;
 }
 
 GpuTextureCache::Entry& GpuTextureCache::Find(const Texture& texture) {
@@ -85,6 +111,7 @@ void GpuTextureCache::Upload(Entry& e, const Texture2D& texture, int unit) {
                      pixels);
     }
     if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    Resize(e, ColorBytes(e.width, e.height, texture.mipmaps()));
     ++stats_.textureUploads;
 }
 
@@ -111,6 +138,10 @@ void GpuTextureCache::MakeTarget(Entry& e, const RenderTexture& target, int unit
                               e.width, e.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depth);
     }
+    const std::size_t depthBytes = target.depth() <= 0 ? 0u : target.depth() <= 16 ? 2u : 4u;
+    Resize(e, ColorBytes(e.width, e.height, false) + static_cast<std::size_t>(e.width) *
+                                                         static_cast<std::size_t>(e.height) *
+                                                         depthBytes);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("RenderTexture '" + target.name +
                    "': framebuffer incomplete; nothing is drawn into it");

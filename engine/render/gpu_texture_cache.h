@@ -32,6 +32,8 @@ class GpuTextureCache {
     /// The framebuffer that draws into `target`; 0 (logged once) when GL refuses it.
     GLuint Framebuffer(const RenderTexture& target);
     void Prune();
+    /// The textures that have a GPU copy now.
+    const GpuCopies& resident() const { return resident_; }
 
   private:
     struct Entry {
@@ -41,6 +43,7 @@ class GpuTextureCache {
         GLuint depth = 0;
         std::uint64_t version = 0;
         int width = 0, height = 0;
+        std::size_t bytes = 0;  // estimated, counted in resident_
         FilterMode filter = FilterMode::Bilinear;
         TextureWrapMode wrap = TextureWrapMode::Clamp;
         bool samplerSet = false;
@@ -54,6 +57,8 @@ class GpuTextureCache {
     /// glBindTexture on the active unit `unit`, remembered and counted.
     void BindName(int unit, GLuint name);
     void Release(Entry& e);
+    /// The entry's GPU copy now holds `bytes` (0 once freed).
+    void Resize(Entry& e, std::size_t bytes);
 
     static constexpr GLuint kUnknown = ~0u;
     static constexpr int kTrackedUnits = 4;
@@ -62,6 +67,7 @@ class GpuTextureCache {
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
     std::array<GLuint, kTrackedUnits> bound_;
+    GpuCopies resident_;
 };
 
 }  // namespace engine

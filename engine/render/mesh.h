@@ -12,6 +12,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/core/color.h"
+#include "engine/core/instance_counter.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     /// 0 until the first change.
     std::uint64_t anyVersion() const { return anyVersion_; }
 
+    /// Meshes in existence (the diagnostics).
+    static std::size_t aliveCount() { return InstanceCounter<Mesh>::alive(); }
+
   private:
     void Touch(Attribute a);
 
@@ -81,6 +85,7 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     Bounds bounds_;
     std::uint64_t versions_[6] = {};
     std::uint64_t anyVersion_ = 0;
+    [[no_unique_address]] InstanceCounter<Mesh> counted_;
 };
 
 }  // namespace engine

@@ -224,6 +224,18 @@ bool RenderDevice::ReadPixels(const RenderTexture* source, int x, int y, int wid
     return true;
 }
 
+GpuMemory RenderDevice::gpuMemory() const {
+    return {.textures = textures_.resident(),
+            .meshes = {static_cast<std::size_t>(meshes_.size()), meshes_.residentBytes()},
+            .pictures = pictures_};
+}
+
+void RenderDevice::CountPicture(std::ptrdiff_t bytes) {
+    if (bytes > 0) ++pictures_.count;
+    if (bytes < 0) --pictures_.count;
+    pictures_.bytes += static_cast<std::size_t>(bytes);
+}
+
 void RenderDevice::CollectGarbage() {
     meshes_.Prune();
     textures_.Prune();

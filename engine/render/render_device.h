@@ -73,6 +73,10 @@ class RenderDevice {
 
     RenderStats& stats() { return stats_; }
     GpuMeshCache& meshes() { return meshes_; }
+    /// What the mesh and texture caches and the cached pictures hold.
+    GpuMemory gpuMemory() const;
+    /// A cached picture (TargetPicture) took `bytes` (freed: negative).
+    void CountPicture(std::ptrdiff_t bytes);
 
   private:
     struct DrawState {
@@ -98,6 +102,7 @@ class RenderDevice {
     glm::mat4 viewProjection_{1.0f};
     DrawState state_;
     bool drawnSinceFlush_ = false;
+    GpuCopies pictures_;
 };
 
 }  // namespace engine

@@ -82,6 +82,10 @@ const RenderStats& RenderModule::stats() const {
     return device_ ? device_->stats() : none;
 }
 
+GpuMemory RenderModule::gpuMemory() const {
+    return device_ ? device_->gpuMemory() : GpuMemory{};
+}
+
 void RenderModule::AfterPhase(FramePhase phase) {
     if (phase == FramePhase::Render) {
         frameStart_ = stats();

@@ -74,6 +74,8 @@ class RenderModule final : public EngineModule {
     const RenderStats& stats() const;
     /// The work of the last finished frame alone (the frame-time overlay).
     const RenderStats& lastFrameStats() const { return lastFrameStats_; }
+    /// What the GPU caches hold now (all zero when headless).
+    GpuMemory gpuMemory() const;
     /// Cameras drawn in the last frame (tests, the frame overlay).
     int camerasRendered() const { return camerasRendered_; }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Counters of GPU work, read by tests (upload only on change), the frame-time overlay (F3) and
-// the state dump. The render module keeps them for its whole life and for its last frame.
+// Counters of GPU work, read by tests (upload only on change), the diagnostics (the F3 overlay
+// and the state dump). The render module keeps them for its whole life and for its last frame.
+// Beside them, what the GPU caches hold at a moment (GpuMemory).
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -36,6 +38,22 @@ struct RenderStats {
                 cacheRedraws - earlier.cacheRedraws,
                 flushes - earlier.flushes};
     }
+};
+
+/// How many GPU copies of a kind exist and their bytes: estimates from the sizes asked of GL
+/// (drivers pad and compress as they please), summed as the copies are made and freed.
+struct GpuCopies {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+};
+
+struct GpuMemory {
+    /// Of textures: colour, mip levels and depth buffers.
+    GpuCopies textures;
+    /// Of meshes: their vertex and index buffers.
+    GpuCopies meshes;
+    /// Cached pictures of camera targets (colour and depth) that spare redrawing them.
+    GpuCopies pictures;
 };
 
 }  // namespace engine

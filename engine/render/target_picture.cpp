@@ -24,6 +24,10 @@ GLenum DepthFormatOfBoundTarget(bool backBuffer) {
     return bits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
 }
 
+std::size_t DepthBytesPerPixel(GLenum format) {
+    return format == GL_NONE ? 0u : format == GL_DEPTH_COMPONENT16 ? 2u : 4u;
+}
+
 }  // namespace
 
 void TargetPicture::Release() {
@@ -31,6 +35,9 @@ void TargetPicture::Release() {
     if (color) glDeleteTextures(1, &color);
     if (depth) glDeleteRenderbuffers(1, &depth);
     framebuffer = color = depth = 0;
+    if (countedBy) countedBy->CountPicture(-static_cast<std::ptrdiff_t>(bytes));
+    countedBy = nullptr;
+    bytes = 0;
 }
 
 bool TargetPicture::Allocate(RenderDevice& device, bool openGLES, GLuint target_, int width_,
@@ -73,8 +80,13 @@ bool TargetPicture::Allocate(RenderDevice& device, bool openGLES, GLuint target_
     if (!complete) {
         Log::Warning("TargetPicture: no framebuffer for a picture; the camera draws as usual");
         Release();
+        return false;
     }
-    return complete;
+    countedBy = &device;
+    bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+            (4 + DepthBytesPerPixel(targetDepth));
+    device.CountPicture(static_cast<std::ptrdiff_t>(bytes));
+    return true;
 }
 
 bool TargetPicture::Copy(const glm::ivec4& viewport, const glm::ivec4& rect, bool out, bool depth) {

@@ -10,6 +10,7 @@
 // right side up on any driver.
 #include <GL/glcorearb.h>
 
+#include <cstddef>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -26,6 +27,9 @@ struct TargetPicture {
     bool upsideDown = false;
     // The first copy each way is checked for a GL error; the rest are not.
     bool copiedOut = false, copiedIn = false;
+    /// The estimated bytes of the storage, counted by the device while allocated.
+    std::size_t bytes = 0;
+    RenderDevice* countedBy = nullptr;
 
     /// Storage for a `width` x `height` part of `target` (0: the back buffer), which must be
     /// the bound draw framebuffer; leaves it bound. False (logged) when GL refuses.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/instance_counter.h"
 #include "engine/render/content_version.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     /// RenderTexture), and unique among all textures (content_version.h).
     std::uint64_t version() const { return version_; }
 
+    /// Textures of every kind in existence (the diagnostics).
+    static std::size_t aliveCount() { return InstanceCounter<Texture>::alive(); }
+
   protected:
     Texture(int width, int height)
         : width_(width), height_(height), version_(NextContentVersion()) {}
@@ -38,6 +42,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   private:
     std::uint64_t version_;
+    [[no_unique_address]] InstanceCounter<Texture> counted_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/file_io.h"
@@ -107,6 +108,20 @@ TEST_F(ApplicationTest, F3TogglesTheFrameTimeOverlay) {
                         "{\"frame\": 4, \"event\": \"keydown\", \"key\": \"F3\"}\n"),
               Application::kExitOk);
     EXPECT_EQ(counts.overlay, 2);
+}
+
+TEST_F(ApplicationTest, TheStateDumpHoldsTheDiagnosticsOfTheDrawingRun) {
+    CommandLine options;
+    options.frames = 3;
+    options.dumpState = (folder / "state.json").string();
+    ASSERT_EQ(Make(options).Run(), Application::kExitOk);
+    std::ifstream in(folder / "state.json");
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(dump.contains("diagnostics"));
+    const nlohmann::json& d = dump["diagnostics"];
+    EXPECT_EQ(d["render"]["drawCalls"], dump["render"]["drawCalls"]) << "the same last frame";
+    EXPECT_EQ(d["objects"]["gameObjects"], 1) << "the counter";
+    EXPECT_TRUE(d["frame"]["worstMilliseconds"].is_number());
 }
 
 TEST_F(ApplicationTest, BadScriptLineIsAUsageErrorNamingTheLine) {

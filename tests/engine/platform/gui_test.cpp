@@ -220,9 +220,16 @@ TEST_F(GuiTest, OverlayShowsWallClockFrameTimeFrameStatsAndKeyedLines) {
     stats.triangles = 120;
     stats.textureBinds = 3;
     engine_.Step(kDt);
-    EXPECT_EQ(gui_->OverlayText(),
-              (std::vector<std::string>{"frame 25.00 ms  40.0 fps", "draw calls 7",
-                                        "triangles 120  texture binds 3", "scene: Salon"}));
+    const std::vector<std::string> text = gui_->OverlayText();
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text[0], "frame: 25.00 ms  40.0 fps  worst 25.00 ms");
+    EXPECT_EQ(text[1], "draw calls: 7  triangles 120  texture binds 3");
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("scene") || line.starts_with("customer");
+                            }),
+              1);
+    EXPECT_EQ(text.back(), "scene: Salon") << "keyed lines after the diagnostics";
 }
 
 }  // namespace
