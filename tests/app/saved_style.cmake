@@ -35,8 +35,12 @@ function(read_strands dump out)
   set(${out} "${strands}" PARENT_SCOPE)
 endfunction()
 
-# Mia in the chair as she first comes, for comparison.
+# Mia in the chair as she first comes, for comparison. The run ends in the salon, and that
+# too keeps her style.
 run(first --scene Salon --customer Mia --frames 2 --dump-state ${OUT}/first.json)
+if(NOT EXISTS ${save}/styles/Mia.haircut)
+  message(FATAL_ERROR "quitting in the salon kept no style of Mia in ${save}/styles")
+endif()
 file(REMOVE_RECURSE ${save})
 
 run(styling --frames 900 --script ${SCRIPT})
