@@ -188,7 +188,7 @@ TEST_F(SalonDecorations, DecorationsOnTheCustomerAreOnHerAgainOnTheNextVisit) {
                                        ->GetComponent<CharacterHolder>()
                                        ->character->GetComponentsInChildren<Accessory>();
     ASSERT_EQ(worn.size(), 2u);
-    const Accessory* clipAgain = worn[0]->didSnap ? worn[0] : worn[1];
+    Accessory* clipAgain = worn[0]->didSnap ? worn[0] : worn[1];
     const Accessory* hatAgain = worn[0]->didSnap ? worn[1] : worn[0];
     ASSERT_TRUE(clipAgain->didSnap);
     EXPECT_EQ(clipAgain->GetComponent<AccessoryHolder>()->accessoryName, clipName);
@@ -200,6 +200,11 @@ TEST_F(SalonDecorations, DecorationsOnTheCustomerAreOnHerAgainOnTheNextVisit) {
     EXPECT_EQ(hatAgain->transform()->parent()->gameObject()->name(), "HatsCollider");
 
     // They can be taken off again: the box knows them.
+    TurnToTheDecorationsPage();
     Accessories* newBox = engine::GameObject::Find("AccessoryBox")->GetComponent<Accessories>();
     EXPECT_EQ(newBox->spawnedAccessories.size(), 2u);
+    const engine::Ref<Accessory> taken(clipAgain);
+    Drag(Screen(taken->transform()->position()), {5.0f, 5.0f});
+    EXPECT_TRUE(!taken || !taken->didSnap) << "picked off the strand and let go off the head";
+    EXPECT_EQ(newBox->spawnedAccessories.size(), 1u);
 }
