@@ -1,7 +1,8 @@
 #pragma once
 // Turns the salon scene into a playable salon when it starts: brings in the customer named in
 // the shared game state, gives it a CharacterHolder (which lives on this component's object,
-// "SetupScene"), applies the customer's haircut and creates the touch router.
+// "SetupScene"), applies the customer's haircut, tells the CustomerSeatListeners on its
+// object, and creates the touch router.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 

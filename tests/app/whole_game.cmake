@@ -7,6 +7,8 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{XDG_PICTURES_DIR} ${OUT})
+# Mia's cut is kept for her next visit; the next run of this test starts without it.
+set(ENV{XDG_DATA_HOME} ${OUT}/data)
 set(ENV{LD_PRELOAD} ${RECORDER})
 set(ENV{STRAND_SOCKET_LOG} ${OUT}/sockets.log)
 # The sanitizers' runtime wants to come first among the libraries; the recorder is before it.

@@ -22,12 +22,15 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/texture_2d.h"
 #include "game/core/shared_game_state.h"
+#include "game/hair/hair.h"
 #include "game/salon/character_holder.h"
 #include "game/screens/auto_fade.h"
 #include "game/screens/character_photo.h"
 #include "game/screens/fade_in_start_scene.h"
 #include "game/screens/photo_renderer.h"
 #include "game/screens/start_screen_controller.h"
+#include "game/styles/customer_style.h"
+#include "game/styles/style_store.h"
 #include "game_engine.h"
 #include "hidden_gl_context.h"
 
@@ -78,6 +81,24 @@ class StartScreenSession : public ::testing::Test {
         const auto* picture = photo->photo->GetComponent<engine::Renderer>();
         return std::dynamic_pointer_cast<engine::RenderTexture>(
             picture->sharedMaterial()->mainTexture);
+    }
+
+    /// Pixels of the frame's picture that are clearly green.
+    static int GreenPixels(engine::GameObject* frame) {
+        const auto pixels = engine::Screenshot::CaptureTexture(*PictureOf(frame));
+        int green = 0;
+        for (int y = 0; y < pixels->height(); ++y)
+            for (int x = 0; x < pixels->width(); ++x) {
+                const engine::Color32 c = pixels->GetPixel(x, y);
+                if (c.g > c.r + 60 && c.g > c.b + 60) ++green;
+            }
+        return green;
+    }
+    /// The start screen built again, its photos rendered.
+    void ReloadStartScreen() {
+        ASSERT_TRUE(eng->scenes().LoadSceneNow("StartScreen"));
+        renderer = Find("RenderCharacters")->GetComponent<PhotoRenderer>();
+        Step(static_cast<int>(2 * renderer->photoFrames.size()) + 1);
     }
 
     std::unique_ptr<engine::Engine> eng;
@@ -159,6 +180,33 @@ TEST_F(StartScreenSession, ACustomerChosenOnTheWallSitsInTheSalonAndHomeLeadsBac
     Step(static_cast<int>(StartScreenController::kListenDelay / kDt) + 1);
     Tap(renderer->photoFrames[0]->transform()->position());
     EXPECT_TRUE(controller->didSelectPhoto);
+}
+
+TEST_F(StartScreenSession, TheWallShowsACustomersSavedStyleUntilItIsReset) {
+    const std::size_t customers = renderer->photoFrames.size();
+    Step(static_cast<int>(2 * customers) + 1);
+    const auto* zuri = renderer->photoFrames[3]->GetComponent<CharacterPhoto>();
+    ASSERT_EQ(zuri->model, "Zuri");
+    EXPECT_EQ(GreenPixels(renderer->photoFrames[3].get()), 0);
+
+    // Zuri's hair sprayed green and kept as her style.
+    renderer->InitCharacter(*zuri);
+    CharacterHolder* holder = renderer->characterHolder.get();
+    ASSERT_NE(holder, nullptr);
+    for (Hair* hair : holder->hairs)
+        hair->baseColor = hair->centerColor1 = hair->centerColor2 =
+            hair->tipColor = {40, 200, 40, 255};
+    const SavedStyle style = CustomerStyle::Capture(*holder, "Zuri");
+    ASSERT_TRUE(StyleStore::Save("Zuri", style.haircut, style.sidecar));
+    renderer->ResetCharacterAndHolder();
+
+    ReloadStartScreen();
+    EXPECT_GT(GreenPixels(renderer->photoFrames[3].get()), 1000);
+    EXPECT_EQ(GreenPixels(renderer->photoFrames[2].get()), 0) << "Mia keeps her own";
+
+    StyleStore::Reset("Zuri");
+    ReloadStartScreen();
+    EXPECT_EQ(GreenPixels(renderer->photoFrames[3].get()), 0);
 }
 
 }  // namespace
