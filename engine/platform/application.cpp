@@ -19,6 +19,7 @@
 #include "engine/platform/engine_components.h"
 #include "engine/platform/gui.h"
 #include "engine/platform/gui_gl_renderer.h"
+#include "engine/platform/kiosk.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
@@ -179,6 +180,7 @@ int Application::Run() {
     Gui& gui = InstallModules(engine, *gl);
     Input& input = *engine.GetModule<Input>();
     PlatformEvents events(engine, input, &window);
+    if (options_.kiosk) Kiosk::Guard(input, events);
     // Through the input, so a replay can press them too.
     input.keyDown.Subscribe([&window, &gui](int key) {
         if (key == SDLK_F11) window.ToggleFullscreen();
