@@ -255,9 +255,13 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
+    const std::string after = " after frame " + std::to_string(frame);
     if (const int signal = StopSignals::received())
-        Log::Info(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                  " after frame " + std::to_string(frame));
+        Log::Info(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + after);
+    else if (events.quitRequested())
+        Log::Info("window closed" + after);
+    else if (engine.quitRequested())
+        Log::Info("the game quit" + after);
     return screenshotSaved;
 }
 
