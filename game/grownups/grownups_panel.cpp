@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/photo_album.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +29,17 @@ constexpr engine::Color kChosenFace{0.16f, 0.52f, 0.54f, 1.0f};
 constexpr engine::Color kChosenInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kOtherFace{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kOtherInk{0.22f, 0.27f, 0.33f, 1.0f};
+
+// Where the card's parts sit, in canvas units from the card's centre.
+struct Arrangement {
+    glm::vec2 cardSize;
+    const char* cardPicture;
+    glm::vec2 sounds, choices, divider, dividerSize;
+};
+constexpr Arrangement kWide{{1120, 740}, "Grownups/card", {-265, -15},
+                            {290, -15},  {20, -40},       {4, 520}};
+constexpr Arrangement kUpright{{720, 1320}, "Grownups/card_portrait", {0, 300}, {0, -300}, {0, -20},
+                               {600, 4}};
 
 engine::Ref<GrownupsPanel>& OpenPanel() {
     static engine::Ref<GrownupsPanel> panel;
@@ -69,6 +81,9 @@ void GrownupsPanel::Show() {
 
 void GrownupsPanel::Reflect(engine::Archive& a) {
     a.Field("card", card);
+    a.Field("soundsColumn", soundsColumn);
+    a.Field("choicesColumn", choicesColumn);
+    a.Field("divider", divider);
     a.Field("closeButton", closeButton);
     a.Field("quitButton", quitButton);
     a.Field("chineseButton", chineseButton);
@@ -121,19 +136,32 @@ void GrownupsPanel::ShowLanguage() {
     ShowChosen(englishButton.get(), !chinese);
 }
 
-void GrownupsPanel::FitCard() {
+void GrownupsPanel::Arrange() {
     engine::RectTransform* c = card.get();
     engine::RectTransform* screen = c ? c->parentRect() : nullptr;
     if (!screen) return;
-    const glm::vec2 room = screen->size() * kFitShare;
+    const glm::vec2 room = screen->size();
+    const int upright = room.y > room.x ? 1 : 0;
+    if (upright != _upright) {
+        _upright = upright;
+        const Arrangement& a = upright ? kUpright : kWide;
+        c->SetSizeDelta(a.cardSize);
+        if (auto* picture = c->GetComponent<engine::Image>())
+            picture->SetTexture(engine::Resources::Load<engine::Texture>(a.cardPicture));
+        if (engine::RectTransform* r = soundsColumn.get()) r->SetAnchoredPosition(a.sounds);
+        if (engine::RectTransform* r = choicesColumn.get()) r->SetAnchoredPosition(a.choices);
+        if (engine::RectTransform* r = divider.get()) {
+            r->SetAnchoredPosition(a.divider);
+            r->SetSizeDelta(a.dividerSize);
+        }
+    }
     const glm::vec2 size = c->sizeDelta();
-    if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const float scale = std::min({1.0f, room.x * kFitShare / size.x, room.y * kFitShare / size.y});
     if (c->transform()->localScale().x != scale) c->transform()->SetLocalScale(glm::vec3(scale));
 }
 
 void GrownupsPanel::Update() {
-    FitCard();
+    Arrange();
     ShowLanguage();
     _idleSeconds += engine::Time::Current().deltaTime();
     if (_idleSeconds >= kIdleSeconds) {

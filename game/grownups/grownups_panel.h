@@ -3,9 +3,9 @@
 // (OpenThroughGate is the one way to open it): three big sound switches (effects, voices,
 // music), the volume, the language, "reset styles" and "delete photos" (each asks for a
 // second tap), quit, and a close button. Its parts are components of their own
-// (SoundSwitch, VolumeSlider, ConfirmButton); this one wires the rest. The card shrinks to fit
-// a small or upright screen. Untouched for kIdleSeconds the panel closes itself, so a
-// grown-up who walks away does not leave it to the child.
+// (SoundSwitch, VolumeSlider, ConfirmButton); this one wires the rest. The card stacks its
+// columns on an upright screen and shrinks to fit a small one. Untouched for kIdleSeconds the panel
+// closes itself, so a grown-up who walks away does not leave it to the child.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -32,6 +32,11 @@ class GrownupsPanel : public engine::Component {
     static GrownupsPanel* Current();
 
     engine::Ref<engine::RectTransform> card;
+    /// The two columns of the card, side by side on a wide screen and one above the other on
+    /// an upright one, and the line between them.
+    engine::Ref<engine::RectTransform> soundsColumn;
+    engine::Ref<engine::RectTransform> choicesColumn;
+    engine::Ref<engine::RectTransform> divider;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Button> quitButton;
     engine::Ref<engine::Button> chineseButton;
@@ -54,10 +59,11 @@ class GrownupsPanel : public engine::Component {
   private:
     static void Show();
     void Wire();
-    void FitCard();
+    void Arrange();
     void ShowLanguage();
 
     float _idleSeconds = 0.0f;
+    int _upright = -1;  // the arrangement shown: -1 none yet, 0 wide, 1 upright
 };
 
 }  // namespace salon

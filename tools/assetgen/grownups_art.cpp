@@ -123,8 +123,9 @@ std::vector<engine::Color32> Speaker(int size) {
 
 void WriteGrownupsArt(AssetWriter& out) {
     out.Png("Grownups/gear.png", 96, 96, GearBadge(96));
-    out.Png("Grownups/card.png", 1120, 740,
-            CardPixels(1120, 740, 40.0f, {1.0f, 0.99f, 0.96f, 1.0f}, {0.85f, 0.82f, 0.76f, 1.0f}));
+    const engine::Color face{1.0f, 0.99f, 0.96f, 1.0f}, border{0.85f, 0.82f, 0.76f, 1.0f};
+    out.Png("Grownups/card.png", 1120, 740, CardPixels(1120, 740, 40.0f, face, border));
+    out.Png("Grownups/card_portrait.png", 720, 1320, CardPixels(720, 1320, 40.0f, face, border));
     out.Png("Grownups/button.png", 440, 96, Face(440, 96, 30.0f));
     out.Png("Grownups/button_small.png", 200, 96, Face(200, 96, 30.0f));
     out.Png("Grownups/switch.png", 168, 88, Face(168, 88, 40.0f));

@@ -18,9 +18,6 @@ constexpr glm::vec4 kCover{0.06f, 0.1f, 0.14f, 0.62f};
 constexpr glm::vec4 kTrackGrey{0.86f, 0.88f, 0.9f, 1.0f};
 constexpr glm::vec4 kQuitFace{0.93f, 0.4f, 0.38f, 1.0f};
 constexpr int kMiddleLeft = 3;
-// Column centres on the card: the sounds on the left, the rest on the right.
-constexpr float kLeft = -265.0f;
-constexpr float kRight = 290.0f;
 
 class PanelBuilder {
   public:
@@ -38,7 +35,7 @@ class PanelBuilder {
     }
 
     SceneNode SoundRow(const char* name, const char* key, const char* setting, float y) {
-        SceneNode row = UiRect(name, {.position = {kLeft, y}, .size = {500, 96}});
+        SceneNode row = UiRect(name, {.position = {0, y}, .size = {500, 96}});
         row.Add(UiImage("Icon", {.position = {-215, 0}, .size = {72, 72}},
                         std::string("Grownups/") + IconOf(name)));
         row.Add(
@@ -53,7 +50,7 @@ class PanelBuilder {
     }
 
     SceneNode VolumeRow(float y) {
-        SceneNode row = UiRect("Volume", {.position = {kLeft, y}, .size = {500, 170}});
+        SceneNode row = UiRect("Volume", {.position = {0, y}, .size = {500, 170}});
         row.Add(UiImage("Icon", {.position = {-215, 40}, .size = {72, 72}}, "Grownups/volume"));
         row.Add(Label("Label", {.position = {-35, 40}, .size = {260, 80}}, "grownups_volume", 34,
                       kInk, kMiddleLeft));
@@ -81,7 +78,7 @@ class PanelBuilder {
     }
 
     static SceneNode QuitButton(float y) {
-        const UiPlace place{.position = {kRight, y}, .size = {440, 96}};
+        const UiPlace place{.position = {0, y}, .size = {440, 96}};
         SceneNode button = UiImage("Quit", place, "Grownups/button", kQuitFace);
         button.Component("Button");
         button.Add(Label("Label", {.size = {410, 96}}, "grownups_quit", 32, kWhite));
@@ -90,7 +87,7 @@ class PanelBuilder {
 
     SceneNode ConfirmButton(const std::string& name, float y, const std::string& key) {
         SceneNode button =
-            UiButton(name, {.position = {kRight, y}, .size = {440, 96}}, "Grownups/button");
+            UiButton(name, {.position = {0, y}, .size = {440, 96}}, "Grownups/button");
         SceneNode label = Label("Label", {.size = {410, 96}}, key, 30, kInk);
         button.Component("ConfirmButton", {{"idleKey", key},
                                            {"armedKey", key + "_confirm"},
@@ -100,7 +97,7 @@ class PanelBuilder {
         return button;
     }
 
-    SceneNode LanguageButton(const std::string& name, float x, const std::string& text) {
+    SceneNode LanguageButton(const std::string& name, float x, float y, const std::string& text) {
         SceneNode button =
             UiButton(name, {.position = {x, 105}, .size = {200, 96}}, "Grownups/button_small");
         button.Add(UiText("Label", {.size = {180, 96}}, text, 34, kInk));
@@ -120,42 +117,54 @@ void WritePanelPrefab(AssetWriter& out) {
     SceneNode root = CanvasNode("GrownupsPanel", kPanelSortOrder);
     root.Add(UiFill("Overlay", kCover));
 
+    // Laid out for a wide screen; the panel moves the columns, the divider and the card's
+    // picture for an upright one.
     SceneNode card = UiImage("Card", {.size = kCardSize}, "Grownups/card");
     const int cardId = b.Id(card);
     card.Add(
-        b.Label("Title", {.position = {0, 295}, .size = {900, 90}}, "grownups_title", 52, kTeal));
+        b.Label("Title", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {900, 90}}, "grownups_title", 52, kTeal));
     SceneNode close =
         UiButton("Close", {{1, 1}, {1, 1}, {-26, -26}, {88, 88}}, "ParentalGate/close");
     const int closeId = b.Id(close);
     card.Add(std::move(close));
 
-    card.Add(b.SoundRow("Effects", "grownups_effects", "sound_effects", 175));
-    card.Add(b.SoundRow("Voices", "grownups_voices", "sound_voices", 65));
-    card.Add(b.SoundRow("Music", "grownups_music", "sound_music", -45));
-    card.Add(b.VolumeRow(-205));
+    SceneNode sounds = UiRect("Sounds", {.position = {-265, -15}, .size = {500, 560}});
+    const int soundsId = b.Id(sounds);
+    sounds.Add(b.SoundRow("Effects", "grownups_effects", "sound_effects", 190));
+    sounds.Add(b.SoundRow("Voices", "grownups_voices", "sound_voices", 80));
+    sounds.Add(b.SoundRow("Music", "grownups_music", "sound_music", -30));
+    sounds.Add(b.VolumeRow(-190));
+    card.Add(std::move(sounds));
+
     SceneNode divider = UiRect("Divider", {.position = {20, -40}, .size = {4, 520}});
+    const int dividerId = b.Id(divider);
     divider.Component("Image", {{"color", {0.88, 0.86, 0.82, 1.0}}, {"raycastTarget", false}});
     card.Add(std::move(divider));
 
-    card.Add(b.Label("Language", {.position = {kRight, 190}, .size = {440, 70}},
-                     "grownups_language", 32, kInk));
-    SceneNode chinese = b.LanguageButton("Chinese", kRight - 112, "中文");
-    SceneNode english = b.LanguageButton("English", kRight + 112, "English");
+    SceneNode choices = UiRect("Choices", {.position = {290, -15}, .size = {460, 560}});
+    const int choicesId = b.Id(choices);
+    choices.Add(b.Label("Language", {.position = {0, 215}, .size = {440, 70}}, "grownups_language",
+                        32, kInk));
+    SceneNode chinese = b.LanguageButton("Chinese", -112, 130, "中文");
+    SceneNode english = b.LanguageButton("English", 112, 130, "English");
     const int chineseId = b.Id(chinese), englishId = b.Id(english);
-    card.Add(std::move(chinese));
-    card.Add(std::move(english));
-
-    SceneNode reset = b.ConfirmButton("ResetStyles", -15, "grownups_reset_styles");
-    SceneNode photos = b.ConfirmButton("DeletePhotos", -125, "grownups_delete_photos");
+    choices.Add(std::move(chinese));
+    choices.Add(std::move(english));
+    SceneNode reset = b.ConfirmButton("ResetStyles", 0, "grownups_reset_styles");
+    SceneNode photos = b.ConfirmButton("DeletePhotos", -110, "grownups_delete_photos");
     const int resetId = b.Id(reset), photosId = b.Id(photos);
-    card.Add(std::move(reset));
-    card.Add(std::move(photos));
-    SceneNode quit = PanelBuilder::QuitButton(-245);
+    choices.Add(std::move(reset));
+    choices.Add(std::move(photos));
+    SceneNode quit = PanelBuilder::QuitButton(-230);
     const int quitId = b.Id(quit);
-    card.Add(std::move(quit));
+    choices.Add(std::move(quit));
+    card.Add(std::move(choices));
     root.Add(std::move(card));
 
     root.Component("GrownupsPanel", {{"card", Ref(cardId, "RectTransform")},
+                                     {"soundsColumn", Ref(soundsId, "RectTransform")},
+                                     {"choicesColumn", Ref(choicesId, "RectTransform")},
+                                     {"divider", Ref(dividerId, "RectTransform")},
                                      {"closeButton", Ref(closeId, "Button")},
                                      {"quitButton", Ref(quitId, "Button")},
                                      {"chineseButton", Ref(chineseId, "Button")},
