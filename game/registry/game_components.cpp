@@ -7,6 +7,7 @@
 #include "game/salon/salon_components.h"
 #include "game/scenehelpers/scenehelpers_components.h"
 #include "game/screens/screens_components.h"
+#include "game/styles/styles_components.h"
 #include "game/surroundings/surroundings_components.h"
 #include "game/table/table_components.h"
 
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterParentalComponents();
     RegisterSurroundingsComponents();
     RegisterPhotoboothComponents();
+    RegisterStylesComponents();
     RegisterGrownupsComponents();
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/shared_game_state.h"
 #include "game/core/table_touch_target.h"
 #include "game/salon/character_holder.h"
+#include "game/salon/customer_seat_listener.h"
 #include "game/salon/save_hair.h"
 #include "game/salon/touch_handler.h"
 #include "game/tools/development_tool_keys.h"
@@ -37,6 +38,10 @@ void SetupScene::Start() {
         if (!IgnoreHaircut) SaveHair::LoadHaircutIntoCharacterHolder(holder, state.currentHaircut);
         engine::Log::Info("[SetupScene]: " + state.currentModel + " sits down with the haircut " +
                           (IgnoreHaircut ? "of the model" : state.currentHaircut));
+        if (!IgnoreHaircut)
+            for (CustomerSeatListener* listener :
+                 gameObject()->GetComponents<CustomerSeatListener>())
+                listener->OnCustomerSeated(*holder, state.currentModel);
     }
     AddTouchHandler(holder);
 

@@ -14,9 +14,9 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/shared_game_state.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/save_hair.h"
 #include "game/screens/character_photo.h"
 #include "game/screens/fade_in_start_scene.h"
+#include "game/styles/customer_style.h"
 
 namespace salon {
 
@@ -155,7 +155,7 @@ void PhotoRenderer::InitCharacter(const CharacterPhoto& p) {
     holder->character = model;
     holder->ignoreAll = true;
     holder->SetupHair();
-    SaveHair::LoadHaircutIntoCharacterHolder(holder, p.haircut);
+    CustomerStyle::Dress(*holder, p.model, p.haircut);
     characterHolder = holder;
 
     if (engine::Animation* animation = SelectAnimationOf(model)) {

@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "game/audio/sound_manager.h"
 #include "game/salon/character_holder.h"
-#include "game/salon/save_hair.h"
 #include "game/screens/render_texture_camera.h"
+#include "game/styles/customer_style.h"
 
 namespace salon {
 
@@ -47,7 +47,7 @@ void RenderCharacter::initCharacter() {
     holder->ignoreAll = true;
     holder->character = model;
     holder->SetupHair();
-    SaveHair::LoadHaircutIntoCharacterHolder(holder, haircutName);
+    CustomerStyle::Dress(*holder, characterName, haircutName);
     characterHolder = holder;
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalPosition(glm::vec3(0.0f));

@@ -6,6 +6,8 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{XDG_PICTURES_DIR} ${OUT})
+# Mia's cut is kept for her next visit; the next run of this test starts without it.
+set(ENV{XDG_DATA_HOME} ${OUT}/data)
 execute_process(COMMAND ${PROGRAM} --headless --seed 1 --fixed-dt 0.0166667 --frames 1700
                         --script ${SCRIPT}
                 RESULT_VARIABLE run_result OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -155,3 +155,51 @@ TEST_F(SalonDecorations, AHatLiftedOffTheTableAndLetGoOverTheHeadSitsOnIt) {
     EXPECT_TRUE(copy->isInstalled);
     EXPECT_FALSE(hat->activeSelf()) << "the table item is gone for good";
 }
+
+TEST_F(SalonDecorations, DecorationsOnTheCustomerAreOnHerAgainOnTheNextVisit) {
+    TurnToTheDecorationsPage();
+    Accessories* box = engine::GameObject::Find("AccessoryBox")->GetComponent<Accessories>();
+    const engine::Ref<engine::GameObject> clip = box->accessoryGroups[kClipSlot].currentGameObject;
+    ASSERT_TRUE(clip);
+    Hair* target = FrontStrandNear({0.3f, 2.3f, 0.0f});
+    Drag(Screen(clip->transform()->position()),
+         Screen(RibbonPoint(target, 12) + glm::vec3(0.0f, -0.2f, 0.0f)));
+    const Accessory* placed = clip->GetComponent<Accessory>();
+    ASSERT_TRUE(placed->didSnap);
+    const std::string strandName = placed->hairObjectToFollow->gameObject()->name();
+    const int pointIndex = placed->pointIndex;
+    const std::string clipName = clip->GetComponent<AccessoryHolder>()->accessoryName;
+    const glm::vec3 offset = placed->positionOffset;
+    engine::GameObject* hatOnTable = nullptr;
+    auto* page =
+        engine::GameObject::Find("ToolsTable")->GetComponentInChildren<ToolGroupAccessories>();
+    for (const auto& item : page->accessories)
+        if (item && item->GetComponent<AccessoryHolder>()->isHat) hatOnTable = item.get();
+    ASSERT_NE(hatOnTable, nullptr);
+    Drag(Screen(hatOnTable->transform()->position()),
+         Screen(engine::GameObject::Find("HatsCollider")->transform()->position() +
+                glm::vec3(0.0f, -0.2f, 0.0f)));
+    ASSERT_EQ(page->spawnedAccessories.size(), 1u);
+
+    ASSERT_TRUE(eng->scenes().LoadSceneNow("Salon"));
+    Step(20);
+
+    std::vector<Accessory*> worn = engine::GameObject::Find("SetupScene")
+                                       ->GetComponent<CharacterHolder>()
+                                       ->character->GetComponentsInChildren<Accessory>();
+    ASSERT_EQ(worn.size(), 2u);
+    const Accessory* clipAgain = worn[0]->didSnap ? worn[0] : worn[1];
+    const Accessory* hatAgain = worn[0]->didSnap ? worn[1] : worn[0];
+    ASSERT_TRUE(clipAgain->didSnap);
+    EXPECT_EQ(clipAgain->GetComponent<AccessoryHolder>()->accessoryName, clipName);
+    EXPECT_EQ(clipAgain->hairObjectToFollow->gameObject()->name(), strandName);
+    EXPECT_EQ(clipAgain->pointIndex, pointIndex);
+    EXPECT_NEAR(glm::distance(clipAgain->positionOffset, offset), 0.0f, 1e-5f);
+    EXPECT_TRUE(hatAgain->isInstalled);
+    EXPECT_TRUE(hatAgain->isHat);
+    EXPECT_EQ(hatAgain->transform()->parent()->gameObject()->name(), "HatsCollider");
+
+    // They can be taken off again: the box knows them.
+    Accessories* newBox = engine::GameObject::Find("AccessoryBox")->GetComponent<Accessories>();
+    EXPECT_EQ(newBox->spawnedAccessories.size(), 2u);
+}

@@ -143,6 +143,7 @@ void WriteSalonScene(AssetWriter& out) {
     SceneNode setup("SetupScene");
     setup.Component("SetupScene",
                     {{"cameraHolder", Ref(kCameraHolderId)}, {"IgnoreHaircut", false}});
+    setup.Component("StyleKeeper");
     objects.push_back(std::move(setup));
 
     SceneNode restore("RestoreSkinnedMeshes");
