@@ -19,6 +19,7 @@
 #include "game/grownups/touch_answer.h"
 #include "game/localization/localization_manager.h"
 #include "game/parental/parental_gate.h"
+#include "game/styles/style_store.h"
 
 namespace salon {
 namespace {
@@ -114,6 +115,11 @@ void GrownupsPanel::Wire() {
         Listen(b->onClick, [this] { ChooseLanguage(LocalizationManager::chinese); });
     if (engine::Button* b = englishButton.get())
         Listen(b->onClick, [this] { ChooseLanguage(LocalizationManager::english); });
+    if (ConfirmButton* b = resetStylesButton.get())
+        Listen(b->onConfirmed, [] {
+            StyleStore::ResetAll();
+            engine::Log::Info("grown-ups' panel: every customer's style reset");
+        });
     if (ConfirmButton* b = deletePhotosButton.get())
         Listen(b->onConfirmed, [] {
             const int deleted = engine::PhotoAlbum::DeleteAll();

@@ -1,7 +1,7 @@
 // The grown-ups' panel: nothing of it shows before the gate is passed, and once it is, every
 // part answers a tap: the switches silence their sound group at once and stay saved, the
-// volume follows the finger, the language changes, "delete photos" acts only on a second tap,
-// quit asks the game to end and close takes the panel away.
+// volume follows the finger, the language changes, "reset styles" and "delete photos" act
+// only on a second tap, quit asks the game to end and close takes the panel away.
 #include "game/grownups/grownups_panel.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "game/grownups/volume_slider.h"
 #include "game/parental/gate_fixture.h"
 #include "game/parental/parental_gate.h"
+#include "game/styles/style_store.h"
 
 namespace salon::testing {
 namespace {
@@ -155,25 +156,56 @@ TEST_F(GrownupsPanelTest, TheLanguageButtonsChangeTheSpokenAndSavedLanguage) {
     EXPECT_EQ(LocalizationManager::GetInstance().language, "en");
 }
 
-TEST_F(GrownupsPanelTest, DeletePhotosActsOnlyOnASecondTapInTime) {
-    const std::vector<engine::Color32> pixel(4, engine::Color32{255, 0, 0, 255});
-    ASSERT_TRUE(engine::PhotoAlbum::SavePhoto(2, 2, pixel));
-    ASSERT_TRUE(engine::PhotoAlbum::SavePhoto(2, 2, pixel));
+// What cannot be undone: the button, what it removes, and how many of those there are.
+struct UndoableCase {
+    const char* button;
+    void (*make)();
+    int (*count)();
+};
+
+class GrownupsPanelUndoable : public GrownupsPanelTest,
+                              public ::testing::WithParamInterface<UndoableCase> {};
+
+TEST_P(GrownupsPanelUndoable, ActsOnlyOnASecondTapInTime) {
+    const UndoableCase& c = GetParam();
+    c.make();
+    ASSERT_EQ(c.count(), 2);
     ASSERT_NE(Open(), nullptr);
-    auto* confirm = Part("DeletePhotos")->GetComponent<ConfirmButton>();
-    engine::Button* button = ButtonOf("DeletePhotos");
+    auto* confirm = Part(c.button)->GetComponent<ConfirmButton>();
+    engine::Button* button = ButtonOf(c.button);
 
     Tap(button);
     EXPECT_EQ(confirm->state(), ConfirmButton::State::Armed);
-    EXPECT_EQ(engine::PhotoAlbum::Photos().size(), 2u) << "the first tap only asks";
+    EXPECT_EQ(c.count(), 2) << "the first tap only asks";
     Step(static_cast<int>(ConfirmButton::kArmedSeconds / kDt) + 2);
     EXPECT_EQ(confirm->state(), ConfirmButton::State::Idle) << "the question times out";
     Tap(button);
-    EXPECT_EQ(engine::PhotoAlbum::Photos().size(), 2u);
+    EXPECT_EQ(c.count(), 2);
     Tap(button);
-    EXPECT_EQ(engine::PhotoAlbum::Photos().size(), 0u);
+    EXPECT_EQ(c.count(), 0);
     EXPECT_EQ(confirm->state(), ConfirmButton::State::Done);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, GrownupsPanelUndoable,
+    ::testing::Values(UndoableCase{
+                          "DeletePhotos",
+                          [] {
+                              const std::vector<engine::Color32> pixels(4, {255, 0, 0, 255});
+                              for (int i = 0; i < 2; ++i)
+                                  engine::PhotoAlbum::SavePhoto(2, 2, pixels);
+                          },
+                          [] { return static_cast<int>(engine::PhotoAlbum::Photos().size()); }},
+                      UndoableCase{"ResetStyles",
+                                   [] {
+                                       for (const char* customer : {"Mia", "Leo"})
+                                           StyleStore::Save(customer, {1, 2, 3}, StyleSidecar{});
+                                   },
+                                   [] {
+                                       return static_cast<int>(StyleStore::HasSavedStyle("Mia")) +
+                                              static_cast<int>(StyleStore::HasSavedStyle("Leo"));
+                                   }}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(GrownupsPanelTest, QuitEndsTheGameAndCloseOrTimeTakesThePanelAway) {
     ASSERT_NE(Open(), nullptr);
