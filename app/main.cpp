@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/command_line.h"
 #include "game/core/customer_choice.h"
+#include "game/grownups/game_settings.h"
 #include "game/localization/localization_manager.h"
 #include "game/registry/game_components.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     app.windowIcon = "Icons/AppIcon64.png";
     app.onSetup = [](engine::Engine& engine) {
         salon::RegisterGameComponents();
+        salon::GameSettings::StartRun();
         RegisterDemoScene(engine);
     };
     return app.Run();

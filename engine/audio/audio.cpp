@@ -39,4 +39,12 @@ float Audio::masterVolume() {
     return device().mixer().masterVolume();
 }
 
+void Audio::SetGroupVolume(int group, float volume) {
+    device().mixer().SetGroupVolume(group, volume);
+}
+
+float Audio::groupVolume(int group) {
+    return device().mixer().groupVolume(group);
+}
+
 }  // namespace engine

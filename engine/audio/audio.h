@@ -1,6 +1,7 @@
 #pragma once
 // Setting up sound and the game's handles on it: which device plays, and the master volume
-// (the game sets it to 0 when sound is switched off and fades it with the screen).
+// (the game sets it to 0 when sound is switched off and fades it with the screen) and the
+// volumes of the sound groups (the grown-ups' switches and volume).
 #include "engine/audio/audio_device.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ class Audio {
     /// Scales every source. 1 by default; values below 0 are silent, above 1 act as 1.
     static void SetMasterVolume(float volume);
     static float masterVolume();
+    /// The volume of one sound group (see AudioMixer), multiplied with the master volume, so
+    /// a fade of the master never undoes a group turned down. 1 by default.
+    static void SetGroupVolume(int group, float volume);
+    static float groupVolume(int group);
 };
 
 }  // namespace engine

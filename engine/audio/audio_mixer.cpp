@@ -103,13 +103,29 @@ float AudioMixer::masterVolume() const {
     return masterVolume_;
 }
 
+void AudioMixer::SetGroupVolume(int group, float volume) {
+    if (group < 0 || group >= kGroupCount) return;
+    std::lock_guard lock(mutex_);
+    groupVolumes_[group] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::groupVolume(int group) const {
+    if (group < 0 || group >= kGroupCount) return 0.0f;
+    std::lock_guard lock(mutex_);
+    return groupVolumes_[group];
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::size_t>(frames) * 2, 0.0f);
     std::lock_guard lock(mutex_);
     const float master = std::clamp(masterVolume_, 0.0f, 1.0f);
-    for (Voice& v : voices_)
-        if (v.used && v.settings.clip && v.status.state == VoiceState::Playing)
-            Run(v, out, frames, std::clamp(v.settings.volume, 0.0f, 1.0f) * master);
+    for (Voice& v : voices_) {
+        if (!v.used || !v.settings.clip || v.status.state != VoiceState::Playing) continue;
+        const int group =
+            v.settings.group >= 0 && v.settings.group < kGroupCount ? v.settings.group : 0;
+        Run(v, out, frames,
+            std::clamp(v.settings.volume, 0.0f, 1.0f) * groupVolumes_[group] * master);
+    }
 }
 
 void AudioMixer::Advance(int frames) {

@@ -5,6 +5,7 @@
 //
 // A voice is one source's playback: its clip, settings and position in frames. Positions move
 // only in Mix and Advance; the main thread reads them back once a frame.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ struct VoiceSettings {
     /// Playback speed, 1 = as recorded; 0 or less holds the position.
     float pitch = 1.0f;
     bool loop = false;
+    /// Which of the mixer's sound groups scales it (0..AudioMixer::kGroupCount-1; any other
+    /// number mixes as group 0). The game names the groups.
+    int group = 0;
 };
 
 struct VoiceStatus {
@@ -35,6 +39,8 @@ struct VoiceStatus {
 class AudioMixer {
   public:
     using VoiceId = std::uint32_t;
+    /// Sound groups, each with a volume of its own (effects, voices, music...).
+    static constexpr int kGroupCount = 4;
 
     /// A new stopped voice without a clip. Ids of removed voices are reused.
     VoiceId AddVoice();
@@ -55,6 +61,11 @@ class AudioMixer {
     /// it below zero, which stays silent).
     void SetMasterVolume(float volume);
     float masterVolume() const;
+    /// Scales the voices of one group, on top of their own volume and the master volume, from
+    /// the next pull on; clamped to 0..1. A group outside 0..kGroupCount-1 is ignored.
+    void SetGroupVolume(int group, float volume);
+    /// 1 until set; 0 for a group outside the range.
+    float groupVolume(int group) const;
 
     /// Writes `frames` stereo frames (2 * frames floats, overwritten, not added to) and moves
     /// every playing voice on: looping voices wrap to the start, others stop at their end and
@@ -76,6 +87,7 @@ class AudioMixer {
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     float masterVolume_ = 1.0f;
+    std::array<float, kGroupCount> groupVolumes_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ void AudioSource::SetState(VoiceState state, double position) {
 }
 
 VoiceSettings AudioSource::settings() const {
-    return {clip_, volume, pitch, loop};
+    return {clip_, volume, pitch, loop, group};
 }
 
 void AudioSource::PushSettings() {
@@ -110,6 +110,7 @@ void AudioSource::Reflect(Archive& archive) {
     archive.Field("loop", loop);
     archive.Field("volume", volume);
     archive.Field("pitch", pitch);
+    archive.Field("group", group);
     archive.Field("playOnAwake", playOnAwake);
 }
 

@@ -3,7 +3,8 @@
 // not looping stops by itself at its end (isPlaying turns false and time goes back to 0 at
 // the start of the frame after the device reached the end). Disabling or destroying the
 // source stops it. Changes to volume, pitch and loop reach the mixer at the start of the next
-// frame; Play, Stop, Pause, a new clip and a new time act at once.
+// frame; Play, Stop, Pause, a new clip and a new time act at once (and so does a new
+// group's volume, which the mixer holds).
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ class AudioSource final : public Component {
     /// Playback speed, default 1 (2 = twice as fast and an octave up).
     float pitch = 1.0f;
     bool loop = false;
+    /// The mixer's sound group (AudioMixer::kGroupCount of them) whose volume scales this
+    /// source; 0 by default. The game gives the groups their meaning.
+    int group = 0;
     /// Play when the source is enabled (also on load). Off by default, so a source added in
     /// code or written without it stays quiet until asked.
     bool playOnAwake = false;

@@ -123,6 +123,14 @@ bool Settings::HasKey(std::string_view key) {
     return WithValues([&](const nlohmann::json& values) { return Find(values, key) != nullptr; });
 }
 
+std::string Settings::ValueText(std::string_view key) {
+    return WithValues([&](const nlohmann::json& values) {
+        const nlohmann::json* v = Find(values, key);
+        return v ? v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                 : std::string();
+    });
+}
+
 void Settings::DeleteKey(std::string_view key) {
     WithValues([&](nlohmann::json& values) { values.erase(std::string(key)); });
 }

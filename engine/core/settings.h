@@ -27,6 +27,9 @@ class Settings {
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    /// The stored value as JSON text (`"loud"`, `7`), for messages about it; empty when the
+    /// key is missing.
+    static std::string ValueText(std::string_view key);
     static void DeleteKey(std::string_view key);
 
     /// Writes every setting to disk. False (and an error in the log) when it could not.

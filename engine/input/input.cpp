@@ -49,10 +49,10 @@ void Input::InjectFingerUp(int finger, glm::vec2 p) {
     QueueFinger(Kind::FingerUp, finger, p);
 }
 void Input::InjectKeyDown(int key) {
-    queue_.push_back({Kind::KeyDown, key, {}});
+    if (!acceptsKey || acceptsKey(key)) queue_.push_back({Kind::KeyDown, key, {}});
 }
 void Input::InjectKeyUp(int key) {
-    queue_.push_back({Kind::KeyUp, key, {}});
+    if (!acceptsKey || acceptsKey(key)) queue_.push_back({Kind::KeyUp, key, {}});
 }
 
 void Input::BeforePhase(FramePhase phase) {

@@ -12,6 +12,7 @@
 // 0 is the primary pointer.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -57,6 +58,10 @@ class Input final : public EngineModule {
     void InjectFingerUp(int finger, glm::vec2 position);
     void InjectKeyDown(int key);
     void InjectKeyUp(int key);
+    /// Asked for every key injected; a key it refuses is dropped where it comes in (no state,
+    /// no events), whoever injected it. Unset takes every key (kiosk mode refuses the keys
+    /// that would leave the game).
+    std::function<bool(int key)> acceptsKey;
 
     /// Finger 0 is down.
     bool primaryPointerHeld() const { return fingers_[0].down; }

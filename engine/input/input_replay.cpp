@@ -1,5 +1,6 @@
 #include "engine/input/input_replay.h"
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_keyboard.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct EventName {
 };
 constexpr EventName kEventNames[] = {
     {"down", Kind::FingerDown}, {"move", Kind::FingerMove}, {"up", Kind::FingerUp},
-    {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp},
+    {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp},     {"close", Kind::Close},
 };
 
 bool IsKeyEvent(Kind kind) {
@@ -64,10 +65,11 @@ bool InputReplay::ParseLine(std::string_view line, ReplayEvent& event, std::stri
         for (const EventName& e : kEventNames)
             if (*name == e.name) known = &e;
     if (!known) {
-        why = "\"event\" must be one of down, move, up, keydown, keyup";
+        why = "\"event\" must be one of down, move, up, keydown, keyup, close";
         return false;
     }
     event.kind = known->kind;
+    if (event.kind == Kind::Close) return true;
 
     if (IsKeyEvent(event.kind)) {
         auto key = j.find("key");
@@ -154,6 +156,12 @@ void InputReplay::Feed(Input& input, std::uint64_t frame) const {
             case Kind::KeyUp:
                 input.InjectKeyUp(it->key);
                 break;
+            case Kind::Close: {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                break;
+            }
         }
     }
 }

@@ -6,11 +6,13 @@
 //   {"frame": 13, "event": "move", "finger": 0, "x": 660, "y": 400}
 //   {"frame": 14, "event": "up", "finger": 0, "x": 660, "y": 400}
 //   {"frame": 30, "event": "keydown", "key": "Escape"}
+//   {"frame": 40, "event": "close"}
 //
 // Frames count from 1, the first Engine::Step; frame numbers never go down from one line to
 // the next. Positions are pixels from the lower left; "finger" defaults to 0. Keys are SDL
 // key names ("Escape", "F11", "1", "Return"). Blank lines and lines starting with # are
-// skipped.
+// skipped. "close" asks the window to close as its close button does: SDL's quit event, which
+// the platform reads in the next frame's input phase.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -24,7 +26,7 @@ namespace engine {
 class Input;
 
 struct ReplayEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
+    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Close };
     std::uint64_t frame = 1;
     Kind kind = Kind::FingerDown;
     int finger = 0;

@@ -20,6 +20,7 @@
 #include "engine/platform/engine_components.h"
 #include "engine/platform/gui.h"
 #include "engine/platform/gui_gl_renderer.h"
+#include "engine/platform/kiosk.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/platform/window.h"
@@ -182,6 +183,7 @@ int Application::Run() {
     Gui& gui = InstallModules(engine, *gl);
     Input& input = *engine.GetModule<Input>();
     PlatformEvents events(engine, input, &window);
+    if (options_.kiosk) Kiosk::Guard(input, events);
     // Through the input, so a replay can press them too.
     input.keyDown.Subscribe([&window, &gui](int key) {
         if (key == SDLK_F11) window.ToggleFullscreen();
@@ -255,9 +257,13 @@ bool Application::RunFrames(Engine& engine, GlContext& gl, PlatformEvents& event
         if (onFramePresented) onFramePresented();
         if (paceFrames) clock.WaitForFrameEnd();
     }
+    const std::string after = " after frame " + std::to_string(frame);
     if (const int signal = StopSignals::received())
-        Log::Info(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                  " after frame " + std::to_string(frame));
+        Log::Info(std::string("stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + after);
+    else if (events.quitRequested())
+        Log::Info("window closed" + after);
+    else if (engine.quitRequested())
+        Log::Info("the game quit" + after);
     return screenshotSaved;
 }
 

@@ -48,7 +48,8 @@ class Application {
     /// its clock here).
     std::function<void()> onFramePresented;
 
-    /// Runs until the frame count is reached, the window is closed or the game asks to quit.
+    /// Runs until the frame count is reached, the window is closed or the game asks to quit
+    /// (with --kiosk, only the game's own quit or a stop signal ends it: engine/platform/kiosk.h).
     int Run();
 
     /// The assets root used when --assets is not given: <build>/assets beside the program's

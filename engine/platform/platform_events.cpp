@@ -29,7 +29,7 @@ void PlatformEvents::Pump() {
 void PlatformEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            quitRequested_ = true;
+            if (!allowsClose || allowsClose()) quitRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);

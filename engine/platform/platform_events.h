@@ -6,13 +6,14 @@
 //   keys                    key events with the SDL keycode (Escape is the back key)
 //   minimized / unfocused   Engine::SetApplicationPaused(true); restored and focused: false
 //   resized                 engine::Screen follows the window's pixel size and density
-//   close                   quitRequested()
+//   close                   quitRequested(), unless allowsClose refuses it
 //
 // Positions become screen pixels from the lower left. Without a window (tests) screen
 // coordinates are pixels and the screen keeps its size.
 #include <SDL2/SDL_events.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/core/event.h"
 #include "engine/input/input.h"
@@ -36,6 +37,9 @@ class PlatformEvents {
     void Handle(const SDL_Event& event);
 
     bool quitRequested() const { return quitRequested_; }
+    /// Asked at each close request (the window's close button, Alt+F4, the desktop's quit);
+    /// a refusal leaves the run going (kiosk mode). Unset allows every close.
+    std::function<bool()> allowsClose;
     /// The window is minimized: the loop stops stepping until it comes back.
     bool minimized() const { return minimized_; }
 

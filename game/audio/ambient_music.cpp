@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "game/audio/sound_group.h"
 
 namespace salon {
 
@@ -17,6 +18,7 @@ void AmbientMusic::Prepare() {
     if (_prepared) return;
     _prepared = true;
     jingle = gameObject()->AddComponent<engine::AudioSource>();
+    jingle->group = kSoundGroupMusic;
     jingle->SetClip(engine::Resources::Load<engine::AudioClip>(kJingleClip));
     logo = engine::GameObject::Find(kLogoName);
     SetLogoSpeed(0.0f);
@@ -46,6 +48,7 @@ engine::Routine AmbientMusic::initDrumLoop() {
     drumloop = gameObject()->AddComponent<engine::AudioSource>();
     drumloop->SetClip(engine::Resources::Load<engine::AudioClip>(kDrumLoopClip));
     drumloop->loop = true;
+    drumloop->group = kSoundGroupMusic;
     drumloop->Play();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "game/audio/sound_group.h"
 #include "game/audio/sound_manager.h"
 
 namespace salon {
@@ -20,6 +21,7 @@ void CharacterSoundInfo::Reflect(engine::Archive& a) {
 void CharacterSounds::OnEnable() {
     // Enabled again, the customer keeps the voice it had.
     if (!soundSource) soundSource = gameObject()->AddComponent<engine::AudioSource>();
+    if (soundSource) soundSource->group = kSoundGroupVoices;
 }
 
 void CharacterSounds::PlaySoundForAnimation(const std::string& animationName) {

@@ -1,5 +1,6 @@
 #include "game/registry/game_components.h"
 
+#include "game/grownups/grownups_components.h"
 #include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
 #include "game/photobooth/photobooth_components.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterSurroundingsComponents();
     RegisterPhotoboothComponents();
     RegisterStylesComponents();
+    RegisterGrownupsComponents();
 }
 
 }  // namespace salon

@@ -3,12 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/archive.h"
 #include "engine/core/game_object.h"
+#include "game/audio/sound_group.h"
 
 namespace salon {
 
 void Radio::OnEnable() {
     ButtonListenerWithAnimation::OnEnable();
     auto* source = GetComponent<engine::AudioSource>();
+    if (source) source->group = kSoundGroupMusic;
     ShowNotes(source && source->isPlaying());
 }
 

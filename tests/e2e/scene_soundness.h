@@ -18,6 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "game/accessories/accessory.h"
 #include "game/accessories/accessory_holder.h"
+#include "game/grownups/grownups_panel.h"
 #include "game/hair/hair.h"
 #include "game/hair/shampoo_particle.h"
 #include "game/parental/parental_gate.h"
@@ -143,9 +144,11 @@ inline bool IsDecoration(const engine::GameObject& go) {
     return go.GetComponent<Accessory>() || go.GetComponent<AccessoryHolder>();
 }
 
-/// A grown-ups' gate the child opened: there is one at a time, open until someone closes it.
+/// A grown-ups' gate the child opened, or the grown-ups' panel behind one that random taps
+/// passed: there is one at a time, open until someone closes it.
 inline bool IsOpenGate(const engine::GameObject& go) {
-    return go.GetComponent<ParentalGate>() || go.GetComponent<ParentalLock>();
+    return go.GetComponent<ParentalGate>() || go.GetComponent<ParentalLock>() ||
+           go.GetComponent<GrownupsPanel>();
 }
 
 inline void CountBelow(const engine::GameObject& go, std::map<std::string, int>& census) {

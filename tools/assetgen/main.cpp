@@ -14,6 +14,7 @@
 #include "customers.h"
 #include "engine/platform/engine_components.h"
 #include "game/registry/game_components.h"
+#include "grownups_panel.h"
 #include "hair_atlas.h"
 #include "haircut_styler.h"
 #include "heat_and_spray_effects.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     assetgen::WriteToolModels(out);
     assetgen::WriteLanguageButton(out);
     assetgen::WriteParentalGateAssets(out);
+    assetgen::WriteGrownupsAssets(out);
     assetgen::WriteCharacterCarouselScene(out);
     assetgen::WriteAppIcons(out);
     std::printf("assetgen: %d files in %s\n", out.filesWritten(), out.root().string().c_str());

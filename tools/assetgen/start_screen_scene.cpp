@@ -7,6 +7,7 @@
 #include "clip_writer.h"
 #include "game/core/customer_choice.h"
 #include "grown_up_quit_button.h"
+#include "grownups_panel.h"
 #include "language_button.h"
 #include "materials.h"
 #include "mesh_shapes.h"
@@ -263,6 +264,7 @@ SceneNode BuildStartScreenCanvas() {
     canvas.Add(home("homeButtonLow", kHomeButtonLow, kHomeLowId));
     AddLanguageButton(canvas);
     AddGrownUpQuitButton(canvas);
+    AddGrownupsButton(canvas);
     return canvas;
 }
 

@@ -16,9 +16,9 @@ std::shared_ptr<const AudioClip> Clip(std::vector<float> samples) {
 class Mixer : public testing::Test {
   protected:
     AudioMixer::VoiceId Start(std::shared_ptr<const AudioClip> clip, float volume = 1.0f,
-                              bool loop = false) {
+                              bool loop = false, int group = 0) {
         const AudioMixer::VoiceId id = mixer.AddVoice();
-        mixer.SetState(id, {std::move(clip), volume, 1.0f, loop}, VoiceState::Playing, 0.0);
+        mixer.SetState(id, {std::move(clip), volume, 1.0f, loop, group}, VoiceState::Playing, 0.0);
         return id;
     }
     // The left side of `frames` mixed frames (both sides are the same for mono clips).
@@ -43,6 +43,36 @@ TEST_F(Mixer, AddsVoicesScaledByTheirVolumeAndTheMasterVolume) {
     const auto left = Left(2);
     EXPECT_FLOAT_EQ(left[0], (0.5f * 1.0f + 0.25f * 0.5f) * 0.5f);
     EXPECT_FLOAT_EQ(left[1], left[0]);
+}
+
+TEST_F(Mixer, EachGroupsVolumeMultipliesWithTheVoicesAndTheMastersFromTheNextPullOn) {
+    const auto constant = Clip(std::vector<float>(100, 0.8f));
+    Start(constant, 0.5f, true, 1);
+    Start(constant, 1.0f, true, 2);
+    mixer.SetGroupVolume(1, 0.5f);
+    mixer.SetGroupVolume(2, 0.0f);  // a group switched off
+    mixer.SetMasterVolume(0.5f);    // a fade half way
+    EXPECT_FLOAT_EQ(Left(1)[0], 0.8f * 0.5f * 0.5f * 0.5f);
+    mixer.SetGroupVolume(2, 1.0f);
+    mixer.SetMasterVolume(1.0f);
+    EXPECT_FLOAT_EQ(Left(1)[0], 0.8f * 0.5f * 0.5f + 0.8f) << "changes are heard at once";
+    EXPECT_FLOAT_EQ(mixer.groupVolume(1), 0.5f);
+    EXPECT_FLOAT_EQ(mixer.groupVolume(0), 1.0f) << "untouched groups stay at full volume";
+}
+
+TEST_F(Mixer, GroupVolumesAreClampedAndGroupsOutsideTheRangeMixAsTheFirst) {
+    const auto constant = Clip(std::vector<float>(100, 0.5f));
+    Start(constant, 1.0f, true, AudioMixer::kGroupCount);
+    Start(constant, 1.0f, true, -1);
+    mixer.SetGroupVolume(0, 0.25f);
+    mixer.SetGroupVolume(AudioMixer::kGroupCount, 0.0f);  // ignored
+    mixer.SetGroupVolume(-1, 0.0f);
+    EXPECT_FLOAT_EQ(Left(1)[0], 2 * 0.5f * 0.25f);
+    EXPECT_EQ(mixer.groupVolume(AudioMixer::kGroupCount), 0.0f);
+    mixer.SetGroupVolume(0, 3.0f);
+    EXPECT_FLOAT_EQ(mixer.groupVolume(0), 1.0f);
+    mixer.SetGroupVolume(0, -2.0f);
+    EXPECT_FLOAT_EQ(mixer.groupVolume(0), 0.0f);
 }
 
 TEST_F(Mixer, AClipThatEndsStopsAndTheRestOfThePullIsSilent) {

@@ -91,6 +91,22 @@ TEST_F(NullDeviceSource, MasterVolumeIsTheMixersAndDestroyingASourceFreesItsVoic
     eng.Step(0.1f);
 }
 
+TEST_F(NullDeviceSource, ItsGroupReachesTheMixerWithItsNextPlay) {
+    source->SetClip(
+        AudioClip::FromSamples("tone", std::vector<float>(4410, 0.5f), 1, AudioClip::kFrequency));
+    source->loop = true;
+    source->group = 2;
+    Audio::SetGroupVolume(2, 0.0f);
+    source->Play();
+    std::vector<float> out(8, 1.0f);
+    Audio::device().mixer().Mix(out.data(), 4);
+    for (float v : out) EXPECT_EQ(v, 0.0f) << "the source's group is switched off";
+    Audio::SetGroupVolume(2, 1.0f);
+    Audio::device().mixer().Mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(Audio::groupVolume(2), 1.0f);
+}
+
 class AudioSourceFromFile : public NullDeviceSource {
   protected:
     AudioSourceFromFile() {

@@ -74,6 +74,22 @@ TEST_F(SettingsTest, ANumberThatDoesNotFitItsKindGivesTheDefault) {
     EXPECT_FLOAT_EQ(Settings::GetFloat("huge"), 4294967297.0f);
 }
 
+// A newer version of the game (or a grown-up's own note) may keep keys this one never reads.
+TEST_F(SettingsTest, KeysThisRunNeverTouchedSurviveASave) {
+    std::ofstream(Settings::FilePath())
+        << R"({"from_a_newer_game": 2.5, "note": "hi", "sound_enabled": 1})";
+    Restart();
+    EXPECT_EQ(Settings::ValueText("note"), "\"hi\"");
+    EXPECT_EQ(Settings::ValueText("absent"), "");
+    Settings::SetInt("sound_enabled", 0);
+    ASSERT_TRUE(Settings::Save());
+    const auto saved = ReadJsonFile(Settings::FilePath());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["note"], "hi");
+    EXPECT_EQ((*saved)["from_a_newer_game"], 2.5);
+    EXPECT_EQ((*saved)["sound_enabled"], 0);
+}
+
 TEST_F(SettingsTest, AStringThatIsNotUtf8IsSavedWithReplacementCharacters) {
     Settings::SetString("lang", "e\xff\xfen");
     ASSERT_TRUE(Settings::Save());

@@ -84,5 +84,97 @@ TEST_F(PhotoAlbumTest, AReadOnlyFolderIsLoggedAndNothingIsSaved) {
     std::filesystem::permissions(PhotoAlbum::Folder(), std::filesystem::perms::owner_all);
 }
 
+// The album as a user may leave it: the game's photos among files of the user's own.
+class PhotoAlbumListingTest : public PhotoAlbumTest {
+  protected:
+    void SetUp() override {
+        PhotoAlbumTest::SetUp();
+        album = PhotoAlbum::Folder();
+        std::filesystem::create_directories(album);
+        for (const char* name :
+             {"2026-12-25_09-00-00.000_001.png", "2027-01-01_00-00-00.000_001.png",
+              "2026-12-25_09-00-00.000_002.png"})
+            Touch(album / name);
+        Touch(album / "holiday.png");
+        Touch(album / "2026-12-25_09-00-00.000_003.png.txt");
+        Touch(pictures / "2026-12-25_08-00-00.000_001.png");  // beside the album, not in it
+        std::filesystem::create_directory(album / "2026-12-25_07-00-00.000_001.png");
+        std::filesystem::create_symlink(pictures / "2026-12-25_08-00-00.000_001.png",
+                                        album / "2026-12-25_06-00-00.000_001.png");
+    }
+    static void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+
+    std::filesystem::path album;
+};
+
+TEST(PhotoAlbumNames, OnlyTheNamesTheGameWritesArePhotos) {
+    const struct {
+        const char* name;
+        bool photo;
+    } cases[] = {
+        {"2026-12-25_04-44-26.123_001.png", true},
+        {"0000-00-00_00-00-00.000_999.png", true},
+        {"2026-12-25_04-44-26.123_001.PNG", false},
+        {"2026-12-25_04-44-26.123_01.png", false},
+        {"2026-12-25_04-44-26.123_0011.png", false},
+        {"2026-12-25 04-44-26.123_001.png", false},
+        {"2026-1a-25_04-44-26.123_001.png", false},
+        {"holiday.png", false},
+        {"", false},
+        {"../25_04-44-26.123_001.png", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PhotoAlbum::IsPhotoName(c.name), c.photo) << c.name;
+}
+
+TEST_F(PhotoAlbumListingTest, ListsOnlyTheGamesOwnPhotosNewestFirst) {
+    EXPECT_EQ(PhotoAlbum::Photos(), (std::vector<std::filesystem::path>{
+                                        album / "2027-01-01_00-00-00.000_001.png",
+                                        album / "2026-12-25_09-00-00.000_002.png",
+                                        album / "2026-12-25_09-00-00.000_001.png",
+                                    }));
+}
+
+TEST_F(PhotoAlbumTest, AnAlbumNotYetMadeListsNothing) {
+    EXPECT_TRUE(PhotoAlbum::Photos().empty());
+    EXPECT_EQ(PhotoAlbum::DeleteAll(), 0);
+}
+
+TEST_F(PhotoAlbumListingTest, DeletesAPhotoOfTheAlbum) {
+    const auto photo = album / "2026-12-25_09-00-00.000_002.png";
+    EXPECT_TRUE(PhotoAlbum::Delete(photo));
+    EXPECT_FALSE(std::filesystem::exists(photo));
+    EXPECT_EQ(PhotoAlbum::Photos().size(), 2u);
+}
+
+TEST_F(PhotoAlbumListingTest, RefusesToDeleteAnythingButAPhotoOfTheAlbum) {
+    const std::filesystem::path refused[] = {
+        album / "holiday.png",
+        album / "2026-12-25_09-00-00.000_003.png.txt",
+        pictures / "2026-12-25_08-00-00.000_001.png",
+        album / ".." / "2026-12-25_08-00-00.000_001.png",
+        album / "2026-12-25_07-00-00.000_001.png",  // a folder
+        album / "2026-12-25_06-00-00.000_001.png",  // a link
+        album / "2026-12-25_05-00-00.000_001.png",  // not there
+        "2026-12-25_09-00-00.000_001.png",          // relative to wherever the game runs
+    };
+    for (const auto& path : refused) {
+        LogCapture log;
+        EXPECT_FALSE(PhotoAlbum::Delete(path)) << path;
+        EXPECT_TRUE(log.Contains("photo not deleted", LogLevel::Warning)) << path;
+    }
+    for (const char* kept : {"holiday.png", "2026-12-25_09-00-00.000_003.png.txt",
+                             "2026-12-25_07-00-00.000_001.png", "2026-12-25_06-00-00.000_001.png"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(album / kept))) << kept;
+    EXPECT_TRUE(std::filesystem::exists(pictures / "2026-12-25_08-00-00.000_001.png"));
+    EXPECT_EQ(PhotoAlbum::Photos().size(), 3u);
+}
+
+TEST_F(PhotoAlbumListingTest, DeletingAllLeavesTheUsersOwnFiles) {
+    EXPECT_EQ(PhotoAlbum::DeleteAll(), 3);
+    EXPECT_TRUE(PhotoAlbum::Photos().empty());
+    EXPECT_TRUE(std::filesystem::exists(album / "holiday.png"));
+    EXPECT_TRUE(std::filesystem::exists(pictures / "2026-12-25_08-00-00.000_001.png"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input_replay.h"
+#include "engine/platform/kiosk.h"
 #include "engine/platform/window.h"
 
 using namespace engine;
@@ -212,6 +215,45 @@ TEST_F(PlatformEventsTest, CloseRequestsQuit) {
     Push(e);
     Step();
     EXPECT_TRUE(events_->quitRequested());
+}
+
+TEST_F(PlatformEventsTest, AReplaysCloseIsTheWindowsCloseInTheNextFrame) {
+    InputReplay replay;
+    ASSERT_TRUE(replay.LoadText(R"({"frame": 1, "event": "close"})")) << replay.error();
+    replay.Play(*input_);
+    Step();
+    EXPECT_FALSE(events_->quitRequested());
+    Step();
+    EXPECT_TRUE(events_->quitRequested());
+}
+
+TEST_F(PlatformEventsTest, AKioskIgnoresTheCloseTheBackKeyAndF11EachLoggedOnce) {
+    LogCapture log;
+    Kiosk::Guard(*input_, *events_);
+    std::vector<int> keys;
+    input_->keyDown.Subscribe([&](int key) { keys.push_back(key); });
+    for (int round = 0; round < 2; ++round) {
+        SDL_Event close{};
+        close.type = SDL_QUIT;
+        Push(close);
+        PushKey(true, SDLK_ESCAPE);
+        PushKey(true, SDLK_F11);
+        PushKey(true, SDLK_a);
+        input_->InjectKeyDown(SDLK_AC_BACK);  // as a replay would, past the platform
+        Step();
+        EXPECT_FALSE(events_->quitRequested());
+        EXPECT_FALSE(input_->backKeyHeld());
+        PushKey(false, SDLK_ESCAPE);
+        PushKey(false, SDLK_a);
+        Step();
+    }
+    EXPECT_EQ(keys, (std::vector<int>{SDLK_a, SDLK_a})) << "other keys still arrive";
+    for (const char* what : {"closing the window is ignored", "Escape is ignored", "F11 is ignored",
+                             "AC Back is ignored"}) {
+        int count = 0;
+        for (const LogEntry& e : log.entries()) count += e.message.find(what) != std::string::npos;
+        EXPECT_EQ(count, 1) << what;
+    }
 }
 
 TEST(PlatformEventsWindow, ScreenFollowsTheWindowsPixelSize) {
