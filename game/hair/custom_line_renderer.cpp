@@ -17,6 +17,15 @@ using engine::Color32;
 
 std::shared_ptr<engine::Material> CustomLineRenderer::mat;
 
+namespace {
+// Which pairs a trim took to the lock, before they are compared with those of the last one.
+std::uint8_t* TrimScratch(std::size_t points) {
+    thread_local std::vector<std::uint8_t> scratch;
+    scratch.resize(points);
+    return scratch.data();
+}
+}  // namespace
+
 void CustomLineRenderer::SetPointCount(int count) {
     vertexCount = count;
     _trimmed.clear();
@@ -143,12 +152,20 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
 }
 
 void CustomLineRenderer::UpdateMesh() {
-    if (vertexCount < 2) return;
-    BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
+    if (!HasRibbonArrays()) return;
+    glm::vec3* pairs = vertices->data() + indexOffset;
     _changedArrays |= engine::Mesh::kPositions;
-    // Built at the whole width: trimmed anew from there, without widening first. The texture
+    if (!_lock) {
+        BuildRibbonVertices(m_Points.data(), vertexCount, width, pairs);
+        _trimmed.clear();
+        _trimLock.reset();
+        return;
+    }
+    // Built at the whole width and trimmed at once, without widening first. The texture
     // coordinates still have the spans of TrimOf.
-    TrimToLock();
+    std::uint8_t* trimmed = TrimScratch(static_cast<std::size_t>(vertexCount));
+    BuildRibbonVertices(m_Points.data(), vertexCount, width, _lock.get(), flipped, pairs, trimmed);
+    TakeTrim(trimmed);
 }
 
 LockSpan CustomLineRenderer::TrimOf(int i) const {
@@ -190,16 +207,18 @@ void CustomLineRenderer::WidenToWholeWidth() {
 
 void CustomLineRenderer::TrimToLock() {
     if (!HasRibbonArrays()) return;
-    const auto n = static_cast<std::size_t>(vertexCount);
     if (!_lock) {
         _trimmed.clear();
         _trimLock.reset();
         return;
     }
-    thread_local std::vector<std::uint8_t> trimmed;
-    trimmed.resize(n);
-    TrimRibbonToLock(vertices->data() + indexOffset, vertexCount, _lock.get(), flipped,
-                     trimmed.data());
+    std::uint8_t* trimmed = TrimScratch(static_cast<std::size_t>(vertexCount));
+    TrimRibbonToLock(vertices->data() + indexOffset, vertexCount, _lock.get(), flipped, trimmed);
+    TakeTrim(trimmed);
+}
+
+void CustomLineRenderer::TakeTrim(const std::uint8_t* trimmed) {
+    const auto n = static_cast<std::size_t>(vertexCount);
     const bool uvHasTrim = _trimmed.size() == n;
     const bool sameLock = uvHasTrim && _trimLock == _lock;
     bool uvChanged = !uvHasTrim;
@@ -213,7 +232,7 @@ void CustomLineRenderer::TrimToLock() {
             uvChanged = true;
         }
     }
-    _trimmed.assign(trimmed.begin(), trimmed.end());
+    _trimmed.assign(trimmed, trimmed + n);
     if (_trimLock != _lock) _trimLock = _lock;
     _changedArrays |= engine::Mesh::kPositions | (uvChanged ? engine::Mesh::kUV : 0u);
 }

@@ -92,6 +92,9 @@ class CustomLineRenderer : public engine::Component {
     void WidenToWholeWidth();
     /// Trims whole-width pairs (see Retrim).
     void TrimToLock();
+    /// Keeps which pairs a trim took to _lock (1) and rewrites the texture coordinates of those
+    /// whose span changed.
+    void TakeTrim(const std::uint8_t* trimmed);
     bool HasRibbonArrays() const;
     LockSpan TrimOf(int i) const;
     void SetSpanUV(int i, LockSpan span);

@@ -12,6 +12,9 @@ namespace salon {
 /// Writes out[0 .. 2·count − 1]; `count` ≥ 2. A zero-length segment or bisector has no side:
 /// its vertices fall on the point.
 void BuildRibbonVertices(const CustomLineVertex* points, int count, float width, glm::vec3* out);
+/// The same, then trimmed as TrimRibbonToLock trims them, in one go.
+void BuildRibbonVertices(const CustomLineVertex* points, int count, float width,
+                         const LockSpan* lock, bool flipped, glm::vec3* out, std::uint8_t* trimmed);
 
 /// Trims the whole-width vertex pairs pairs[0 .. 2·count − 1] (`count` ≥ 2) to lock[i] where
 /// the quads on both sides of pair i are flat enough to be trimmed without moving their
