@@ -51,13 +51,13 @@ void StrandList::RefreshSpaces() {
         if (k + kLookAhead < _slots.size())
             if (const engine::Transform* ahead = spaces.locals[k + kLookAhead].transform)
                 __builtin_prefetch(&ahead->localPosition());
-        Hair* hair = _slots[k].hair.get();
-        if (!hair) {
-            spaces.rows[k] = {};
-            spaces.locals[k] = {};
-            continue;
+        // A placed strand is there: one that goes takes itself out of the rows. Only the
+        // others are looked up by handle.
+        if (!spaces.rows[k].hair) {
+            Hair* hair = _slots[k].hair.get();
+            if (!hair) continue;
+            Place(k, hair);
         }
-        if (spaces.rows[k].hair != hair) Place(k, hair);
         StrandSpaces::Local& local = spaces.locals[k];
         const engine::Transform& t = *local.transform;
         if (t.parent() != parent || spaces.parents.empty()) {
@@ -82,6 +82,9 @@ void StrandList::RefreshSpaces() {
 }
 
 void StrandList::Place(std::size_t k, Hair* hair) {
+    // A strand is in the rows of one list's spaces at a time, so that it can take itself out
+    // when it goes.
+    if (hair->_spaces && hair->_spaces != _spaces) hair->_spaces->Forget(hair->_spaceSlot, hair);
     StrandSpaces& spaces = *_spaces;
     spaces.rows[k] = {{}, {}, hair, hair->p.data(), 0};
     // A transform is never its own parent: the refresh takes the place anew.

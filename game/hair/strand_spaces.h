@@ -23,7 +23,7 @@ struct StrandSpaces {
     /// What a pass's first look reads of a strand, packed one after the other.
     struct Row {
         glm::vec4 x{0.0f}, y{0.0f};  // local x and y from a point in the parent's space
-        const Hair* hair = nullptr;  // null: gone, or gone at the last refresh
+        const Hair* hair = nullptr;  // null: not placed (gone, or placed by another list)
         const void* hot = nullptr;   // the strand's fields that the first look reads
         std::uint32_t parent = 0;    // in parents
         glm::vec2 LocalXY(const glm::vec3& q) const {
@@ -54,7 +54,7 @@ struct StrandSpaces {
     StrandSpace SpaceOf(std::size_t slot) const {
         return StrandSpace::Within(parents[rows[slot].parent].space, locals[slot].placement);
     }
-    /// A strand that goes ends the spaces and its row.
+    /// A strand that goes, or is placed by another list, ends the spaces and its row.
     void Forget(std::size_t slot, const Hair* hair) {
         epoch = 0;
         if (slot < rows.size() && rows[slot].hair == hair) {
