@@ -87,9 +87,9 @@ class Hair : public engine::Component {
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);
 
-    /// Where the strand lies in the world: the space its holder worked out for all its strands
-    /// this frame while that still holds (StrandList::RefreshSpaces), else taken from the
-    /// transform now.
+    /// Where the strand lies in the world: while the spaces its holder took this frame hold
+    /// (StrandList::RefreshSpaces), put together from them on the first call, else taken from
+    /// the transform now.
     const StrandSpace& space() const;
 
     void PlayHairCutoffFromIndex(int index);
