@@ -5,7 +5,6 @@
 // copies of the merged mesh's three arrays into the mesh; and for building the merged mesh.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "customer_head.h"
@@ -14,29 +13,23 @@
 #include "game/hair/hair.h"
 #include "salon_customer.h"
 #include "strand_clock.h"
+#include "vertex_copy.h"
 
 namespace {
 
 constexpr int kStrands = 4000;
 
-// The vertex bytes a redraw writes, copied into the same array from a snapshot of it.
-void CopySameVertexBytes(salon::VertexArray& vertices, const salon::VertexArray& snapshot) {
-    std::memcpy(vertices.data(), snapshot.data(), snapshot.size() * sizeof(glm::vec3));
-    benchmark::ClobberMemory();
-}
-
 template <typename Redraw>
 void RedrawEveryStrand(benchmark::State& state, salon::CharacterHolder& holder, Redraw&& redraw) {
     const std::vector<salon::Hair*> strands(holder.hairs.begin(), holder.hairs.end());
-    salon::VertexArray& vertices = *holder.vertices;
-    const salon::VertexArray snapshot = vertices;
+    VertexCopy copy(*holder.vertices);  // the vertex bytes a redraw writes
     StrandClock clock(state, static_cast<int>(strands.size()));
     for (auto _ : state) {
         clock.Time([&] {
             for (salon::Hair* hair : strands) redraw(*hair);
             benchmark::ClobberMemory();
         });
-        clock.TimeReference("memcpy", [&] { CopySameVertexBytes(vertices, snapshot); });
+        clock.TimeReference("memcpy", copy);
     }
 }
 

@@ -1,6 +1,8 @@
 // Strands per millisecond for the frames of the comb, of the scissors and of settling, over a
 // head of 4,000 strands four parents below the customer as in the salon, on one core. Rates
-// count every strand the pass visits, touched or not.
+// count every strand the pass visits, touched or not. The comb's passes that touch nothing
+// are also given as x_memcpy, their time over that of copying the head's vertex bytes in the
+// same iterations.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/hair/hair_cutoff.h"
 #include "game/tools/tool_implementation.h"
 #include "strand_clock.h"
+#include "vertex_copy.h"
 
 namespace {
 
@@ -31,11 +34,13 @@ void TimeCombTouchFrames(benchmark::State& state, Path&& fingerAt) {
     UseTool(salon::kComb);
     int frame = 0;
     head.StartTouch(fingerAt(frame));
+    VertexCopy copy(*head.holder->vertices);
     StrandClock clock(state, kStrands);
     for (auto _ : state) {
         head.PutFingerAt(fingerAt(++frame));
         head.eng.Step(CustomerHead::kFrameTime);
         clock.Time([&] { head.holder->HandleInput(0); });
+        clock.TimeReference("memcpy", copy);
     }
 }
 
@@ -64,6 +69,7 @@ void BM_CombPassTouchingNothing(benchmark::State& state) {
     UseTool(salon::kComb);
     salon::ToolImplementation& comb = *head.holder->toolImplementations[salon::kComb];
     head.StartTouch(kAwayFromTheHair);
+    VertexCopy copy(*head.holder->vertices);
     StrandClock clock(state, kStrands);
     for (auto _ : state) {
         head.eng.Step(CustomerHead::kFrameTime);
@@ -72,6 +78,7 @@ void BM_CombPassTouchingNothing(benchmark::State& state) {
             comb.Action(kAwayFromTheHair + glm::vec3(0.01f, 0.0f, 0.0f), kAwayFromTheHair,
                         CustomerHead::kFrameTime);
         });
+        clock.TimeReference("memcpy", copy);
     }
 }
 BENCHMARK(BM_CombPassTouchingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -17,10 +17,20 @@ using engine::Color32;
 
 std::shared_ptr<engine::Material> CustomLineRenderer::mat;
 
+namespace {
+// Which pairs a trim took to the lock, before they are compared with those of the last one.
+std::uint8_t* TrimScratch(std::size_t points) {
+    thread_local std::vector<std::uint8_t> scratch;
+    scratch.resize(points);
+    return scratch.data();
+}
+}  // namespace
+
 void CustomLineRenderer::SetPointCount(int count) {
     vertexCount = count;
-    _trim.clear();
-    _lock.clear();
+    _trimmed.clear();
+    _trimLock.reset();
+    _lock.reset();
     m_Points.assign(count, CustomLineVertex{});
     textureDy = 0.125f / static_cast<float>(count - 1);
 }
@@ -75,10 +85,13 @@ void CustomLineRenderer::SetPosition(int aIndex, const glm::vec3& aPosition) {
 
 void CustomLineRenderer::SetColor(int aIndex, Color32 aColor) {
     if (aIndex < 0 || aIndex >= vertexCount) return;
+    _changedArrays |= engine::Mesh::kColors;
+    // The shared array has every point's colour: the same again (the root's, on most redraws)
+    // leaves its far-off memory alone.
+    if (m_Points[aIndex].color == aColor) return;
     m_Points[aIndex].color = aColor;
     (*colors)[indexOffset + 2 * aIndex] = aColor;
     (*colors)[indexOffset + 2 * aIndex + 1] = aColor;
-    _changedArrays |= engine::Mesh::kColors;
 }
 
 void CustomLineRenderer::SetColor(Color32 aStart, Color32 aMiddle1, Color32 aMiddle2,
@@ -108,11 +121,7 @@ void CustomLineRenderer::updateCurls() {
     const float v0 = 0.875f - 0.125f * static_cast<float>(row);
     const auto* atlas =
         mat ? dynamic_cast<const engine::Texture2D*>(mat->mainTexture.get()) : nullptr;
-    const LockSpan* spans = LockSpansOf(atlas, f, vertexCount);
-    if (spans)
-        _lock.assign(spans, spans + vertexCount);
-    else
-        _lock.clear();
+    _lock = SharedLockSpansOf(atlas, f, vertexCount);
     Retrim();
     auto& t = *uv;
     for (int i = 0; i < vertexCount; ++i) {
@@ -125,7 +134,7 @@ void CustomLineRenderer::updateCurls() {
 }
 
 void CustomLineRenderer::SetShavedFrame(int frame) {
-    _lock.clear();
+    _lock.reset();
     Retrim();
     auto& t = *uv;
     _changedArrays |= engine::Mesh::kUV;
@@ -143,16 +152,25 @@ void CustomLineRenderer::SetShavedFrame(int frame) {
 }
 
 void CustomLineRenderer::UpdateMesh() {
-    if (vertexCount < 2) return;
-    BuildRibbonVertices(m_Points.data(), vertexCount, width, vertices->data() + indexOffset);
+    if (!HasRibbonArrays()) return;
+    glm::vec3* pairs = vertices->data() + indexOffset;
     _changedArrays |= engine::Mesh::kPositions;
-    // Built at the whole width: trimmed anew from there, without widening first. The texture
-    // coordinates still have the spans of _trim.
-    TrimToLock();
+    if (!_lock) {
+        BuildRibbonVertices(m_Points.data(), vertexCount, width, pairs);
+        _trimmed.clear();
+        _trimLock.reset();
+        return;
+    }
+    // Built at the whole width and trimmed at once, without widening first. The texture
+    // coordinates still have the spans of TrimOf.
+    std::uint8_t* trimmed = TrimScratch(static_cast<std::size_t>(vertexCount));
+    BuildRibbonVertices(m_Points.data(), vertexCount, width, _lock.get(), flipped, pairs, trimmed);
+    TakeTrim(trimmed);
 }
 
 LockSpan CustomLineRenderer::TrimOf(int i) const {
-    return _trim.empty() ? LockSpan{} : _trim[static_cast<std::size_t>(i)];
+    const auto k = static_cast<std::size_t>(i);
+    return k < _trimmed.size() && _trimmed[k] ? _trimLock.get()[k] : LockSpan{};
 }
 
 void CustomLineRenderer::SetSpanUV(int i, LockSpan span) {
@@ -173,7 +191,7 @@ void CustomLineRenderer::Retrim() {
 }
 
 void CustomLineRenderer::WidenToWholeWidth() {
-    if (_trim.empty() || !HasRibbonArrays()) return;
+    if (_trimmed.empty() || !HasRibbonArrays()) return;
     glm::vec3* pairs = vertices->data() + indexOffset;
     // The cell's left and right sides on each cross-section.
     for (int i = 0; i < vertexCount; ++i) {
@@ -189,60 +207,41 @@ void CustomLineRenderer::WidenToWholeWidth() {
 
 void CustomLineRenderer::TrimToLock() {
     if (!HasRibbonArrays()) return;
-    const int n = vertexCount;
-    if (_lock.empty() || static_cast<int>(_lock.size()) != n) {
-        _trim.clear();
+    if (!_lock) {
+        _trimmed.clear();
+        _trimLock.reset();
         return;
     }
-    glm::vec3* pairs = vertices->data() + indexOffset;
-    const bool uvHasTrim = static_cast<int>(_trim.size()) == n;
-    if (!uvHasTrim) _trim.assign(static_cast<std::size_t>(n), LockSpan{});
-    bool uvChanged = !uvHasTrim;
-    // A quad of the ribbon that is not flat enough to be a parallelogram maps the texture
-    // differently once trimmed (its two triangles meet on another diagonal): its points keep
-    // the whole width.
-    bool flatBefore = true;
-    for (int i = 0; i < n; ++i) {
-        const bool flatAfter = i + 1 == n || FlatQuad(pairs + 2 * i);
-        const LockSpan s =
-            flatBefore && flatAfter ? _lock[static_cast<std::size_t>(i)] : LockSpan{};
-        flatBefore = flatAfter;
-        glm::vec3& left = pairs[2 * i + (flipped ? 0 : 1)];
-        glm::vec3& right = pairs[2 * i + (flipped ? 1 : 0)];
-        const glm::vec3 across = right - left;
-        right = left + across * s.hi;
-        left = left + across * s.lo;
-        // Most rebuilds keep every span: their texture coordinates need no new upload.
-        LockSpan& had = _trim[static_cast<std::size_t>(i)];
-        if (!uvHasTrim || had.lo != s.lo || had.hi != s.hi) {
-            SetSpanUV(i, s);
-            uvChanged = true;
-        }
-        had = s;
-    }
-    _changedArrays |= engine::Mesh::kPositions | (uvChanged ? engine::Mesh::kUV : 0u);
+    std::uint8_t* trimmed = TrimScratch(static_cast<std::size_t>(vertexCount));
+    TrimRibbonToLock(vertices->data() + indexOffset, vertexCount, _lock.get(), flipped, trimmed);
+    TakeTrim(trimmed);
 }
 
-bool CustomLineRenderer::FlatQuad(const glm::vec3* quad) const {
-    // The quad's far cross-section less its near one, in the near cross-section and the
-    // strand's step: a parallelogram has none of either.
-    const glm::vec2 nearSide = glm::vec2(quad[0] - quad[1]);
-    const glm::vec2 farSide = glm::vec2(quad[2] - quad[3]);
-    const glm::vec2 step = glm::vec2(quad[2] + quad[3] - quad[0] - quad[1]) * 0.5f;
-    const glm::vec2 twist = farSide - nearSide;
-    const float det = std::abs(nearSide.x * step.y - nearSide.y * step.x);
-    if (det < 1e-12f) return false;
-    // The twist in those two directions is its cross products over det; compared unscaled.
-    const float across = twist.x * step.y - twist.y * step.x;
-    const float along = nearSide.x * twist.y - nearSide.y * twist.x;
-    return std::abs(across) <= kFlatAcross * det && std::abs(along) <= kFlatAlong * det;
+void CustomLineRenderer::TakeTrim(const std::uint8_t* trimmed) {
+    const auto n = static_cast<std::size_t>(vertexCount);
+    const bool uvHasTrim = _trimmed.size() == n;
+    const bool sameLock = uvHasTrim && _trimLock == _lock;
+    bool uvChanged = !uvHasTrim;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Most rebuilds keep every span: their texture coordinates need no new upload.
+        if (sameLock && trimmed[i] == _trimmed[i]) continue;
+        const LockSpan s = trimmed[i] ? _lock.get()[i] : LockSpan{};
+        const LockSpan had = TrimOf(static_cast<int>(i));
+        if (!uvHasTrim || had.lo != s.lo || had.hi != s.hi) {
+            SetSpanUV(static_cast<int>(i), s);
+            uvChanged = true;
+        }
+    }
+    _trimmed.assign(trimmed, trimmed + n);
+    if (_trimLock != _lock) _trimLock = _lock;
+    _changedArrays |= engine::Mesh::kPositions | (uvChanged ? engine::Mesh::kUV : 0u);
 }
 
 void CustomLineRenderer::WholeWidthSlice(int first, int count, std::vector<glm::vec3>& outVertices,
                                          std::vector<glm::vec2>& outUV) const {
     outVertices.assign(vertices->begin() + first, vertices->begin() + first + count);
     outUV.assign(uv->begin() + first, uv->begin() + first + count);
-    if (_trim.empty()) return;
+    if (_trimmed.empty()) return;
     for (int k = 0; k < count; ++k) {
         const int j = first + k - indexOffset;
         const int i = j / 2;

@@ -88,22 +88,24 @@ class CustomLineRenderer : public engine::Component {
     /// Trims each vertex pair to its lock span (_lock) where the quads on both sides of it are
     /// flat, to the whole width elsewhere, and writes those spans' texture coordinates.
     void Retrim();
-    /// Back to the whole width from the spans the pairs have (_trim).
+    /// Back to the whole width from the spans the pairs have (TrimOf).
     void WidenToWholeWidth();
     /// Trims whole-width pairs (see Retrim).
     void TrimToLock();
+    /// Keeps which pairs a trim took to _lock (1) and rewrites the texture coordinates of those
+    /// whose span changed.
+    void TakeTrim(const std::uint8_t* trimmed);
     bool HasRibbonArrays() const;
-    bool FlatQuad(const glm::vec3* quad) const;
     LockSpan TrimOf(int i) const;
     void SetSpanUV(int i, LockSpan span);
-    // How far from a parallelogram a quad may be to be trimmed, in cell widths across and in
-    // its own length along: its texture moves by a quarter of that, half a texel at most, which
-    // changes a pixel by a few levels at most where the diagonal between its triangles moves.
-    static constexpr float kFlatAcross = 0.06f;
-    static constexpr float kFlatAlong = 0.3f;
 
-    std::vector<LockSpan> _lock;  // the frame's lock spans, one per point; empty: not trimmed
-    std::vector<LockSpan> _trim;  // the spans the pairs have, one per point; empty: whole width
+    // The frame's lock spans, one per point, shared by every ribbon on that frame (so a rebuild
+    // finds them in the cache); null: not trimmed.
+    std::shared_ptr<const LockSpan> _lock;
+    // The spans the pairs have: per point 1 for _trimLock's, 0 for the whole width; empty: the
+    // whole width everywhere.
+    std::vector<std::uint8_t> _trimmed;
+    std::shared_ptr<const LockSpan> _trimLock;
 
     std::uint32_t _changedArrays = 0;
 };

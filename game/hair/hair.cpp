@@ -7,6 +7,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/random.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/strand_spaces.h"
 
 namespace salon {
 
@@ -50,7 +51,20 @@ constexpr PowerBasis kPowerBasis = MakePowerBasis();
 }  // namespace
 
 Hair::~Hair() {
-    if (_spaceEpoch) *_spaceEpoch = 0;
+    if (_spaces) _spaces->Forget(_spaceSlot, this);
+}
+
+const StrandSpace& Hair::space() const {
+    const StrandSpaces* spaces = _spaces.get();
+    if (spaces && spaces->epoch != 0 && spaces->rows[_spaceSlot].hair == this) {
+        if (_spaceStamp != spaces->epoch) {
+            _space = spaces->SpaceOf(_spaceSlot);
+            _spaceStamp = spaces->epoch;
+        }
+        return _space;
+    }
+    _space = StrandSpace::Of(*transform());
+    return _space;
 }
 
 void Hair::InstallInTarget(engine::GameObject* target, float _length, float width,
@@ -159,8 +173,9 @@ void Hair::UpdatePositions() {
 
     std::vector<CustomLineVertex>& points = ribbon->m_Points;
     const int count = std::min(n, static_cast<int>(points.size()));
-    for (int i = 0; i < count; ++i) {
-        const float t = i == 0 ? 0.0f : origin + static_cast<float>(i) * step;
+    if (count > 0) points[0].position = {c[0].x, c[0].y, slope * 0.0f * length};
+    for (int i = 1; i < count; ++i) {
+        const float t = origin + static_cast<float>(i) * step;
         const glm::vec2 xy = ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
         points[i].position = {xy.x, xy.y, slope * static_cast<float>(i) * length};
     }

@@ -20,6 +20,7 @@ namespace salon {
 
 class HairCutoffBatch;
 class ShampooParticle;
+struct StrandSpaces;
 
 class Hair : public engine::Component {
   public:
@@ -86,13 +87,10 @@ class Hair : public engine::Component {
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);
 
-    /// Where the strand lies in the world: the space its holder worked out for all its strands
-    /// this frame while that still holds (StrandList::RefreshSpaces), else taken from the
-    /// transform now.
-    const StrandSpace& space() const {
-        if (!_spaceEpoch || *_spaceEpoch != _spaceStamp) _space = StrandSpace::Of(*transform());
-        return _space;
-    }
+    /// Where the strand lies in the world: while the spaces its holder took this frame hold
+    /// (StrandList::RefreshSpaces), put together from them on the first call, else taken from
+    /// the transform now.
+    const StrandSpace& space() const;
 
     void PlayHairCutoffFromIndex(int index);
     void playParticleSystemAtPosition(const glm::vec3& position);
@@ -115,10 +113,11 @@ class Hair : public engine::Component {
     engine::Routine PopBubblesAfterDelay(engine::Ref<engine::GameObject> effect);
 
     mutable StrandSpace _space;
-    // _space holds while the epoch of the list that filled it still reads _spaceStamp.
-    // A strand that goes ends it for all: the list's rows point at the strands it placed.
-    std::shared_ptr<std::uint64_t> _spaceEpoch;
-    std::uint64_t _spaceStamp = 0;
+    // _space holds while the epoch of the spaces that placed this strand (in _spaceSlot) still
+    // reads _spaceStamp. A strand that goes ends them for all: their rows point at it.
+    std::shared_ptr<StrandSpaces> _spaces;
+    std::size_t _spaceSlot = 0;
+    mutable std::uint64_t _spaceStamp = 0;
     engine::Ref<HairCutoffBatch> _cutoffBatch;  // where this strand's cut pieces are drawn
 };
 

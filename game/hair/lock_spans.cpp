@@ -19,7 +19,8 @@ struct Spans {
     const engine::Texture2D* atlas = nullptr;
     std::uint64_t version = 0;
     int points = 0;
-    std::vector<LockSpan> spans;  // kColumns * kRows cells of `points` each
+    // kColumns * kRows cells of `points` each; shared with the ribbons trimmed to them.
+    std::shared_ptr<std::vector<LockSpan>> spans;
 };
 
 /// The span of cell (column, row) that texels drawn between heights va and vb reach.
@@ -49,14 +50,15 @@ LockSpan SpanOf(const engine::Texture2D& atlas, int column, int row, float va, f
 
 void Measure(Spans& s) {
     const int n = s.points;
-    s.spans.resize(static_cast<std::size_t>(kColumns * kRows * n));
+    s.spans =
+        std::make_shared<std::vector<LockSpan>>(static_cast<std::size_t>(kColumns * kRows * n));
     const float step = kRowHeight / static_cast<float>(n - 1);
     for (int cell = 0; cell < kColumns * kRows; ++cell)
         for (int i = 0; i < n; ++i) {
             // A point's vertices bound the segments on both sides of it.
             const float va = step * static_cast<float>(std::max(i - 1, 0));
             const float vb = step * static_cast<float>(std::min(i + 1, n - 1));
-            s.spans[static_cast<std::size_t>(cell * n + i)] =
+            (*s.spans)[static_cast<std::size_t>(cell * n + i)] =
                 SpanOf(*s.atlas, cell % kColumns, cell / kColumns, va, vb);
         }
 }
@@ -64,6 +66,11 @@ void Measure(Spans& s) {
 }  // namespace
 
 const LockSpan* LockSpansOf(const engine::Texture2D* atlas, int frame, int points) {
+    return SharedLockSpansOf(atlas, frame, points).get();
+}
+
+std::shared_ptr<const LockSpan> SharedLockSpansOf(const engine::Texture2D* atlas, int frame,
+                                                  int points) {
     if (!atlas || points < 2 || frame < 0) return nullptr;
     if (atlas->GetPixels32().size() !=
         static_cast<std::size_t>(atlas->width()) * static_cast<std::size_t>(atlas->height()))
@@ -82,7 +89,7 @@ const LockSpan* LockSpansOf(const engine::Texture2D* atlas, int frame, int point
         Measure(*it);
     }
     const int cell = (frame % kColumns) + kColumns * ((frame / kColumns) % kRows);
-    return it->spans.data() + static_cast<std::size_t>(cell * points);
+    return {it->spans, it->spans->data() + static_cast<std::size_t>(cell * points)};
 }
 
 }  // namespace salon

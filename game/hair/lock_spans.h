@@ -7,6 +7,8 @@
 //
 // The cells are laid out as CustomLineRenderer::updateCurls reads them: frame f in column
 // f % 32 and row (f / 32) % 8 from the top, point i of N at 0.125 · i / (N − 1) up its row.
+#include <memory>
+
 namespace engine {
 class Texture2D;
 }  // namespace engine
@@ -23,5 +25,8 @@ struct LockSpan {
 /// count and kept while the atlas keeps that version; null when the atlas has no pixels to
 /// read or there are fewer than two points.
 const LockSpan* LockSpansOf(const engine::Texture2D* atlas, int frame, int points);
+/// The same spans, kept for the holder of the pointer even once the atlas changes.
+std::shared_ptr<const LockSpan> SharedLockSpansOf(const engine::Texture2D* atlas, int frame,
+                                                  int points);
 
 }  // namespace salon

@@ -1,5 +1,7 @@
 #include "game/hair/strand_list.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/hair/custom_line_renderer.h"
@@ -17,7 +19,7 @@ Hair* Live(const engine::Ref<Hair>& ref) {
 }
 }  // namespace
 
-StrandList::StrandList(const std::vector<Hair*>& strands) : _placements(strands.size()) {
+StrandList::StrandList(const std::vector<Hair*>& strands) {
     _slots.reserve(strands.size());
     for (Hair* hair : strands) _slots.push_back({hair});
 }
@@ -38,34 +40,69 @@ std::vector<std::size_t> StrandList::TakeGone() {
 
 void StrandList::RefreshSpaces() {
     if (SpacesHold()) return;
-    if (!_spaceEpoch) _spaceEpoch = std::make_shared<std::uint64_t>(0);
-    const std::uint64_t stamp = ++_lastStamp;
-    *_spaceEpoch = stamp;
+    if (!_spaces) _spaces = std::make_shared<StrandSpaces>(_slots.size());
+    StrandSpaces& spaces = *_spaces;
+    spaces.parents.clear();
     // The strands of one group sit next to each other in the list, so the parent whose space
     // was taken last is nearly always the next strand's parent too.
     const engine::Transform* parent = nullptr;
-    StrandSpace parentSpace;
+    std::uint32_t parentIndex = 0;
     for (std::size_t k = 0; k < _slots.size(); ++k) {
-        Hair* hair = Live(_slots[k].hair);
-        if (!hair) continue;
-        const engine::Transform* t = hair->transform();
-        if (t->parent() != parent) {
-            parent = t->parent();
-            parentSpace = parent ? StrandSpace::Of(*parent) : StrandSpace{};
+        if (k + kLookAhead < _slots.size())
+            if (const engine::Transform* ahead = spaces.locals[k + kLookAhead].transform)
+                __builtin_prefetch(&ahead->localPosition());
+        // A placed strand is there: one that goes takes itself out of the rows. Only the
+        // others are looked up by handle.
+        if (!spaces.rows[k].hair) {
+            Hair* hair = _slots[k].hair.get();
+            if (!hair) continue;
+            Place(k, hair);
         }
-        const StrandSpace& space = hair->_space = StrandSpace::Within(parentSpace, *t);
-        hair->_spaceStamp = stamp;
-        if (hair->_spaceEpoch != _spaceEpoch) hair->_spaceEpoch = _spaceEpoch;
-        const glm::mat4x3& m = space.toLocal;
-        _placements[k] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
-                          {m[0][1], m[1][1], m[2][1], m[3][1]},
-                          hair,
-                          stamp};
+        StrandSpaces::Local& local = spaces.locals[k];
+        const engine::Transform& t = *local.transform;
+        if (t.parent() != parent || spaces.parents.empty()) {
+            parent = t.parent();
+            auto it =
+                std::find_if(spaces.parents.begin(), spaces.parents.end(),
+                             [&](const StrandSpaces::Parent& p) { return p.transform == parent; });
+            if (it == spaces.parents.end())
+                it = spaces.parents.insert(
+                    it, {parent, parent ? StrandSpace::Of(*parent) : StrandSpace{}});
+            parentIndex = static_cast<std::uint32_t>(it - spaces.parents.begin());
+        }
+        StrandSpaces::Row& row = spaces.rows[k];
+        row.parent = parentIndex;
+        if (local.parent == parent && local.placement.Matches(t)) continue;
+        local.parent = parent;
+        local.placement = LocalPlacement::Of(t);
+        row.x = local.placement.ParentToLocalRow(0);
+        row.y = local.placement.ParentToLocalRow(1);
     }
+    spaces.epoch = ++spaces.lastEpoch;
+}
+
+void StrandList::Place(std::size_t k, Hair* hair) {
+    // A strand is in the rows of one list's spaces at a time, so that it can take itself out
+    // when it goes.
+    if (hair->_spaces && hair->_spaces != _spaces) hair->_spaces->Forget(hair->_spaceSlot, hair);
+    StrandSpaces& spaces = *_spaces;
+    spaces.rows[k] = {{}, {}, hair, hair->p.data(), 0};
+    // A transform is never its own parent: the refresh takes the place anew.
+    spaces.locals[k] = {hair->transform(), hair->transform(), {}};
+    hair->_spaces = _spaces;
+    hair->_spaceSlot = k;
+    hair->_spaceStamp = 0;
+}
+
+const glm::vec3* StrandList::FingerInParents(const glm::vec3& world) const {
+    _fingers.clear();
+    for (const StrandSpaces::Parent& parent : _spaces->parents)
+        _fingers.push_back(parent.space.ToLocal(world));
+    return _fingers.data();
 }
 
 void StrandList::ForgetSpaces() {
-    if (_spaceEpoch) *_spaceEpoch = 0;
+    if (_spaces) _spaces->epoch = 0;
 }
 
 StrandList::iterator::iterator(const StrandList* list, std::size_t index)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/hair/strand_spaces.h"
 
 namespace salon {
 
@@ -53,8 +54,9 @@ class StrandList {
     std::size_t size() const { return _slots.size(); }
     bool empty() const { return _slots.empty(); }
     void clear() {
+        ForgetSpaces();
         _slots.clear();
-        _placements.clear();
+        _spaces.reset();
     }
     /// Strand k, or null once it is gone.
     Hair* operator[](std::size_t k) const;
@@ -66,10 +68,10 @@ class StrandList {
     /// there are any.
     std::vector<std::size_t> TakeGone();
 
-    /// Works out every live strand's space (Hair::space) at once, unless they still hold: the
-    /// spaces of the transforms above the strands are taken once per parent, not once per
-    /// strand. They hold until ForgetSpaces; call it when the strands may have moved (the
-    /// holder does at the end of its frame).
+    /// Takes the strands' spaces (Hair::space) as they are now, unless they still hold: the
+    /// space of each transform above the strands once, and of each strand only its place under
+    /// its parent, where that changed. They hold until ForgetSpaces; call it when the strands
+    /// may have moved (the holder does at the end of its frame).
     void RefreshSpaces();
     void ForgetSpaces();
 
@@ -77,47 +79,42 @@ class StrandList {
     /// `mayAct(hair, finger)` first sees each strand with the finger in its local x, y and says
     /// whether the pass could act on it; it only reads, as the strand may be on its way out.
     /// `act(hair)` runs for the live strands it kept, and for every live strand when the spaces
-    /// do not hold. The first look is cheap: the finger goes through rows packed per strand.
+    /// do not hold. The first look is cheap: the finger goes into each parent's space once, and
+    /// from there through rows packed per strand.
     template <typename MayAct, typename Act>
     void ForEachMaybeActedOn(glm::vec3 world, MayAct&& mayAct, Act&& act) const {
         if (!SpacesHold()) {
             for (Hair* hair : *this) act(hair);
             return;
         }
-        for (std::size_t k = 0; k < _slots.size(); ++k) {
-            const Placement& placement = _placements[k];
+        const glm::vec3* fingers = FingerInParents(world);
+        const StrandSpaces::Row* rows = _spaces->rows.data();
+        const std::size_t count = _spaces->rows.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            // The strands' memory is far apart: asked for well before it is read.
+            if (k + kLookAhead < count) __builtin_prefetch(rows[k + kLookAhead].hot);
+            const StrandSpaces::Row& row = rows[k];
             // The strand is there (it may be going: only read it) while the spaces hold.
-            if (placement.stamp == _lastStamp && !mayAct(*placement.hair, placement.LocalXY(world)))
-                continue;
+            if (row.hair && !mayAct(*row.hair, row.LocalXY(fingers[row.parent]))) continue;
             if (Hair* live = (*this)[k]) act(live);
         }
     }
 
   private:
-    // The rows of a strand's world-to-local map that give local x and y, from the last
-    // RefreshSpaces that found the strand live (`stamp`). A strand that is destroyed ends the
-    // spaces, so `hair` is there while they hold.
-    struct Placement {
-        glm::vec4 x{0.0f}, y{0.0f};
-        const Hair* hair = nullptr;
-        std::uint64_t stamp = 0;
-        glm::vec2 LocalXY(const glm::vec3& w) const {
-            return {x.x * w.x + x.y * w.y + x.z * w.z + x.w,
-                    y.x * w.x + y.y * w.y + y.z * w.z + y.w};
-        }
-    };
     struct Slot {
         engine::Ref<Hair> hair;
         bool reportedGone = false;
     };
-    bool SpacesHold() const { return _spaceEpoch && _lastStamp != 0 && *_spaceEpoch == _lastStamp; }
+    static constexpr std::size_t kLookAhead = 8;
+    bool SpacesHold() const { return _spaces && _spaces->epoch != 0; }
+    /// `world` in the space of each parent of the last refresh.
+    const glm::vec3* FingerInParents(const glm::vec3& world) const;
+    void Place(std::size_t k, Hair* hair);
 
     std::vector<Slot> _slots;
-    std::vector<Placement> _placements;  // one per slot
-    // The stamp the strands' spaces hold under (0: none holds). The strands share it, so
-    // forgetting is one write however many strands there are.
-    std::shared_ptr<std::uint64_t> _spaceEpoch;
-    std::uint64_t _lastStamp = 0;
+    // Shared with the copies of the list and with the strands it placed.
+    std::shared_ptr<StrandSpaces> _spaces;
+    mutable std::vector<glm::vec3> _fingers;  // FingerInParents's, kept for its memory
 };
 
 }  // namespace salon

@@ -156,4 +156,31 @@ TEST_F(RibbonTrimTest, ARebuildRewritesTextureCoordinatesOnlyWhereItsSpansChange
     EXPECT_NEAR(spanAt9().hi, kFrame0.hi, 1e-5f);
 }
 
+// The spans a ribbon was trimmed to stay its own when the atlas is drawn anew and measured
+// again: its rebuilds keep them until it takes its frame again.
+TEST_F(RibbonTrimTest, ARibbonKeepsItsSpansUntilItTakesItsFrameAgainFromAChangedAtlas) {
+    Hair* hair = MakeStrand();
+    CustomLineRenderer* ribbon = hair->customLineRenderer.get();
+    ribbon->index = 0;
+    ribbon->updateCurls();
+    const auto& v = *ribbon->vertices;
+    auto widthAt2 = [&] { return glm::length(v[4] - v[5]); };
+    const float whole = 2.0f * ribbon->width;
+    // The lock grows to columns 3 to 6 of the cell, and the atlas is measured anew.
+    std::vector<Color32> pixels = atlas->GetPixels32();
+    for (int y = kAtlas - kAtlas / 8; y < kAtlas; ++y)
+        for (int x = 5; x <= 6; ++x) pixels[static_cast<std::size_t>(y * kAtlas + x)].a = 255;
+    atlas->SetPixels32(pixels);
+    atlas->Apply();
+    const LockSpan* grown = LockSpansOf(atlas.get(), 0, ribbon->vertexCount);
+    ASSERT_TRUE(grown);
+    ASSERT_GT(grown[2].hi, kFrame0.hi);
+
+    hair->UpdatePositions();
+    EXPECT_NEAR(widthAt2(), whole * (kFrame0.hi - kFrame0.lo), 1e-5f) << "the spans it had";
+    ribbon->updateCurls();
+    hair->UpdatePositions();
+    EXPECT_NEAR(widthAt2(), whole * (grown[2].hi - grown[2].lo), 1e-5f) << "the frame anew";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -129,6 +130,80 @@ TEST_F(StrandSpaceTest, APassActsOnTheLiveStrandsItKeeps) {
     pass(keepAll);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(acted, (std::vector<Hair*>{strands[0], strands[2], strands[3]}));
+}
+
+// A strand's place under its parent is kept from refresh to refresh: whatever moved between
+// them, above the strand or the strand itself, the next refresh follows it, for the strands'
+// spaces and for a pass's first look.
+TEST_F(StrandSpaceTest, ARefreshFollowsWhateverMovedSinceTheLastOne) {
+    struct Case {
+        const char* moved;
+        std::function<void()> move;
+    } cases[] = {
+        {"a level above",
+         [&] {
+             levels[1]->transform()->SetLocalPosition({0.5f, -2.0f, 1.0f});
+         }},
+        {"the strand's place",
+         [&] {
+             strands[1]->transform()->SetLocalPosition({2, 1, 0});
+         }},
+        {"the strand's turn",
+         [&] {
+             strands[1]->transform()->SetLocalEulerAngles({0.0f, 0.0f, 75.0f});
+         }},
+        {"the strand's scale",
+         [&] {
+             strands[2]->transform()->SetLocalScale({0.5f, 2.0f, 1.0f});
+         }},
+        {"the strand's parent",
+         [&] { strands[0]->transform()->SetParent(levels[1]->transform(), false); }},
+    };
+    StrandList list(strands);
+    const glm::vec3 finger(0.5f, -1.0f, 2.0f);
+    for (const Case& c : cases) {
+        list.RefreshSpaces();
+        list.ForgetSpaces();
+        c.move();
+        list.RefreshSpaces();
+        SCOPED_TRACE(c.moved);
+        ExpectSpacesFollowTheTransforms();
+        list.ForgetSpaces();
+        list.RefreshSpaces();  // a pass first, before any strand asks for its space
+        list.ForEachMaybeActedOn(
+            finger,
+            [&](const Hair& hair, glm::vec2 local) {
+                const glm::vec3 expected = hair.transform()->InverseTransformPoint(finger);
+                EXPECT_NEAR(local.x, expected.x, 1e-5f);
+                EXPECT_NEAR(local.y, expected.y, 1e-5f);
+                return false;
+            },
+            [](Hair*) {});
+        list.ForgetSpaces();
+    }
+}
+
+// A strand sits in the rows of one list at a time: another list that places it takes it out of
+// the first one's, so that a strand that goes leaves no list looking at it.
+TEST_F(StrandSpaceTest, AStrandPlacedByAnotherListLeavesTheFirstOnesRows) {
+    StrandList first(strands);
+    StrandList second(strands);
+    first.RefreshSpaces();
+    second.RefreshSpaces();
+    engine::DestroyImmediate(strands[1]->gameObject());
+    for (StrandList* list : {&first, &second}) {
+        list->RefreshSpaces();
+        std::vector<const Hair*> seen;
+        list->ForEachMaybeActedOn(
+            glm::vec3(0.0f),
+            [&](const Hair& hair, glm::vec2) {
+                seen.push_back(&hair);
+                return false;
+            },
+            [](Hair*) {});
+        EXPECT_EQ(seen, (std::vector<const Hair*>{strands[0], strands[2], strands[3]}));
+        list->ForgetSpaces();
+    }
 }
 
 }  // namespace
