@@ -1,5 +1,6 @@
 #include "game/registry/game_components.h"
 
+#include "game/gallery/gallery_components.h"
 #include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
 #include "game/photobooth/photobooth_components.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterParentalComponents();
     RegisterSurroundingsComponents();
     RegisterPhotoboothComponents();
+    RegisterGalleryComponents();
 }
 
 }  // namespace salon

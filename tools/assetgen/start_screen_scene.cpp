@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "clip_writer.h"
+#include "gallery_nodes.h"
 #include "game/core/customer_choice.h"
 #include "grown_up_quit_button.h"
 #include "language_button.h"
@@ -263,6 +264,7 @@ SceneNode BuildStartScreenCanvas() {
     canvas.Add(home("homeButtonLow", kHomeButtonLow, kHomeLowId));
     AddLanguageButton(canvas);
     AddGrownUpQuitButton(canvas);
+    AddGalleryButton(canvas);
     return canvas;
 }
 
@@ -289,6 +291,7 @@ void WriteStartScreenScene(AssetWriter& out) {
     objects.push_back(RenderStage());
     objects.push_back(Controller());
     objects.push_back(BuildStartScreenCanvas());
+    objects.push_back(BuildGalleryPanel(out));
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());
