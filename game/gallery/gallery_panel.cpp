@@ -25,8 +25,11 @@ namespace {
 constexpr const char* kTapSound = "Sounds/ui_button_pressed";
 constexpr const char* kOpenSound = "Sounds/button_select";
 constexpr const char* kPageSound = "Sounds/photobooth_background_action";
+constexpr const char* kShutterSound = "Sounds/camera_action";
 // Grid spacing of the slots' centres, in canvas units.
 constexpr glm::vec2 kSlotPitch{330.0f, 250.0f};
+// Canvas units kept clear between the large view's frame and the screen's edges.
+constexpr float kScreenMargin = 100.0f;
 // Still waiting for its picture: the frame shows a soft blush instead.
 const engine::Color kLoadingColour{1.0f, 0.9f, 0.92f, 1.0f};
 
@@ -82,12 +85,14 @@ void SetActive(const engine::Ref<T>& component, bool active) {
 void GalleryPanel::Reflect(engine::Archive& archive) {
     archive.Field("openButton", openButton);
     archive.Field("panel", panel);
+    archive.Field("backdrop", backdrop);
     archive.Field("closeButton", closeButton);
     archive.Field("previousButton", previousButton);
     archive.Field("nextButton", nextButton);
     archive.Field("slots", slots);
     archive.Field("thumbnails", thumbnails);
     archive.Field("emptyAlbum", emptyAlbum);
+    archive.Field("emptyCamera", emptyCamera);
     archive.Field("pageLabel", pageLabel);
     archive.Field("largeView", largeView);
     archive.Field("largeCover", largeCover);
@@ -138,6 +143,11 @@ void GalleryPanel::Awake() {
     ListenTo(largeCover, back);
     ListenTo(largeCloseButton, back);
     ListenTo(deleteButton, [this] { AskToDeleteLarge(); });
+    // The empty album's camera clicks when tapped, as the one in the salon will.
+    ListenTo(emptyCamera, [this] {
+        Play(kShutterSound);
+        Pop(emptyCamera->gameObject(), 0.8f);
+    });
     SetActive(panel, false);
 }
 
@@ -156,8 +166,8 @@ void GalleryPanel::Open() {
     engine::Log::Info("gallery opened with " + std::to_string(_photos.size()) +
                       (_photos.size() == 1 ? " photo" : " photos"));
     SetActive(panel, true);
-    _arranged = false;
-    ArrangeSlots();
+    _fittedScreen = {0, 0};
+    FitToScreen();
     CloseLarge();
     ShowPage(0);
     Pop(panel.get(), 0.85f);
@@ -221,11 +231,19 @@ void GalleryPanel::ShowLarge(int slot) {
     engine::Log::Info("gallery shows " + _photos[_large].filename().string() + " large");
     SetActive(largeView, true);
     if (largePhoto) {
-        ShowPicture(*largePhoto, LoadPhotoPicture(_photos[_large], kLargeSide), largeArea,
+        ShowPicture(*largePhoto, LoadPhotoPicture(_photos[_large], kLargeSide), LargeAreaOnScreen(),
                     largeMargin);
         if (engine::RectTransform* frame = largePhoto->rectTransform()->parentRect())
             Pop(frame->gameObject(), 0.6f);
     }
+}
+
+glm::vec2 GalleryPanel::LargeAreaOnScreen() const {
+    // A wide photo on a tall screen is made smaller rather than cut off by the screen's sides.
+    const auto* rect = panel ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return largeArea;
+    return glm::max(glm::min(largeArea, rect->size() - largeMargin - glm::vec2(kScreenMargin)),
+                    glm::vec2(1.0f));
 }
 
 void GalleryPanel::CloseLarge() {
@@ -252,12 +270,12 @@ void GalleryPanel::DeletePhoto(const std::filesystem::path& photo) {
     ShowPage(page);
 }
 
-void GalleryPanel::ArrangeSlots() {
+void GalleryPanel::FitToScreen() {
     const engine::Screen& screen = engine::Screen::Current();
-    const bool landscape = screen.width >= screen.height;
-    if (_arranged && landscape == _arrangedLandscape) return;
-    _arranged = true;
-    _arrangedLandscape = landscape;
+    const glm::ivec2 size(screen.width, screen.height);
+    if (size == _fittedScreen || size.x <= 0 || size.y <= 0) return;
+    _fittedScreen = size;
+    const bool landscape = size.x >= size.y;
     const int count = static_cast<int>(slots.size());
     const int columns = std::max(1, landscape ? (count + 1) / 2 : 2);
     const int rows = (count + columns - 1) / columns;
@@ -267,6 +285,14 @@ void GalleryPanel::ArrangeSlots() {
         const glm::vec2 cell(i % columns - 0.5f * (columns - 1), 0.5f * (rows - 1) - i / columns);
         rect->SetAnchoredPosition(cell * kSlotPitch);
     }
+    const engine::Texture* wallpaper = backdrop ? backdrop->texture().get() : nullptr;
+    if (!wallpaper || wallpaper->height() <= 0) return;
+    const float screenAspect = static_cast<float>(size.x) / size.y;
+    const float wallpaperAspect = static_cast<float>(wallpaper->width()) / wallpaper->height();
+    const glm::vec2 shown = screenAspect < wallpaperAspect
+                                ? glm::vec2(screenAspect / wallpaperAspect, 1.0f)
+                                : glm::vec2(1.0f, wallpaperAspect / screenAspect);
+    backdrop->uvRect = {0.5f * (1.0f - shown.x), 0.5f * (1.0f - shown.y), shown.x, shown.y};
 }
 
 void GalleryPanel::Update() {
@@ -283,7 +309,7 @@ void GalleryPanel::Update() {
             Close();
         return;
     }
-    ArrangeSlots();
+    FitToScreen();
     int budget = kThumbnailsPerFrame;
     for (std::size_t i = 0; i < slots.size() && budget > 0; ++i)
         if (_slotPhoto[i] >= 0 && !_slotLoaded[i]) {

@@ -37,6 +37,8 @@ class GalleryPanel : public engine::Component {
     engine::Ref<engine::Button> openButton;
     /// Everything the gallery shows; inactive while it is closed.
     engine::Ref<engine::GameObject> panel;
+    /// The panel's wallpaper, cropped to the screen's shape so that its dots stay round.
+    engine::Ref<engine::RawImage> backdrop;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Button> previousButton;
     engine::Ref<engine::Button> nextButton;
@@ -45,6 +47,8 @@ class GalleryPanel : public engine::Component {
     std::vector<engine::Ref<engine::RawImage>> thumbnails;
     /// Shown instead of the grid when there is no photo.
     engine::Ref<engine::GameObject> emptyAlbum;
+    /// The empty album's camera picture, which answers a tap.
+    engine::Ref<engine::Button> emptyCamera;
     /// "2 / 5", hidden when there is one page.
     engine::Ref<engine::Text> pageLabel;
     /// The large photo over a cover that is a button of its own (a tap on it goes back).
@@ -90,7 +94,10 @@ class GalleryPanel : public engine::Component {
     void ListenTo(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
     void LoadThumbnail(int slot);
     void DeletePhoto(const std::filesystem::path& photo);
-    void ArrangeSlots();
+    /// largeArea, shrunk where the screen is too small for it with its frame.
+    glm::vec2 LargeAreaOnScreen() const;
+    /// Lays the grid out for the screen's orientation and crops the wallpaper to its shape.
+    void FitToScreen();
     void ForgetPictures();
 
     std::vector<std::filesystem::path> _photos;
@@ -100,8 +107,8 @@ class GalleryPanel : public engine::Component {
     int _page = 0;
     int _large = -1;
     bool _backKeyWasHeld = false;
-    bool _arrangedLandscape = false;
-    bool _arranged = false;
+    /// The screen size FitToScreen last fitted; 0 x 0 before the first time.
+    glm::ivec2 _fittedScreen{0};
 };
 
 }  // namespace salon

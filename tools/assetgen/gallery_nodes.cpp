@@ -22,6 +22,7 @@ constexpr int kLargeViewId = 607;
 constexpr int kLargePhotoId = 608;
 constexpr int kLargeCloseId = 609;
 constexpr int kDeleteId = 610;
+constexpr int kEmptyCameraId = 611;
 constexpr int kSlotIdBase = 620;
 constexpr int kThumbnailIdBase = 640;
 constexpr int kSlots = 6;
@@ -61,7 +62,7 @@ SceneNode Passive(SceneNode node) {
 
 SceneNode Grid(nlohmann::json& slots, nlohmann::json& thumbnails) {
     // The panel lays the slots out for the screen's orientation when it opens.
-    SceneNode grid = UiRect("Grid", {.position = {0.0f, -40.0f}, .size = {1000.0f, 500.0f}});
+    SceneNode grid = UiRect("Grid", {.position = {0.0f, 10.0f}, .size = {1000.0f, 500.0f}});
     for (int i = 0; i < kSlots; ++i) {
         SceneNode slot =
             Button("Slot" + std::to_string(i), {.size = kThumbnailArea + kThumbnailMargin},
@@ -79,14 +80,25 @@ SceneNode Grid(nlohmann::json& slots, nlohmann::json& thumbnails) {
     return grid;
 }
 
+// The node stretched across its parent's width, `margin` short of it in all.
+SceneNode Across(SceneNode node, float margin) {
+    nlohmann::json& rect = node.components.front()["fields"];
+    rect["anchorMin"][0] = 0.0f;
+    rect["anchorMax"][0] = 1.0f;
+    rect["sizeDelta"][0] = -margin;
+    return node;
+}
+
 SceneNode EmptyAlbum() {
-    SceneNode empty = UiRect("EmptyAlbum", {.position = {0.0f, -20.0f}, .size = {900.0f, 520.0f}});
+    SceneNode empty =
+        Across(UiRect("EmptyAlbum", {.position = {0.0f, -20.0f}, .size = {0.0f, 520.0f}}), 80.0f);
     empty.id = kEmptyId;
     empty.active = false;
-    empty.Add(UiImage("Picture", {.position = {0.0f, 70.0f}, .size = {320.0f, 320.0f}},
-                      kGalleryEmptyArt));
-    empty.Add(LocalizedText("Text", {.position = {0.0f, -170.0f}, .size = {900.0f, 120.0f}},
-                            "gallery_empty", 44.0f, kPlum));
+    empty.Add(Button("Camera", {.position = {0.0f, 70.0f}, .size = {320.0f, 320.0f}},
+                     kGalleryEmptyArt, kEmptyCameraId));
+    empty.Add(Across(LocalizedText("Text", {.position = {0.0f, -170.0f}, .size = {0.0f, 120.0f}},
+                                   "gallery_empty", 44.0f, kPlum),
+                     0.0f));
     return empty;
 }
 
@@ -124,8 +136,10 @@ SceneNode BuildGalleryPanel(AssetWriter& out) {
     WriteGalleryArt(out);
     SceneNode root = CanvasNode("Gallery", kGallerySortOrder);
 
+    // A RawImage, so the panel can crop the wallpaper to the screen's shape.
     SceneNode panel = UiFill("GalleryPanel", glm::vec4(1.0f));
-    panel.components.back()["fields"]["texture"] = kGalleryBackdropArt;
+    panel.components.back() = {
+        {"type", "RawImage"}, {"enabled", true}, {"fields", {{"texture", kGalleryBackdropArt}}}};
     panel.id = kPanelId;
     panel.active = false;
     SceneNode banner =
@@ -137,12 +151,13 @@ SceneNode BuildGalleryPanel(AssetWriter& out) {
     nlohmann::json slots = nlohmann::json::array(), thumbnails = nlohmann::json::array();
     panel.Add(Grid(slots, thumbnails));
     panel.Add(EmptyAlbum());
-    panel.Add(Button("Previous", {{0, 0.5f}, {0, 0.5f}, {20, -40}, {128, 128}}, kGalleryPreviousArt,
-                     kPreviousId));
+    // Either side of the page number, under the grid in both orientations.
+    panel.Add(Button("Previous", {{0.5f, 0}, {0.5f, 0.5f}, {-190, 76}, {124, 124}},
+                     kGalleryPreviousArt, kPreviousId));
     panel.Add(
-        Button("Next", {{1, 0.5f}, {1, 0.5f}, {-20, -40}, {128, 128}}, kGalleryNextArt, kNextId));
+        Button("Next", {{0.5f, 0}, {0.5f, 0.5f}, {190, 76}, {124, 124}}, kGalleryNextArt, kNextId));
     SceneNode label =
-        UiText("PageLabel", {{0.5f, 0}, {0.5f, 0}, {0, 14}, {300, 56}}, "", 38.0f, kPlum);
+        UiText("PageLabel", {{0.5f, 0}, {0.5f, 0.5f}, {0, 76}, {240, 56}}, "", 40.0f, kPlum);
     label.id = kPageLabelId;
     panel.Add(std::move(label));
     panel.Add(
@@ -153,12 +168,14 @@ SceneNode BuildGalleryPanel(AssetWriter& out) {
     const auto v2 = [](glm::vec2 v) { return nlohmann::json{v.x, v.y}; };
     root.Component("GalleryPanel", {{"openButton", Ref(kOpenButtonId, "Button")},
                                     {"panel", Ref(kPanelId)},
+                                    {"backdrop", Ref(kPanelId, "RawImage")},
                                     {"closeButton", Ref(kCloseId, "Button")},
                                     {"previousButton", Ref(kPreviousId, "Button")},
                                     {"nextButton", Ref(kNextId, "Button")},
                                     {"slots", slots},
                                     {"thumbnails", thumbnails},
                                     {"emptyAlbum", Ref(kEmptyId)},
+                                    {"emptyCamera", Ref(kEmptyCameraId, "Button")},
                                     {"pageLabel", Ref(kPageLabelId, "Text")},
                                     {"largeView", Ref(kLargeViewId)},
                                     {"largeCover", Ref(kLargeViewId, "Button")},
