@@ -170,7 +170,8 @@ void GalleryPanel::Open() {
     FitToScreen();
     CloseLarge();
     ShowPage(0);
-    Pop(panel.get(), 0.85f);
+    // The grid's frames pop in as their pictures load; an empty album's camera at once.
+    if (_photos.empty()) Pop(emptyAlbum.get(), 0.8f);
 }
 
 void GalleryPanel::Close() {
@@ -233,7 +234,8 @@ void GalleryPanel::ShowLarge(int slot) {
     if (largePhoto) {
         ShowPicture(*largePhoto, LoadPhotoPicture(_photos[_large], kLargeSide), LargeAreaOnScreen(),
                     largeMargin);
-        if (engine::RectTransform* frame = largePhoto->rectTransform()->parentRect())
+        const engine::RectTransform* rect = largePhoto->rectTransform();
+        if (engine::RectTransform* frame = rect ? rect->parentRect() : nullptr)
             Pop(frame->gameObject(), 0.6f);
     }
 }
@@ -300,7 +302,8 @@ void GalleryPanel::Update() {
     const bool backKey = input && input->backKeyHeld();
     const bool backPressed = backKey && !_backKeyWasHeld;
     _backKeyWasHeld = backKey;
-    if (!isOpen()) return;
+    // Under an open gate the back key is the gate's business, not the gallery's.
+    if (!isOpen() || ParentalGate::Current()) return;
     if (backPressed) {
         Play(kTapSound);
         if (_large >= 0)

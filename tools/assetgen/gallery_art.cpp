@@ -119,10 +119,9 @@ engine::Color32 DeleteTexel(glm::vec2 p, float pixel) {
     return CompositeLayers(layers, pixel);
 }
 
-// A white card with a blush edge on a soft shadow. `aspect` is the texture's width over its
-// height.
-engine::Color32 FrameTexel(glm::vec2 p, float pixel, float aspect) {
-    const glm::vec2 lo(0.04f, 0.05f), hi(aspect - 0.04f, 0.96f);
+// A white card with a blush edge on a soft shadow.
+engine::Color32 FrameTexel(glm::vec2 p, float pixel) {
+    const glm::vec2 lo(0.04f, 0.05f), hi(0.96f, 0.96f);
     const SdfLayer layers[] = {
         {Soft(SdfBox(p, lo - glm::vec2(0, 0.02f), hi - glm::vec2(0, 0.02f), 0.05f), 0.04f, pixel),
          kShadow, 0.35f},
@@ -226,9 +225,8 @@ void WriteGalleryArt(AssetWriter& out) {
     WriteSdfPicture(out, Png(kGalleryBrokenPhotoArt), 256, 160, BrokenPhotoTexel);
     WriteSdfPicture(out, Png(kGalleryBackdropArt), 640, 400, BackdropTexel);
     // Square: the frames are fitted around square booth photos and wide screenshots alike.
-    const SdfTexel frame = [](glm::vec2 p, float pixel) { return FrameTexel(p, pixel, 1.0f); };
-    WriteSdfPicture(out, Png(kGalleryFrameArt), 256, frame);
-    WriteSdfPicture(out, Png(kGalleryLargeFrameArt), 512, frame);
+    WriteSdfPicture(out, Png(kGalleryFrameArt), 256, FrameTexel);
+    WriteSdfPicture(out, Png(kGalleryLargeFrameArt), 512, FrameTexel);
     WriteSdfPicture(out, Png(kGalleryBannerArt), 600, 120,
                     [](glm::vec2 p, float pixel) { return BannerTexel(p, pixel, 5.0f); });
 }

@@ -29,7 +29,6 @@ constexpr int kSlots = 6;
 
 constexpr glm::vec4 kPlum{0.55f, 0.22f, 0.42f, 1.0f};
 constexpr glm::vec4 kCover{0.18f, 0.08f, 0.16f, 0.7f};
-constexpr glm::vec4 kLoading{1.0f, 0.9f, 0.92f, 1.0f};
 constexpr glm::vec2 kThumbnailArea{256.0f, 160.0f};
 constexpr glm::vec2 kLargeArea{880.0f, 550.0f};
 // A frame's room around its picture.
@@ -69,8 +68,7 @@ SceneNode Grid(nlohmann::json& slots, nlohmann::json& thumbnails) {
                    kGalleryFrameArt, kSlotIdBase + i);
         // A little higher than the frame's middle, as on an instant photo.
         SceneNode photo = UiRect("Photo", {.position = {0.0f, 4.0f}, .size = kThumbnailArea});
-        photo.Component("RawImage", {{"color", {kLoading.x, kLoading.y, kLoading.z, kLoading.w}},
-                                     {"raycastTarget", false}});
+        photo.Component("RawImage", {{"raycastTarget", false}});
         photo.id = kThumbnailIdBase + i;
         slots.push_back(Ref(kSlotIdBase + i, "Button"));
         thumbnails.push_back(Ref(kThumbnailIdBase + i, "RawImage"));

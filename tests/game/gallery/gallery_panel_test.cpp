@@ -83,6 +83,22 @@ class GalleryTest : public GateTest {
     GalleryPanel* gallery = nullptr;
 };
 
+TEST_F(GalleryTest, TheAlbumButtonIsFingerSizedOnTheLeftHalfOfTheBottomEdge) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 800), glm::ivec2(800, 1280)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        SetScreen(screen.x, screen.y);
+        LoadStartScreen();
+        std::vector<engine::Canvas*> canvases;
+        engine::Canvas::CollectRootCanvases(canvases);
+        for (engine::Canvas* canvas : canvases) canvas->UpdateLayout();
+        const engine::Rect rect =
+            gallery->openButton->GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_LT(rect.center().x, 0.5f * screen.x);
+        EXPECT_LT(rect.y, 0.05f * screen.y);
+        EXPECT_GE(std::min(rect.width, rect.height), 96.0f);
+    }
+}
+
 TEST_F(GalleryTest, TheNewestPhotosComeFirstAPageAtATime) {
     const auto photos = SavePhotos(8);
     LoadStartScreen();
