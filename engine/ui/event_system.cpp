@@ -79,6 +79,11 @@ bool EventSystem::IsPointerOverUi(int finger) const {
            fingers_[finger].overUi;
 }
 
+Graphic* EventSystem::TopUnder(glm::vec2 screenPoint) {
+    EventSystem* system = current();
+    return system ? system->RaycastTop(screenPoint) : nullptr;
+}
+
 Graphic* EventSystem::RaycastTop(glm::vec2 p) {
     Canvas::CollectRootCanvases(canvases_);
     for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c) {

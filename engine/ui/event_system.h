@@ -39,6 +39,9 @@ class EventSystem final : public Component {
 
     /// The top-most enabled raycast target under a screen point, or null.
     Graphic* RaycastTop(glm::vec2 screenPoint);
+    /// RaycastTop of the current event system; null without one. Lets a 3D button or a
+    /// scene's own finger handling stay out of the way of a panel on the screen.
+    static Graphic* TopUnder(glm::vec2 screenPoint);
     /// Whether the finger is down and went down on a user-interface element.
     bool IsPointerOverUi(int finger) const;
     /// The event state of a finger (tests, tools).

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/publisher_service.h"
 #include "engine/ui/button.h"
-#include "game/core/shared_game_state.h"
-#include "game/screens/auto_fade.h"
 #include "game/screens/character_photo.h"
 
 namespace salon {
@@ -29,11 +27,7 @@ void CharacterBtn::LoadScene() {
         return;
     }
     engine::PublisherService::ChangeState(kCustomerChosenState);
-    SharedGameState& state = SharedGameState::Instance();
-    state.setCharacterName(_characterPhoto->model);
-    state.currentHaircut =
-        state.shouldUseLowPolyCharacters() ? _characterPhoto->haircutLow : _characterPhoto->haircut;
-    AutoFade::LoadLevel("Salon");
+    _characterPhoto->Choose();
 }
 
 void CharacterBtn::Reflect(engine::Archive& a) {

@@ -23,6 +23,9 @@ class CharacterPhoto : public engine::Component {
     /// Lifts the customer inside the photo, world units.
     float characterOffsetY = 0.0f;
 
+    /// Seats this customer with the haircut they arrive with and opens the salon.
+    void Choose() const;
+
     ENGINE_COMPONENT_NAME(CharacterPhoto)
     void Reflect(engine::Archive& archive) override;
 };

@@ -86,9 +86,7 @@ void HomeButton::scaleDown() {
 
 engine::Rect HomeButton::GetScreenRect(const engine::Image& image) {
     auto* rect = image.GetComponent<engine::RectTransform>();
-    if (!rect) return {};
-    const auto corners = rect->GetWorldCorners();
-    return engine::Rect::FromMinMax(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    return rect ? rect->worldRect() : engine::Rect{};
 }
 
 engine::Rect HomeButton::RectTransformToRect(const engine::RectTransform& rect) {

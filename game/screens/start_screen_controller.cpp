@@ -20,6 +20,7 @@
 #include "game/core/shared_game_state.h"
 #include "game/screens/auto_fade.h"
 #include "game/screens/character_photo.h"
+#include "game/screens/home_button.h"
 #include "game/screens/photo_renderer.h"
 #include "game/screens/play_button.h"
 
@@ -30,8 +31,7 @@ namespace {
 // The top element of the screen's panels under a point, if any: a panel over the wall (the
 // grown-ups' gate) covers the photos and the home button beneath it.
 engine::GameObject* UiUnder(glm::vec2 screenPoint) {
-    engine::EventSystem* ui = engine::EventSystem::current();
-    engine::Graphic* top = ui ? ui->RaycastTop(screenPoint) : nullptr;
+    engine::Graphic* top = engine::EventSystem::TopUnder(screenPoint);
     return top ? top->gameObject() : nullptr;
 }
 constexpr float kFadeRate = 4.0f;  // of the home button's alpha per second
@@ -254,17 +254,12 @@ void StartScreenController::ResetHomeButton() {
 }
 
 engine::Rect StartScreenController::GetScreenRect(const engine::Image& image) {
-    auto* rect = image.GetComponent<engine::RectTransform>();
-    if (!rect) return {};
-    const auto corners = rect->GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    return HomeButton::GetScreenRect(image);
 }
 
 engine::Rect StartScreenController::RectTransformToRect(const engine::Image& image) {
     auto* rect = image.GetComponent<engine::RectTransform>();
-    if (!rect) return {};
-    const glm::vec2 at = rect->anchoredPosition(), size = rect->sizeDelta();
-    return {at.x, at.y, size.x, size.y};
+    return rect ? HomeButton::RectTransformToRect(*rect) : engine::Rect{};
 }
 
 engine::GameObject* StartScreenController::photoFrameForFingerPos(glm::vec2 fingerPos) const {
@@ -321,13 +316,10 @@ void StartScreenController::ChooseIfSamePhoto(engine::GameObject* frame) {
 
 engine::Routine StartScreenController::loadScene(engine::Ref<CharacterPhoto> photo) {
     co_await engine::WaitForSeconds(kCheerTime);
-    SharedGameState& state = SharedGameState::Instance();
-    if (photo) {
-        state.setCharacterName(photo->model);
-        state.currentHaircut =
-            state.shouldUseLowPolyCharacters() ? photo->haircutLow : photo->haircut;
-    }
-    AutoFade::LoadLevel("Salon");
+    if (photo)
+        photo->Choose();
+    else
+        AutoFade::LoadLevel("Salon");
 }
 
 void StartScreenController::Reflect(engine::Archive& a) {

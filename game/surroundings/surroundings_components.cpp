@@ -5,6 +5,7 @@
 #include "game/surroundings/outdoor_object.h"
 #include "game/surroundings/outdoor_objects.h"
 #include "game/surroundings/radio.h"
+#include "game/surroundings/street_greeting.h"
 
 namespace salon {
 
@@ -14,6 +15,7 @@ void RegisterSurroundingsComponents() {
     ComponentRegistry::Register<OutdoorObjects>();
     ComponentRegistry::Register<OutdoorObject>();
     ComponentRegistry::Register<Radio>();
+    ComponentRegistry::Register<StreetGreeting>();
 }
 
 }  // namespace salon

@@ -238,9 +238,11 @@ void ToolsTable::Reflect(engine::Archive& a) {
     a.Field("cameraHolder", cameraHolder);
     a.Field("cameraPage", cameraPage);
     a.Field("currentPage", currentPage);
+    a.Field("positions", positions);
+    // A drag belongs to a finger of this run; one read from a file would never end.
+    if (a.isReading()) return;
     a.Field("isDragging", isDragging);
     a.Field("distanceTraveled", distanceTraveled);
-    a.Field("positions", positions);
 }
 
 }  // namespace salon

@@ -6,6 +6,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -198,6 +199,21 @@ void ShowerHandle::DrawHose() {
         lineRenderer->SetPosition(i, glm::vec3(LagrangeStep(0.05f * i), z - 0.01f + 0.01f * i));
 }
 
+void ShowerHandle::CheckSpring() {
+    // The swing divides by the mass and the stiffness: a scene that makes either zero,
+    // negative or not a number would fling the head to infinity on the first frame.
+    auto positive = [this](float& value, float fallback, const char* field) {
+        if (std::isfinite(value) && value > 0.0f) return;
+        engine::Log::Warning("ShowerHandle " + name() + ": " + field + " " + std::to_string(value) +
+                             " is not above zero; using " + std::to_string(fallback));
+        value = fallback;
+    };
+    positive(mass, kDefaultMass, "mass");
+    positive(k, kDefaultK, "k");
+    if (!std::isfinite(b)) b = kDefaultB;
+    if (!std::isfinite(R)) R = kDefaultR;
+}
+
 void ShowerHandle::Reflect(engine::Archive& a) {
     a.Field("lineRendererHolder", lineRendererHolder);
     a.Field("showerHandle", showerHandle);
@@ -208,6 +224,10 @@ void ShowerHandle::Reflect(engine::Archive& a) {
     a.Field("k", k);
     a.Field("b", b);
     a.Field("R", R);
+    if (a.isReading()) {
+        CheckSpring();
+        return;
+    }
     a.Field("isActive", isActive);
     a.Field("isSnapped", isSnapped);
     a.Field("isResting", isResting);

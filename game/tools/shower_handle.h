@@ -55,11 +55,15 @@ class ShowerHandle : public engine::Component {
     float restingDepth = 0.0f;
     /// World units per frame.
     glm::vec3 velocity{0.0f};
-    float mass = 0.32f;
+    static constexpr float kDefaultMass = 0.32f;
+    static constexpr float kDefaultK = 2.26f;
+    static constexpr float kDefaultB = 0.03f;
+    static constexpr float kDefaultR = 1.13f;
+    float mass = kDefaultMass;
     /// Stiffness, damping and rest length of the spring.
-    float k = 2.26f;
-    float b = 0.03f;
-    float R = 1.13f;
+    float k = kDefaultK;
+    float b = kDefaultB;
+    float R = kDefaultR;
     float updateTimeLeft = 0.0f;
     /// The swing and the hose line are being updated.
     bool shouldUpdate = false;
@@ -93,6 +97,8 @@ class ShowerHandle : public engine::Component {
     void LateUpdate() override;
 
   private:
+    /// Puts back the default of a spring value the scene gave that the swing cannot use.
+    void CheckSpring();
     void ShowSelection(bool picked);
     /// Where the spring and gravity balance: straight below the fixed end (z aside).
     glm::vec3 RestPoint() const;

@@ -35,8 +35,7 @@ engine::Routine ButtonListener::ListenAfterDelay() {
 
 bool ButtonListener::IsFingerOver(glm::vec2 fingerPos) const {
     // A panel on the screen (the grown-ups' gate, say) covers the buttons of the set behind it.
-    engine::EventSystem* ui = engine::EventSystem::current();
-    if (ui && ui->RaycastTop(fingerPos)) return false;
+    if (engine::EventSystem::TopUnder(fingerPos)) return false;
     return FingerUtils::tryPickObject(gameObject(), fingerPos);
 }
 

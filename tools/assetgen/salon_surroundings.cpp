@@ -11,7 +11,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kHoursArmId = 200, kMinutesArmId = 201, kOutdoorWallsId = 202,
-              kOutsideObjectsId = 203, kOutsideSignId = 204;
+              kOutsideObjectsId = 203, kOutsideSignId = 204, kStreetId = 205;
 constexpr float kFacadeZ = -4.6f, kTreeZ = -4.42f;
 constexpr int kHouses = 5, kTrees = 4;
 
@@ -189,12 +189,18 @@ SceneNode BuildSurroundings(AssetWriter& out) {
 
     // Both ends lie behind the wall, so people and cars appear and vanish at the window's sides.
     SceneNode spawner("Street");
+    spawner.id = kStreetId;
     spawner.ComponentOnceRegistered("OutdoorObjects",
                                     {{"maxNumberOfObjects", 3},
                                      {"spawnPosition1", Vec({-6.5f, kStreetY, -3.9f})},
                                      {"spawnPosition2", Vec({0.5f, kStreetY, -3.9f})},
                                      {"cars", street.cars},
                                      {"pedestrians", street.pedestrians}});
+    spawner.ComponentOnceRegistered("StreetGreeting",
+                                    {{"street", Ref(kStreetId)},
+                                     {"windowMin", Vec({kWindowLeft, kWindowBottom, kWallZ})},
+                                     {"windowMax", Vec({kWindowRight, kWindowTop, kWallZ})},
+                                     {"answers", street.greetings}});
     surroundings.Add(std::move(spawner));
     surroundings.Add(Clock(out));
     for (SceneNode& node : BuildRadio(out)) surroundings.Add(std::move(node));

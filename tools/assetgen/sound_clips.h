@@ -89,6 +89,13 @@ inline constexpr SoundClip kSoundClips[] = {
     {"Sounds/OutdoorSounds/car_loop", kLoop, 0.42f, "a car passing the window: engine hum"},
     {"Sounds/OutdoorSounds/bus_loop", kLoop, 0.45f, "the bus passing: a deeper, slower hum"},
     {"Sounds/OutdoorSounds/bike_bell", kLoop, 0.35f, "a cyclist passing: ring-ring"},
+    {"Sounds/OutdoorSounds/car_honk", kOneShot, 0.8f, "a car tapped through the window: beep-beep"},
+    {"Sounds/OutdoorSounds/bus_hoot", kOneShot, 0.8f, "the bus tapped: a deep hoo-hoo"},
+    {"Sounds/OutdoorSounds/bike_ring", kOneShot, 0.8f, "the cyclist tapped: ring-ring"},
+    {"Sounds/OutdoorSounds/hello_girl", kOneShot, 0.9f, "the girl outside tapped: a bright 'hi!'"},
+    {"Sounds/OutdoorSounds/hello_boy", kOneShot, 0.9f, "the boy outside tapped: 'hi!'"},
+    {"Sounds/OutdoorSounds/hello_man", kOneShot, 0.9f, "the man outside tapped: 'hello'"},
+    {"Sounds/OutdoorSounds/dog_woof", kOneShot, 0.9f, "the dog tapped: woof-woof"},
     // Music.
     {"Sounds/qv4_jingle", kOneShot, 1.0f, "start screen tune on bells and marimba"},
     {"Sounds/qv4_drumloop", kLoop, 0.92f, "start screen groove, two bars"},

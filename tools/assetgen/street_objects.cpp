@@ -52,14 +52,15 @@ StreetObjects WriteStreetObjects(AssetWriter& out) {
              {{"shader", "Unlit/Opaque"}, {"color", {1.0, 1.0, 1.0, 1.0}}}, 2);
     WriteStreetSounds(out);
     StreetObjects names;
-    for (const StreetFigure& f : StreetCars()) {
+    auto add = [&](const StreetFigure& f, std::vector<std::string>& lane) {
         WritePrefab(out, f);
-        names.cars.push_back(f.name);
-    }
-    for (const StreetFigure& f : StreetPeople()) {
-        WritePrefab(out, f);
-        names.pedestrians.push_back(f.name);
-    }
+        lane.push_back(f.name);
+        const std::string greeting = GreetingSoundFor(f.name);
+        if (!greeting.empty())
+            names.greetings.push_back({{"resourceName", f.name}, {"sound", greeting}});
+    };
+    for (const StreetFigure& f : StreetCars()) add(f, names.cars);
+    for (const StreetFigure& f : StreetPeople()) add(f, names.pedestrians);
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json_archive.h"
 #include "engine/core/log.h"
 #include "game/core/shared_game_state.h"
 #include "game/table/table_fixture.h"
@@ -244,6 +245,18 @@ TEST_F(ToolsTableTest, TheTableDoesNotGlideWhileAFingerIsOnIt) {
     Frames(3);
     EXPECT_EQ(HolderX(), x);
     Up();
+    Frames(1);
+    EXPECT_LT(HolderX(), x);
+}
+
+TEST_F(ToolsTableTest, ADragWrittenInASceneFileIsNotReadSoTheTableStillGlidesHome) {
+    const nlohmann::json fields = {{"isDragging", true}, {"distanceTraveled", 5.0}};
+    engine::JsonReadArchive archive(fields, "test");
+    table->Reflect(archive);
+    EXPECT_FALSE(table->isDragging);
+    EXPECT_EQ(table->distanceTraveled, 0.0f);
+    holder->transform()->SetPosition(table->currentPagePosition() + glm::vec3(0.05f, 0, 0));
+    const float x = HolderX();
     Frames(1);
     EXPECT_LT(HolderX(), x);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/json_archive.h"
 #include "game/audio/sound_fixture.h"
 #include "game/tools/shower_fixture.h"
 #include "game/tools/tool.h"
@@ -236,5 +237,33 @@ TEST_F(ShowerHandleTest, PuttingTheShowerBackClunksUnlessTheHeadHangsAtRest) {
         EXPECT_FALSE(handle->GetComponent<Tool>()->isActive);
         EXPECT_EQ(PutBackHeard(), !resting);
         engine::Destroy(handle->gameObject());
+    }
+}
+
+TEST_F(ShowerHandleTest, ASceneSpringThatCannotSwingFallsBackAndTheHeadStaysFinite) {
+    struct Case {
+        const char* fields;
+        float mass, k;
+    };
+    const Case cases[] = {
+        {R"({"mass": 0, "k": 2})", ShowerHandle::kDefaultMass, 2.0f},
+        {R"({"mass": -1, "k": 0})", ShowerHandle::kDefaultMass, ShowerHandle::kDefaultK},
+        {R"({"mass": 0.5, "k": -3, "velocity": [1e30, 1e30, 0], "isActive": true})", 0.5f,
+         ShowerHandle::kDefaultK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        ShowerHandle* handle = Rig({0.7f, 1.0f, 0.2f});
+        const nlohmann::json fields = nlohmann::json::parse(c.fields);
+        engine::JsonReadArchive archive(fields, "test");
+        handle->Reflect(archive);
+        EXPECT_FLOAT_EQ(handle->mass, c.mass);
+        EXPECT_FLOAT_EQ(handle->k, c.k);
+        // What the shower is doing is its own, not the scene's.
+        EXPECT_FALSE(handle->isActive);
+        handle->shouldUpdate = true;
+        Steps(30);
+        const glm::vec3 head = HeadOf(handle);
+        EXPECT_TRUE(std::isfinite(head.x) && std::isfinite(head.y)) << head.x << " " << head.y;
     }
 }
