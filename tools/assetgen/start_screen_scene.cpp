@@ -262,9 +262,9 @@ SceneNode BuildStartScreenCanvas() {
     };
     canvas.Add(home("homeButtonHigh", kHomeButtonHigh, kHomeHighId));
     canvas.Add(home("homeButtonLow", kHomeButtonLow, kHomeLowId));
+    AddGalleryButton(canvas);
     AddLanguageButton(canvas);
     AddGrownUpQuitButton(canvas);
-    AddGalleryButton(canvas);
     return canvas;
 }
 
