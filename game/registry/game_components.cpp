@@ -1,5 +1,6 @@
 #include "game/registry/game_components.h"
 
+#include "game/gallery/gallery_components.h"
 #include "game/grownups/grownups_components.h"
 #include "game/localization/localization_components.h"
 #include "game/parental/parental_components.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterPhotoboothComponents();
     RegisterStylesComponents();
     RegisterGrownupsComponents();
+    RegisterGalleryComponents();
 }
 
 }  // namespace salon

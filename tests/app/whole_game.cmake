@@ -21,17 +21,10 @@ if(NOT run_result EQUAL 0)
   message(FATAL_ERROR "strandsalon exited with ${run_result}:\n${err}")
 endif()
 set(log "${out}${err}")
-set(from 0)
-foreach(step "scene Intro" "scene StartScreen" "scene Salon" "Mia sits down with the haircut mia1"
-             "photo saved to ${OUT}/Strand Salon/" "scene StartScreen" "scene Salon"
-             "Leo sits down with the haircut leo1")
-  string(SUBSTRING "${log}" ${from} -1 rest)
-  string(FIND "${rest}" "${step}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "after the steps before it, the log has no \"${step}\":\n${log}")
-  endif()
-  math(EXPR from "${from} + ${found} + 1")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/log_steps.cmake)
+expect_log_steps("${log}" "scene Intro" "scene StartScreen" "scene Salon"
+                 "Mia sits down with the haircut mia1" "photo saved to ${OUT}/Strand Salon/"
+                 "scene StartScreen" "scene Salon" "Leo sits down with the haircut leo1")
 file(GLOB photos "${OUT}/Strand Salon/*.png")
 list(LENGTH photos count)
 if(NOT count EQUAL 1)

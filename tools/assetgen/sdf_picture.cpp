@@ -37,13 +37,18 @@ engine::Color32 CompositeLayers(std::span<const SdfLayer> layers, float pixel) {
 }
 
 void WriteSdfPicture(AssetWriter& out, const std::string& file, int size, const SdfTexel& texel) {
-    std::vector<engine::Color32> pixels(static_cast<std::size_t>(size) * size);
-    const float pixel = 1.0f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels[static_cast<std::size_t>(y) * size + x] =
+    WriteSdfPicture(out, file, size, size, texel);
+}
+
+void WriteSdfPicture(AssetWriter& out, const std::string& file, int width, int height,
+                     const SdfTexel& texel) {
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(width) * height);
+    const float pixel = 1.0f / static_cast<float>(height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y) * width + x] =
                 texel({(x + 0.5f) * pixel, (y + 0.5f) * pixel}, pixel);
-    out.Png(file, size, size, pixels);
+    out.Png(file, width, height, pixels);
 }
 
 }  // namespace assetgen

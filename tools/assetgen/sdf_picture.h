@@ -30,5 +30,9 @@ engine::Color32 CompositeLayers(std::span<const SdfLayer> layers, float pixel);
 /// A `size` x `size` PNG ("UI/HomeButtonHigh.png") of `texel` at each texel's centre.
 using SdfTexel = std::function<engine::Color32(glm::vec2 p, float pixel)>;
 void WriteSdfPicture(AssetWriter& out, const std::string& file, int size, const SdfTexel& texel);
+/// The same for a picture that is not square: p.y runs over 0..1 of the height and p.x over
+/// as much of the same unit as the width takes (0..width / height).
+void WriteSdfPicture(AssetWriter& out, const std::string& file, int width, int height,
+                     const SdfTexel& texel);
 
 }  // namespace assetgen

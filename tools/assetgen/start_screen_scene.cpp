@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "clip_writer.h"
+#include "gallery_nodes.h"
 #include "game/core/customer_choice.h"
 #include "grown_up_quit_button.h"
 #include "grownups_panel.h"
@@ -262,6 +263,7 @@ SceneNode BuildStartScreenCanvas() {
     };
     canvas.Add(home("homeButtonHigh", kHomeButtonHigh, kHomeHighId));
     canvas.Add(home("homeButtonLow", kHomeButtonLow, kHomeLowId));
+    AddGalleryButton(canvas);
     AddLanguageButton(canvas);
     AddGrownUpQuitButton(canvas);
     AddGrownupsButton(canvas);
@@ -291,6 +293,7 @@ void WriteStartScreenScene(AssetWriter& out) {
     objects.push_back(RenderStage());
     objects.push_back(Controller());
     objects.push_back(BuildStartScreenCanvas());
+    objects.push_back(BuildGalleryPanel(out));
 
     nlohmann::json list = nlohmann::json::array();
     for (const SceneNode& o : objects) list.push_back(o.ToJson());
