@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
+#include "game/core/screen_panels.h"
 #include "game/gallery/photo_picture.h"
 #include "game/parental/parental_gate.h"
 
@@ -166,6 +167,7 @@ void GalleryPanel::Open() {
     engine::Log::Info("gallery opened with " + std::to_string(_photos.size()) +
                       (_photos.size() == 1 ? " photo" : " photos"));
     SetActive(panel, true);
+    ScreenPanels::SetOpen(this, true);
     _fittedScreen = {0, 0};
     FitToScreen();
     CloseLarge();
@@ -180,6 +182,7 @@ void GalleryPanel::Close() {
     _large = -1;
     SetActive(largeView, false);
     SetActive(panel, false);
+    ScreenPanels::SetOpen(this, false);
 }
 
 void GalleryPanel::ForgetPictures() {
@@ -295,6 +298,10 @@ void GalleryPanel::FitToScreen() {
                                 ? glm::vec2(screenAspect / wallpaperAspect, 1.0f)
                                 : glm::vec2(1.0f, wallpaperAspect / screenAspect);
     backdrop->uvRect = {0.5f * (1.0f - shown.x), 0.5f * (1.0f - shown.y), shown.x, shown.y};
+}
+
+void GalleryPanel::OnDestroy() {
+    ScreenPanels::SetOpen(this, false);
 }
 
 void GalleryPanel::Update() {

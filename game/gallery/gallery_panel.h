@@ -89,6 +89,7 @@ class GalleryPanel : public engine::Component {
   protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void ListenTo(const engine::Ref<engine::Button>& button, std::function<void()> onClick);

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/screen_panels.h"
 #include "game/grownups/confirm_button.h"
 #include "game/grownups/touch_answer.h"
 #include "game/localization/localization_manager.h"
@@ -78,6 +79,7 @@ void GrownupsPanel::Show() {
         return;
     }
     OpenPanel() = panel;
+    ScreenPanels::SetOpen(panel, true);
 }
 
 void GrownupsPanel::Reflect(engine::Archive& a) {
@@ -182,6 +184,7 @@ void GrownupsPanel::Close() {
 }
 
 void GrownupsPanel::OnDestroy() {
+    ScreenPanels::SetOpen(this, false);
     if (OpenPanel().get() == this) OpenPanel().reset();
 }
 

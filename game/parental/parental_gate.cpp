@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/core/screen_panels.h"
 
 namespace salon {
 namespace {
@@ -34,6 +35,7 @@ bool ParentalGate::Open(std::function<void()> onSuccess) {
     gate->_onSuccess = std::move(onSuccess);
     gate->_panel = panel;
     OpenGate() = gate;
+    ScreenPanels::SetOpen(gate, true);
     panel->SetStateChangeListener(gate);
     panel->Show();
     return true;
@@ -73,6 +75,7 @@ void ParentalGate::Close() {
 }
 
 void ParentalGate::OnDestroy() {
+    ScreenPanels::SetOpen(this, false);
     if (OpenGate().get() == this) OpenGate().reset();
 }
 

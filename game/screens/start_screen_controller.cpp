@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/core/screen_panels.h"
 #include "game/core/shared_game_state.h"
 #include "game/screens/auto_fade.h"
 #include "game/screens/character_photo.h"
@@ -111,7 +112,8 @@ void StartScreenController::Start() {
 
 void StartScreenController::Update() {
     engine::Input* input = engine::Input::Current();
-    if (!input || isTransitioning || !input->backKeyHeld()) return;
+    if (!input || isTransitioning || !input->backKeyHeld() || ScreenPanels::OwnBackKey(*input))
+        return;
     if (IsHomeButtonShown()) GoToPlayButton();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/photo_album.h"
 #include "engine/render/png_file.h"
 #include "engine/render/texture_2d.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "game/parental/gate_fixture.h"
 #include "game/parental/parental_gate.h"
@@ -264,6 +265,34 @@ TEST_F(GalleryTest, TapsOnTheOpenGalleryDoNotReachTheStartScreenBehindIt) {
     for (int i = 0; i < 10; ++i) Step();
     tapPlayButton();
     EXPECT_TRUE(controller->isTransitioning) << "the same tap with the gallery closed plays";
+}
+
+TEST_F(GalleryTest, OneBackPressAtTheWallClosesTheGalleryAndTheWallStays) {
+    LoadStartScreen();
+    for (int i = 0; i < 90; ++i) Step();
+    auto* controller =
+        engine::GameObject::Find("StartScreenController")->GetComponent<StartScreenController>();
+    ASSERT_NE(controller, nullptr);
+    controller->GoToCharacterSelect();
+    for (int i = 0; i < 200 && controller->isTransitioning; ++i) Step();
+    const auto atTheWall = [&] {
+        return controller->homeButton && controller->homeButton->gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(atTheWall());
+    OpenAndLoad();
+    input->InjectKeyDown(27);
+    for (int i = 0; i < 10; ++i) Step();  // held for a while, as a child holds a key
+    input->InjectKeyUp(27);
+    Step();
+    EXPECT_FALSE(gallery->isOpen());
+    EXPECT_FALSE(controller->isTransitioning) << "the press was the gallery's";
+    EXPECT_TRUE(atTheWall());
+
+    input->InjectKeyDown(27);
+    Step();
+    input->InjectKeyUp(27);
+    Step();
+    EXPECT_TRUE(controller->isTransitioning) << "the next press goes back to the title";
 }
 
 }  // namespace
