@@ -8,14 +8,26 @@
 # last frame); the street by day and by night (with the radio on, docs/radio_on.jsonl); the
 # photo booth with a photo out. Then the start screen's title and, after the play button
 # (docs/start_play.jsonl), its wall of photos, and the photo saved by the whole game's replay
-# (tests/app/whole_game.jsonl). Last, every customer seated with --customer, put
+# (tests/app/whole_game.jsonl), that photo in the gallery, and the grown-ups' panel past the
+# gate (docs/grownups_panel.jsonl). Last, every customer seated with --customer, put
 # side by side with ImageMagick's montage (Debian's imagemagick). The wall clock is fixed at ten
-# past ten, and at half past nine at night for the street by night.
+# past ten, and at half past nine at night for the street by night. Every run keeps what it
+# saves (styles, settings, photos) in a save folder of its own, thrown away afterwards, so no
+# run starts with a style another one left and the user's own folders stay untouched.
 set -euo pipefail
 export STRAND_CLOCK_TIME=10:10
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/${PRESET:-release}/app/strandsalon"
-run=("$game" --headless --scene Salon --seed 1 --fixed-dt 0.0166667)
+saves="$(mktemp -d)"
+trap 'rm -rf "$saves"' EXIT
+runs=0
+# The game headless and seeded, with a new save folder; the folder's name is in $save after.
+play() {
+  runs=$((runs + 1))
+  save="$saves/$runs"
+  "$game" --headless --seed 1 --fixed-dt 0.0166667 --savedir "$save" "$@"
+}
+run=(play --scene Salon)
 docs="$root/docs"
 "${run[@]}" --frames 45 --screenshot "$docs/salon_before_cut.png"
 "${run[@]}" --frames 240 --script "$docs/cut_fringe.jsonl" --screenshot "$docs/salon_after_cut.png"
@@ -30,25 +42,28 @@ docs="$root/docs"
 "${run[@]}" --frames 420 --screenshot "$docs/salon_street_by_day.png"
 STRAND_CLOCK_TIME=21:30 "${run[@]}" --frames 420 --script "$docs/radio_on.jsonl" \
   --screenshot "$docs/salon_street_by_night.png"
-# The photo it takes goes to a folder thrown away afterwards, not the user's pictures.
-photos="$(mktemp -d)"
-XDG_PICTURES_DIR="$photos" "${run[@]}" --frames 520 --script "$docs/table_photo_booth.jsonl" \
+"${run[@]}" --frames 520 --script "$docs/table_photo_booth.jsonl" \
   --screenshot "$docs/table_photo_booth.png"
-rm -rf "$photos"
 
-start=("$game" --headless --scene StartScreen --seed 1 --fixed-dt 0.0166667)
+start=(play --scene StartScreen)
 "${start[@]}" --frames 100 --screenshot "$docs/start_title.png"
 "${start[@]}" --frames 220 --script "$docs/start_play.jsonl" --screenshot "$docs/start_photos.png"
-# The whole game's replay up to the photo the customer sat for: the PNG the game saved.
-photos="$(mktemp -d)"
-XDG_PICTURES_DIR="$photos" "$game" --headless --seed 1 --fixed-dt 0.0166667 --frames 1100 \
-  --script "$root/tests/app/whole_game.jsonl"
-cp "$photos/Strand Salon/"*.png "$docs/finished_photo.png"
-rm -rf "$photos"
+"${start[@]}" --frames 200 --script "$docs/grownups_panel.jsonl" \
+  --screenshot "$docs/grownups_panel.png"
+# The whole game's replay up to the photo the customer sat for: the PNG the game saved, then
+# the gallery on the start screen with it and two more of the same.
+play --frames 1100 --script "$root/tests/app/whole_game.jsonl"
+photo="$(ls "$save/photos/"*.png)"
+cp "$photo" "$docs/finished_photo.png"
+album="$save"
+cp "$photo" "$album/photos/2026-12-24_18-00-00.000_001.png"
+cp "$photo" "$album/photos/2026-12-24_17-00-00.000_001.png"
+"$game" --headless --seed 1 --fixed-dt 0.0166667 --savedir "$album" --scene StartScreen \
+  --frames 150 --script "$docs/gallery_open.jsonl" --screenshot "$docs/gallery.png"
 
 customers=(Anton Bruno Mia Zuri Rosa Kenji Otto Leo)
-shots="$(mktemp -d)"
-trap 'rm -rf "$shots"' EXIT
+shots="$saves/portraits"
+mkdir -p "$shots"
 portraits=()
 for customer in "${customers[@]}"; do
   portrait="$shots/$customer.png"
