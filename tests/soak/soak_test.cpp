@@ -26,6 +26,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/diagnostics.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/platform_events.h"
 #include "engine/render/gl_context.h"
@@ -53,6 +54,9 @@ constexpr int kHangSeconds = 120;
 // Once every scene was seen (and at least this share of the rounds played), the live heap
 // stays within this much of the largest it was by then.
 constexpr std::size_t kHeapGrowth = 64u << 20;
+// And the textures alive stay within this many of the most there were by then (a scene
+// loads a few of its own).
+constexpr std::size_t kTextureGrowth = 24;
 constexpr int kWarmUpShare = 10;
 // An object the soak leaves in the active scene to know when the scene was replaced.
 constexpr char kVisitMarker[] = "SoakVisit";
@@ -195,15 +199,29 @@ class Soak : public ::testing::Test {
             EXPECT_LE(count, persistentCensus_.try_emplace(name, count).first->second)
                 << name << " in the persistent scene";
 
-        const std::size_t heap = LiveHeapBytes();
+        const engine::Diagnostics figures = engine::GatherDiagnostics(*eng_);
+        const std::size_t heap = HeapOfThePlay(figures);
         highestHeap_ = std::max(highestHeap_, heap);
         if (warmingUp) {
             heapAfterWarmUp_ = std::max(heapAfterWarmUp_, heap);
+            texturesAfterWarmUp_ = std::max(texturesAfterWarmUp_, figures.textures);
         } else {
+            EXPECT_LE(figures.textures, texturesAfterWarmUp_ + kTextureGrowth)
+                << "textures alive, " << texturesAfterWarmUp_ << " once every scene was seen";
             EXPECT_LE(heap, heapAfterWarmUp_ + kHeapGrowth)
                 << Megabytes(heap) << " MB live, " << Megabytes(heapAfterWarmUp_)
                 << " MB once every scene was seen";
         }
+    }
+
+    /// The live heap less what the driver keeps for textures and the cameras' cached
+    /// pictures. Render targets and pictures are the size of the screen, which the child keeps
+    /// changing, so a drawn soak that first meets a large window late would read them as a
+    /// leak; the number of textures alive is checked instead.
+    std::size_t HeapOfThePlay(const engine::Diagnostics& figures) const {
+        const std::size_t heap = LiveHeapBytes();
+        const std::size_t drawn = figures.gpu.textures.bytes + figures.gpu.pictures.bytes;
+        return heap > drawn ? heap - drawn : 0;
     }
 
     SoakPosition position_;
@@ -219,6 +237,7 @@ class Soak : public ::testing::Test {
     std::map<const Hair*, float> startLengths_;
     float largestSmoothFrame_ = 0.0f;
     std::size_t heapAfterWarmUp_ = 0;
+    std::size_t texturesAfterWarmUp_ = 0;
     std::size_t highestHeap_ = 0;
 };
 
