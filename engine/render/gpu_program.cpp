@@ -63,7 +63,11 @@ in vec2 v_UV;
 in vec3 v_Normal;
 layout(location = 0) out vec4 o_Color;
 void main() {
+#ifdef TEXTURED
     vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+#else
+    vec4 c = v_Color * _Color;
+#endif
 #ifdef ALPHA_TEST
     if (c.a < _Cutoff) discard;
 #endif
@@ -85,6 +89,7 @@ std::string Source(std::string_view body, ProgramFeatures f) {
     if (f.alphaTest) s += "#define ALPHA_TEST\n";
     if (f.lit) s += "#define LIT\n";
     if (f.skinned) s += "#define SKINNED\n";
+    if (f.textured) s += "#define TEXTURED\n";
     s += body;
     return s;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One linked GLSL program of the built-in shader in one feature combination (alpha test,
-// lit, skinned), with the uniform locations the device sets on every draw and the list of
+// lit, skinned, textured), with the uniform locations the device sets on every draw and the list of
 // the other uniforms, which come from the material by name.
 #include <GL/glcorearb.h>
 
@@ -25,8 +25,13 @@ struct ProgramFeatures {
     bool alphaTest = false;
     bool lit = false;
     bool skinned = false;
-    int index() const { return (alphaTest ? 1 : 0) | (lit ? 2 : 0) | (skinned ? 4 : 0); }
-    static constexpr int kCount = 8;
+    /// Samples _MainTex; without, the texture is taken as white and not read at all, which
+    /// spares a software rasterizer a texture fetch per pixel of every untextured draw.
+    bool textured = false;
+    int index() const {
+        return (alphaTest ? 1 : 0) | (lit ? 2 : 0) | (skinned ? 4 : 0) | (textured ? 8 : 0);
+    }
+    static constexpr int kCount = 16;
 };
 
 class GpuProgram {

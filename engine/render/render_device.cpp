@@ -180,7 +180,8 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
                         const std::vector<glm::mat4>* skin, const Color* color) {
     static const std::shared_ptr<Shader> fallback = Shader::Find("Unlit/Opaque");
     const Shader& shader = material.shader ? *material.shader : *fallback;
-    GpuProgram* program = Program({shader.alphaTest, shader.lit, skin != nullptr});
+    const bool textured = material.mainTexture != nullptr;
+    GpuProgram* program = Program({shader.alphaTest, shader.lit, skin != nullptr, textured});
     if (!program) return false;
     // Before the upload too: the mesh goes up while the rasterizer works.
     const auto triangles = static_cast<int>(mesh.triangles().size() / 3);
@@ -202,7 +203,7 @@ bool RenderDevice::Draw(const Mesh& mesh, const Material& material, const glm::m
     else
         glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, glm::value_ptr(objectToWorld));
     SetMaterialUniforms(*program, material, color);
-    textures_.Bind(material.mainTexture.get(), 0);
+    if (textured) textures_.Bind(material.mainTexture.get(), 0);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     drawnSinceFlush_ = true;
     ++stats_.drawCalls;

@@ -12,11 +12,11 @@ namespace {
 
 void ExpectEveryVariantBuilds() {
     for (int i = 0; i < ProgramFeatures::kCount; ++i) {
-        const ProgramFeatures f{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+        const ProgramFeatures f{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0};
         ASSERT_EQ(f.index(), i);
         auto program = GpuProgram::Build(f);
-        ASSERT_NE(program, nullptr)
-            << "alphaTest " << f.alphaTest << " lit " << f.lit << " skinned " << f.skinned;
+        ASSERT_NE(program, nullptr) << "alphaTest " << f.alphaTest << " lit " << f.lit
+                                    << " skinned " << f.skinned << " textured " << f.textured;
         EXPECT_GE(program->matrixVP, 0);
         EXPECT_EQ(program->boneTex >= 0, f.skinned);
     }
