@@ -86,7 +86,7 @@ void StrandList::Place(std::size_t k, Hair* hair) {
     // when it goes.
     if (hair->_spaces && hair->_spaces != _spaces) hair->_spaces->Forget(hair->_spaceSlot, hair);
     StrandSpaces& spaces = *_spaces;
-    spaces.rows[k] = {{}, {}, hair, hair->p.data(), 0};
+    spaces.rows[k] = {{}, {}, hair, 0};
     // A transform is never its own parent: the refresh takes the place anew.
     spaces.locals[k] = {hair->transform(), hair->transform(), {}};
     hair->_spaces = _spaces;

@@ -91,8 +91,6 @@ class StrandList {
         const StrandSpaces::Row* rows = _spaces->rows.data();
         const std::size_t count = _spaces->rows.size();
         for (std::size_t k = 0; k < count; ++k) {
-            // The strands' memory is far apart: asked for well before it is read.
-            if (k + kLookAhead < count) __builtin_prefetch(rows[k + kLookAhead].hot);
             const StrandSpaces::Row& row = rows[k];
             // The strand is there (it may be going: only read it) while the spaces hold.
             if (row.hair && !mayAct(*row.hair, row.LocalXY(fingers[row.parent]))) continue;

@@ -24,7 +24,6 @@ struct StrandSpaces {
     struct Row {
         glm::vec4 x{0.0f}, y{0.0f};  // local x and y from a point in the parent's space
         const Hair* hair = nullptr;  // null: not placed (gone, or placed by another list)
-        const void* hot = nullptr;   // the strand's fields that the first look reads
         std::uint32_t parent = 0;    // in parents
         glm::vec2 LocalXY(const glm::vec3& q) const {
             return {x.x * q.x + x.y * q.y + x.z * q.z + x.w,

@@ -18,6 +18,11 @@ float ToolComb::Reach(const Hair& hair) {
 }
 
 bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
+    return MayCombInPass(hair, finger);
+}
+
+// Inlined into the pass, where it runs for every strand.
+inline bool ToolComb::MayCombInPass(const Hair& hair, glm::vec2 finger) {
     if (hair.isShaved) return false;
     if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
     return !NoPointNear(hair, finger, Reach(hair), hair.isBeard ? 1 : 0, kTipBias);
@@ -25,7 +30,9 @@ bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
 
 void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
-    const auto mayComb = [](const Hair& hair, glm::vec2 finger) { return MayComb(hair, finger); };
+    const auto mayComb = [](const Hair& hair, glm::vec2 finger) {
+        return MayCombInPass(hair, finger);
+    };
     c->hairs.ForEachMaybeActedOn(mousePosition, mayComb, [&](Hair* hair) {
         caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
     });

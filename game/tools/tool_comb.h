@@ -31,6 +31,7 @@ class ToolComb : public ToolImplementation {
 
   private:
     static float Reach(const Hair& hair);
+    static bool MayCombInPass(const Hair& hair, glm::vec2 finger);
 };
 
 }  // namespace salon
