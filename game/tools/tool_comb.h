@@ -31,7 +31,8 @@ class ToolComb : public ToolImplementation {
 
   private:
     static float Reach(const Hair& hair);
-    static bool MayCombInPass(const Hair& hair, glm::vec2 finger);
+    // Defined and used in the comb's own file only.
+    static inline bool MayCombInPass(const Hair& hair, glm::vec2 finger);
 };
 
 }  // namespace salon
