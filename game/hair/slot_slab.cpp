@@ -10,6 +10,14 @@ SlotSlab::SlotSlab(std::size_t size, std::align_val_t align)
               static_cast<std::size_t>(align)),
       _align(align) {}
 
+SlotSlab::~SlotSlab() {
+    const std::size_t bytes = _stride * kSlotsPerBlock;
+    for (std::byte* block : _blocks) {
+        ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+        ::operator delete(block, bytes, _align);
+    }
+}
+
 void* SlotSlab::Take(std::size_t size) {
     if (size != _size) return ::operator new(size, _align);
     const std::lock_guard<std::mutex> lock(_mutex);

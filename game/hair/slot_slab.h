@@ -12,6 +12,8 @@ namespace salon {
 class SlotSlab {
   public:
     SlotSlab(std::size_t size, std::align_val_t align);
+    /// Frees the blocks: every slot must have been given back.
+    ~SlotSlab();
     SlotSlab(const SlotSlab&) = delete;
     SlotSlab& operator=(const SlotSlab&) = delete;
 
@@ -26,7 +28,7 @@ class SlotSlab {
     const std::size_t _size;
     const std::size_t _stride;
     const std::align_val_t _align;
-    std::vector<std::byte*> _blocks;  // kept to the end of the program
+    std::vector<std::byte*> _blocks;
     std::size_t _usedInLast = kSlotsPerBlock;
     // Kept apart from the slots, which stay out of bounds for the address sanitizer while free.
     std::vector<void*> _free;
