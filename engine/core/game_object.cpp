@@ -214,7 +214,10 @@ void GameObject::DestroyChildrenNow() {
                 go->DestroyNow();
     }
     // What is left is being destroyed further up the stack; it must not come back here.
-    for (Transform* child : transform_->children_) child->parent_ = nullptr;
+    for (Transform* child : transform_->children_) {
+        child->Changed();
+        child->parent_ = nullptr;
+    }
     transform_->children_.clear();
 }
 

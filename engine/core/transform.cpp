@@ -11,6 +11,11 @@
 
 namespace engine {
 
+std::uint64_t Transform::NextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
     m *= glm::mat4_cast(localRotation_);
@@ -45,10 +50,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+    Changed();
 }
 
 namespace {
@@ -86,6 +93,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = FromDegrees(degrees);
+    Changed();
 }
 glm::vec3 Transform::eulerAngles() const {
     return ToDegrees(rotation());
@@ -96,6 +104,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 
 void Transform::RotateZ(float degrees) {
     localRotation_ = localRotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+    Changed();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -116,6 +125,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
 
 void Transform::DetachChild(Transform* child) {
     std::erase(children_, child);
+    childrenVersion_ = NextVersion();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -151,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         go->scene()->RemoveRoot(go);
     parent_ = parent;
+    Changed();
     if (parent_)
         parent_->children_.push_back(this);
     else
@@ -199,6 +210,7 @@ void Transform::Reflect(Archive& a) {
     a.Field("localPosition", localPosition_);
     a.Field("localRotation", localRotation_);
     a.Field("localScale", localScale_);
+    Changed();
 }
 
 }  // namespace engine

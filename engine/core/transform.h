@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a game object: local position, rotation and scale under an optional parent.
 // World values are computed on demand by walking up the parents (hierarchies are shallow).
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -15,9 +16,25 @@ class Transform final : public Component {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Changed();
+    }
+
+    /// Takes a new value, never one any transform had before, whenever the local values or the
+    /// parent may have changed: what was worked out from them holds while it reads the same.
+    std::uint64_t version() const { return version_; }
+    /// The same for the direct children: a new value whenever a child's version changes or a
+    /// child comes or goes, so a cache over many children can see at once that all still hold.
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -67,12 +84,19 @@ class Transform final : public Component {
   private:
     friend class GameObject;
     void DetachChild(Transform* child);
+    void Changed() {
+        version_ = NextVersion();
+        if (parent_) parent_->childrenVersion_ = NextVersion();
+    }
+    static std::uint64_t NextVersion();
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t version_ = NextVersion();
+    std::uint64_t childrenVersion_ = NextVersion();
 };
 
 }  // namespace engine

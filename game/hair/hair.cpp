@@ -7,6 +7,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/random.h"
 #include "game/hair/custom_line_renderer.h"
+#include "game/hair/slot_slab.h"
 #include "game/hair/strand_spaces.h"
 
 namespace salon {
@@ -48,7 +49,21 @@ constexpr PowerBasis MakePowerBasis() {
 }
 
 constexpr PowerBasis kPowerBasis = MakePowerBasis();
+
+SlotSlab& Strands() {
+    // Never freed: a strand may outlive the end of the program's statics.
+    static auto* slab = new SlotSlab(sizeof(Hair), std::align_val_t{alignof(Hair)});
+    return *slab;
+}
 }  // namespace
+
+void* Hair::operator new(std::size_t size, std::align_val_t) {
+    return Strands().Take(size);
+}
+
+void Hair::operator delete(void* hair, std::size_t size, std::align_val_t) {
+    Strands().Give(hair, size);
+}
 
 Hair::~Hair() {
     if (_spaces) _spaces->Forget(_spaceSlot, this);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -83,6 +84,9 @@ class Hair : public engine::Component {
     void updateRootColor(float factor);
 
     ~Hair() override;
+    // Strands made together lie together in memory, for the passes over a whole head.
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* hair, std::size_t size, std::align_val_t align);
 
     static engine::Color32 randomColorWithBase(engine::Color32 color, int variance);
     static engine::Color32 offsetColor(engine::Color color, float colorOffset);

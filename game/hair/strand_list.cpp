@@ -42,6 +42,27 @@ void StrandList::RefreshSpaces() {
     if (SpacesHold()) return;
     if (!_spaces) _spaces = std::make_shared<StrandSpaces>(_slots.size());
     StrandSpaces& spaces = *_spaces;
+    if (PlacesHold()) {
+        for (StrandSpaces::Parent& parent : spaces.parents)
+            parent.space = StrandSpace::Of(*parent.transform);
+    } else {
+        TakePlaces();
+    }
+    spaces.epoch = ++spaces.lastEpoch;
+}
+
+bool StrandList::PlacesHold() const {
+    const StrandSpaces& spaces = *_spaces;
+    if (!spaces.rowsKept) return false;
+    // A child of the scene root has no parent to tell that it moved.
+    for (const StrandSpaces::Parent& parent : spaces.parents)
+        if (!parent.transform || parent.transform->childrenVersion() != parent.childrenVersion)
+            return false;
+    return true;
+}
+
+void StrandList::TakePlaces() {
+    StrandSpaces& spaces = *_spaces;
     spaces.parents.clear();
     // The strands of one group sit next to each other in the list, so the parent whose space
     // was taken last is nearly always the next strand's parent too.
@@ -78,7 +99,9 @@ void StrandList::RefreshSpaces() {
         row.x = local.placement.ParentToLocalRow(0);
         row.y = local.placement.ParentToLocalRow(1);
     }
-    spaces.epoch = ++spaces.lastEpoch;
+    for (StrandSpaces::Parent& p : spaces.parents)
+        if (p.transform) p.childrenVersion = p.transform->childrenVersion();
+    spaces.rowsKept = true;
 }
 
 void StrandList::Place(std::size_t k, Hair* hair) {
@@ -86,7 +109,7 @@ void StrandList::Place(std::size_t k, Hair* hair) {
     // when it goes.
     if (hair->_spaces && hair->_spaces != _spaces) hair->_spaces->Forget(hair->_spaceSlot, hair);
     StrandSpaces& spaces = *_spaces;
-    spaces.rows[k] = {{}, {}, hair, hair->p.data(), 0};
+    spaces.rows[k] = {{}, {}, hair, 0};
     // A transform is never its own parent: the refresh takes the place anew.
     spaces.locals[k] = {hair->transform(), hair->transform(), {}};
     hair->_spaces = _spaces;

@@ -70,8 +70,9 @@ class StrandList {
 
     /// Takes the strands' spaces (Hair::space) as they are now, unless they still hold: the
     /// space of each transform above the strands once, and of each strand only its place under
-    /// its parent, where that changed. They hold until ForgetSpaces; call it when the strands
-    /// may have moved (the holder does at the end of its frame).
+    /// its parent, where that changed (looked at only under parents whose children changed).
+    /// They hold until ForgetSpaces; call it when the strands may have moved (the holder does
+    /// at the end of its frame).
     void RefreshSpaces();
     void ForgetSpaces();
 
@@ -91,8 +92,6 @@ class StrandList {
         const StrandSpaces::Row* rows = _spaces->rows.data();
         const std::size_t count = _spaces->rows.size();
         for (std::size_t k = 0; k < count; ++k) {
-            // The strands' memory is far apart: asked for well before it is read.
-            if (k + kLookAhead < count) __builtin_prefetch(rows[k + kLookAhead].hot);
             const StrandSpaces::Row& row = rows[k];
             // The strand is there (it may be going: only read it) while the spaces hold.
             if (row.hair && !mayAct(*row.hair, row.LocalXY(fingers[row.parent]))) continue;
@@ -109,6 +108,9 @@ class StrandList {
     bool SpacesHold() const { return _spaces && _spaces->epoch != 0; }
     /// `world` in the space of each parent of the last refresh.
     const glm::vec3* FingerInParents(const glm::vec3& world) const;
+    /// Every strand is still placed where the last TakePlaces found it.
+    bool PlacesHold() const;
+    void TakePlaces();
     void Place(std::size_t k, Hair* hair);
 
     std::vector<Slot> _slots;

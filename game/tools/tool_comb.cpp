@@ -17,15 +17,22 @@ float ToolComb::Reach(const Hair& hair) {
     return !hair.isBeard && hair.length > 1.0f ? reach * hair.length : reach;
 }
 
-bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
+// Inlined into the pass, where it runs for every strand.
+inline bool ToolComb::MayCombInPass(const Hair& hair, glm::vec2 finger) {
     if (hair.isShaved) return false;
     if (hair.wasGrabbedLastFrame || hair.goDownFramesLeft > 0) return true;  // to let go of
     return !NoPointNear(hair, finger, Reach(hair), hair.isBeard ? 1 : 0, kTipBias);
 }
 
+bool ToolComb::MayComb(const Hair& hair, glm::vec2 finger) {
+    return MayCombInPass(hair, finger);
+}
+
 void ToolComb::Action(glm::vec3 mousePosition, glm::vec3 previousMousePosition, float dt) {
     bool caughtAny = false;
-    const auto mayComb = [](const Hair& hair, glm::vec2 finger) { return MayComb(hair, finger); };
+    const auto mayComb = [](const Hair& hair, glm::vec2 finger) {
+        return MayCombInPass(hair, finger);
+    };
     c->hairs.ForEachMaybeActedOn(mousePosition, mayComb, [&](Hair* hair) {
         caughtAny |= Comb(mousePosition, previousMousePosition, dt, hair);
     });

@@ -31,6 +31,8 @@ class ToolComb : public ToolImplementation {
 
   private:
     static float Reach(const Hair& hair);
+    // Defined and used in the comb's own file only.
+    static inline bool MayCombInPass(const Hair& hair, glm::vec2 finger);
 };
 
 }  // namespace salon

@@ -1,7 +1,9 @@
 // Local and world placement, re-parenting and conversions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "probe.h"
@@ -35,6 +37,60 @@ class TransformTest : public CoreTest {
     Transform* parent = nullptr;
     Transform* child = nullptr;
 };
+
+// Whatever may change a transform's place changes its version and its parent's children's,
+// each time to a value not seen before; reading changes neither.
+TEST_F(TransformTest, EveryChangeOfPlaceOrParentTakesNewVersions) {
+    Transform* other = GameObject::Create("other")->transform();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"local position",
+         [&] {
+             child->SetLocalPosition({3, 0, 0});
+         }},
+        {"local rotation", [&] { child->SetLocalRotation(glm::quat(0.0f, 0.0f, 0.0f, 1.0f)); }},
+        {"local scale", [&] { child->SetLocalScale(glm::vec3(3)); }},
+        {"world position",
+         [&] {
+             child->SetPosition({1, 2, 3});
+         }},
+        {"world rotation", [&] { child->SetRotation(glm::quat(0.0f, 1.0f, 0.0f, 0.0f)); }},
+        {"local angles",
+         [&] {
+             child->SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"world angles",
+         [&] {
+             child->SetEulerAngles({0, 0, 60});
+         }},
+        {"a turn", [&] { child->RotateZ(10); }},
+        {"the same value again", [&] { child->SetLocalPosition(child->localPosition()); }},
+    };
+    std::set<std::uint64_t> seen{child->version(), parent->childrenVersion()};
+    for (const auto& c : cases) {
+        c.apply();
+        EXPECT_TRUE(seen.insert(child->version()).second) << c.change;
+        EXPECT_TRUE(seen.insert(parent->childrenVersion()).second) << c.change;
+    }
+    const std::uint64_t version = child->version(), children = parent->childrenVersion();
+    (void)child->position();
+    (void)child->localToWorldMatrix();
+    EXPECT_EQ(child->version(), version);
+    EXPECT_EQ(parent->childrenVersion(), children);
+
+    // Moved to another parent: the child, the parent it left and the one it joined.
+    const std::uint64_t otherChildren = other->childrenVersion();
+    child->SetParent(other);
+    EXPECT_NE(child->version(), version);
+    EXPECT_NE(parent->childrenVersion(), children);
+    EXPECT_NE(other->childrenVersion(), otherChildren);
+    // A child that goes.
+    const std::uint64_t before = other->childrenVersion();
+    DestroyImmediate(child->gameObject());
+    EXPECT_NE(other->childrenVersion(), before);
+}
 
 TEST_F(TransformTest, WorldValuesComposeThroughTheParent) {
     // Local +x of the parent is world +y; its scale doubles the offset.

@@ -135,7 +135,10 @@ TEST_F(StrandSpaceTest, APassActsOnTheLiveStrandsItKeeps) {
 // A strand's place under its parent is kept from refresh to refresh: whatever moved between
 // them, above the strand or the strand itself, the next refresh follows it, for the strands'
 // spaces and for a pass's first look.
-TEST_F(StrandSpaceTest, ARefreshFollowsWhateverMovedSinceTheLastOne) {
+class StrandSpaceRefreshTest : public StrandSpaceTest,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StrandSpaceRefreshTest, ARefreshFollowsWhateverMovedSinceTheLastOne) {
     struct Case {
         const char* moved;
         std::function<void()> move;
@@ -156,9 +159,16 @@ TEST_F(StrandSpaceTest, ARefreshFollowsWhateverMovedSinceTheLastOne) {
          [&] {
              strands[2]->transform()->SetLocalScale({0.5f, 2.0f, 1.0f});
          }},
+        {"the strand's place in the world",
+         [&] {
+             strands[2]->transform()->SetPosition({1.0f, 1.0f, 1.0f});
+         }},
         {"the strand's parent",
          [&] { strands[0]->transform()->SetParent(levels[1]->transform(), false); }},
     };
+    // Only strands below parents: their refresh may keep every place without looking at them.
+    const bool nestedOnly = GetParam();
+    if (nestedOnly) strands.pop_back();
     StrandList list(strands);
     const glm::vec3 finger(0.5f, -1.0f, 2.0f);
     for (const Case& c : cases) {
@@ -182,6 +192,8 @@ TEST_F(StrandSpaceTest, ARefreshFollowsWhateverMovedSinceTheLastOne) {
         list.ForgetSpaces();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAStrandAtTheRootOrNot, StrandSpaceRefreshTest, ::testing::Bool());
 
 // A strand sits in the rows of one list at a time: another list that places it takes it out of
 // the first one's, so that a strand that goes leaves no list looking at it.
