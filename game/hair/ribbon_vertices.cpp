@@ -118,9 +118,10 @@ void FindFlatQuads(const float* __restrict ax, const float* __restrict ay,
         const float det = std::abs(nearX * stepY - nearY * stepX);
         const float across = twistX * stepY - twistY * stepX;
         const float along = nearX * twistY - nearY * twistX;
-        // No branch: all three tests for every quad.
-        const bool isFlat = (det >= 1e-12f) & (std::abs(across) <= kFlatAcross * det) &
-                            (std::abs(along) <= kFlatAlong * det);
+        // No branch: all three tests for every quad, joined as numbers rather than with &&.
+        const int isFlat = static_cast<int>(det >= 1e-12f) &
+                           static_cast<int>(std::abs(across) <= kFlatAcross * det) &
+                           static_cast<int>(std::abs(along) <= kFlatAlong * det);
         flat[i + 1] = isFlat ? 1.0f : 0.0f;
     }
 }
