@@ -14,7 +14,7 @@ SlotSlab::~SlotSlab() {
     const std::size_t bytes = _stride * kSlotsPerBlock;
     for (std::byte* block : _blocks) {
         ASAN_UNPOISON_MEMORY_REGION(block, bytes);
-        ::operator delete(block, bytes, _align);
+        ::operator delete(block, _align);
     }
 }
 
@@ -40,7 +40,7 @@ void* SlotSlab::Take(std::size_t size) {
 
 void SlotSlab::Give(void* slot, std::size_t size) {
     if (!slot) return;
-    if (size != _size) return ::operator delete(slot, size, _align);
+    if (size != _size) return ::operator delete(slot, _align);
     const std::lock_guard<std::mutex> lock(_mutex);
     ASAN_POISON_MEMORY_REGION(slot, _size);
     _free.push_back(slot);
